@@ -1,0 +1,19 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "runner/game_run.h"
+
+int main(int argc, char** argv) {
+  bistro::RunOptions options;
+  CLI::App app{"Tiny Bistro: cook, grade, earn stars."};
+  app.add_flag("--headless", options.headless, "Run the game loop without a window");
+  app.add_option("--seconds", options.seconds, "Stop after this many seconds of game time")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--prefs", options.prefsFile, "The progress file (SQLite)");
+  CLI11_PARSE(app, argc, argv);
+
+  if (!options.headless) {
+    std::fputs("The game window is not part of this build yet; running headless.\n", stderr);
+  }
+  return bistro::RunHeadless(options);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "runner/run_options.h"
+
+namespace bistro {
+
+/// Plays the game without a window at a fixed frame step of 1/60 s. Returns the exit code.
+int RunHeadless(const RunOptions& options);
+
+}  // namespace bistro

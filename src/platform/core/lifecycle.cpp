@@ -1,0 +1,116 @@
+#include "platform/core/lifecycle.h"
+
+#include <exception>
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/core/screen_object.h"
+#include "platform/log/debug_log.h"
+
+namespace platform {
+namespace {
+
+template <class Step>
+void Guarded(Step step) {
+  try {
+    step();
+  } catch (const std::exception& error) {
+    DebugLog::Error(error.what());
+  } catch (...) {
+    DebugLog::Error("a component step failed with an unknown error");
+  }
+}
+
+void CollectComponents(ScreenObject& object, std::vector<Ref<Component>>& out) {
+  for (const auto& component : object.components()) out.emplace_back(component.get());
+  for (std::size_t i = 0; i < object.childCount(); ++i) CollectComponents(object.child(i), out);
+}
+
+std::vector<Ref<Component>> ComponentsBelow(ScreenObject& object) {
+  std::vector<Ref<Component>> out;
+  CollectComponents(object, out);
+  return out;
+}
+
+}  // namespace
+
+void Lifecycle::Create(Component& component) {
+  if (component.created_) return;
+  component.created_ = true;
+  Guarded([&] { component.OnCreate(); });
+}
+
+void Lifecycle::Refresh(Component& component) {
+  if (!component.created_ || component.destroyDelivered_) return;
+  const bool shouldBeEnabled = component.IsActiveAndEnabled();
+  if (shouldBeEnabled == component.enableDelivered_) return;
+  component.enableDelivered_ = shouldBeEnabled;
+  if (shouldBeEnabled) {
+    Guarded([&] { component.OnEnable(); });
+  } else {
+    Guarded([&] { component.OnDisable(); });
+  }
+}
+
+void Lifecycle::RefreshTree(ScreenObject& object) {
+  for (const Ref<Component>& component : ComponentsBelow(object)) {
+    if (component) Refresh(*component);
+  }
+}
+
+bool Lifecycle::NeedsStart(const Component& component) {
+  return !component.started_ && component.enableDelivered_;
+}
+
+void Lifecycle::Start(Component& component) {
+  if (!NeedsStart(component)) return;
+  component.started_ = true;
+  Guarded([&] { component.OnStart(); });
+}
+
+void Lifecycle::Update(Component& component) {
+  if (component.started_ && component.enableDelivered_) Guarded([&] { component.OnUpdate(); });
+}
+
+void Lifecycle::FixedStep(Component& component) {
+  if (component.started_ && component.enableDelivered_) {
+    Guarded([&] { component.OnFixedStep(); });
+  }
+}
+
+void Lifecycle::AppPause(Component& component, bool paused) {
+  if (component.created_ && !component.destroyDelivered_) {
+    Guarded([&] { component.OnAppPause(paused); });
+  }
+}
+
+void Lifecycle::Destroy(Component& component) {
+  if (component.destroyDelivered_) return;
+  if (component.enableDelivered_) {
+    component.enableDelivered_ = false;
+    Guarded([&] { component.OnDisable(); });
+  }
+  component.destroyDelivered_ = true;
+  component.DestroyRoutines();
+  if (component.created_) Guarded([&] { component.OnDestroy(); });
+  component.MarkDestroyed();
+}
+
+void Lifecycle::BringToLife(ScreenObject& object) {
+  const std::vector<Ref<Component>> components = ComponentsBelow(object);
+  for (const Ref<Component>& component : components) {
+    if (component) Create(*component);
+  }
+  for (const Ref<Component>& component : components) {
+    if (component) Refresh(*component);
+  }
+}
+
+void Lifecycle::DestroyTree(ScreenObject& object) {
+  for (const Ref<Component>& component : ComponentsBelow(object)) {
+    if (component) Destroy(*component);
+  }
+  object.MarkTreeDestroyed();
+}
+
+}  // namespace platform

@@ -1,0 +1,165 @@
+#include "platform/core/screen_object.h"
+
+#include <algorithm>
+
+#include "platform/core/invariant.h"
+
+namespace platform {
+
+ScreenObject::ScreenObject(std::string name) : name_(std::move(name)) {}
+
+ScreenObject::~ScreenObject() {
+  // Components go first: their destructors may still look at the object.
+  components_.clear();
+  children_.clear();
+}
+
+bool ScreenObject::activeInTree() const {
+  for (const ScreenObject* object = this; object; object = object->parent_) {
+    if (!object->activeSelf_) return false;
+  }
+  return true;
+}
+
+void ScreenObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  Lifecycle::RefreshTree(*this);
+}
+
+ScreenObject* ScreenObject::parent() const {
+  return parent_ && !parent_->sceneHolder_ ? parent_ : nullptr;
+}
+
+int ScreenObject::siblingIndex() const {
+  if (!parent_) return 0;
+  const auto& siblings = parent_->children_;
+  auto it = std::find_if(siblings.begin(), siblings.end(),
+                         [this](const auto& sibling) { return sibling.get() == this; });
+  return static_cast<int>(it - siblings.begin());
+}
+
+void ScreenObject::SetSiblingIndex(int index) {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  const int from = siblingIndex();
+  const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+  auto moved = std::move(siblings[from]);
+  siblings.erase(siblings.begin() + from);
+  siblings.insert(siblings.begin() + to, std::move(moved));
+}
+
+void ScreenObject::SetParent(ScreenObject& newParent) {
+  if (!CheckInvariant(parent_ != nullptr, "SetParent on an object without a parent")) return;
+  for (const ScreenObject* p = &newParent; p; p = p->parent_) {
+    if (!CheckInvariant(p != this, "SetParent would put an object below itself")) return;
+  }
+  newParent.Adopt(parent_->Detach(*this));
+  Lifecycle::RefreshTree(*this);
+}
+
+ScreenObject* ScreenObject::FindChild(std::string_view name) const {
+  for (const auto& child : children_) {
+    if (child->name_ == name) return child.get();
+  }
+  return nullptr;
+}
+
+ScreenObject* ScreenObject::Find(std::string_view path) const {
+  const ScreenObject* current = this;
+  while (!path.empty() && current) {
+    const std::size_t slash = path.find('/');
+    current = current->FindChild(path.substr(0, slash));
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  }
+  return const_cast<ScreenObject*>(current);
+}
+
+ScreenObject& ScreenObject::CreateChild(std::string name) {
+  return Adopt(std::make_unique<ScreenObject>(std::move(name)));
+}
+
+void ScreenObject::Attach(std::unique_ptr<Component> component) {
+  component->object_ = this;
+  Component& attached = *component;
+  components_.push_back(std::move(component));
+  if (live_) {
+    Lifecycle::Create(attached);
+    Lifecycle::Refresh(attached);
+  }
+}
+
+ScreenObject& ScreenObject::Clone(const ScreenObject& original, ScreenObject& parent) {
+  CloneMap map;
+  std::unique_ptr<ScreenObject> copy = CopyTree(original, map);
+  RemapTree(*copy, map);
+  ScreenObject& added = parent.Adopt(std::move(copy));
+  if (added.live_) Lifecycle::BringToLife(added);
+  return added;
+}
+
+std::unique_ptr<ScreenObject> ScreenObject::CopyTree(const ScreenObject& original, CloneMap& map) {
+  auto copy = std::make_unique<ScreenObject>(original.name_);
+  map.Add(original, *copy);
+  copy->activeSelf_ = original.activeSelf_;
+  copy->transform_ = original.transform_;
+  for (const auto& component : original.components_) {
+    if (!component->alive()) continue;
+    std::unique_ptr<Component> componentCopy = component->CloneComponent();
+    map.Add(*component, *componentCopy);
+    componentCopy->object_ = copy.get();
+    copy->components_.push_back(std::move(componentCopy));
+  }
+  for (const auto& child : original.children_) {
+    copy->Adopt(CopyTree(*child, map));
+  }
+  return copy;
+}
+
+void ScreenObject::RemapTree(ScreenObject& copy, const CloneMap& map) {
+  for (const auto& component : copy.components_) component->RemapAfterClone(map);
+  for (const auto& child : copy.children_) RemapTree(*child, map);
+}
+
+std::unique_ptr<ScreenObject> ScreenObject::MakeSceneHolder(std::string sceneName) {
+  auto holder = std::make_unique<ScreenObject>(std::move(sceneName));
+  holder->sceneHolder_ = true;
+  return holder;
+}
+
+void ScreenObject::SetLive(bool live) {
+  live_ = live;
+  for (const auto& child : children_) child->SetLive(live);
+}
+
+void ScreenObject::RemoveFromParent() {
+  if (parent_) parent_->Detach(*this);  // the detached owner dies here, and with it this object
+}
+
+std::unique_ptr<ScreenObject> ScreenObject::Detach(const ScreenObject& child) {
+  auto it = std::find_if(children_.begin(), children_.end(),
+                         [&](const auto& c) { return c.get() == &child; });
+  if (it == children_.end()) return nullptr;
+  std::unique_ptr<ScreenObject> detached = std::move(*it);
+  children_.erase(it);
+  detached->parent_ = nullptr;
+  return detached;
+}
+
+ScreenObject& ScreenObject::Adopt(std::unique_ptr<ScreenObject> child) {
+  child->parent_ = this;
+  if (child->live_ != live_) child->SetLive(live_);
+  children_.push_back(std::move(child));
+  return *children_.back();
+}
+
+void ScreenObject::RemoveComponent(const Component& component) {
+  std::erase_if(components_, [&](const auto& c) { return c.get() == &component; });
+}
+
+void ScreenObject::MarkTreeDestroyed() {
+  MarkDestroyed();
+  for (const auto& child : children_) child->MarkTreeDestroyed();
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/core/status.h"
+
+namespace platform {
+
+/// The persistent key-value store that holds all progress. Reads take a fall-back and never
+/// fail; writes are kept in memory until Save, which reports whether they reached storage.
+class PreferenceStore {
+ public:
+  virtual ~PreferenceStore() = default;
+
+  virtual int GetInt(std::string_view key, int fallback = 0) const = 0;
+  virtual void SetInt(std::string_view key, int value) = 0;
+  virtual std::string GetString(std::string_view key, std::string_view fallback = "") const = 0;
+  virtual void SetString(std::string_view key, std::string_view value) = 0;
+  virtual bool HasKey(std::string_view key) const = 0;
+  virtual void DeleteKey(std::string_view key) = 0;
+  /// Writes every change since the last save in one transaction.
+  virtual Status Save() = 0;
+};
+
+}  // namespace platform

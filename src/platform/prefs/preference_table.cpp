@@ -1,0 +1,132 @@
+#include "platform/prefs/preference_table.h"
+
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "platform/prefs/sqlite_handles.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS preferences ("
+    "key TEXT PRIMARY KEY NOT NULL, "
+    "kind TEXT NOT NULL CHECK (kind IN ('int', 'string')), "
+    "value NOT NULL) WITHOUT ROWID";
+constexpr const char* kListColumns =
+    "SELECT name, pk FROM pragma_table_info('preferences') ORDER BY cid";
+constexpr const char* kSelectAll = "SELECT key, kind, value FROM preferences";
+constexpr const char* kUpsert =
+    "INSERT INTO preferences (key, kind, value) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+constexpr const char* kDelete = "DELETE FROM preferences WHERE key = ?1";
+
+// The table's columns as DescribeColumns lists them, the primary key starred.
+constexpr std::string_view kExpectedColumns = "key*,kind,value";
+constexpr std::string_view kIntKind = "int";
+constexpr std::string_view kStringKind = "string";
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
+}
+
+// Empty when the table does not exist.
+Status DescribeColumns(sqlite3* db, std::string& columns) {
+  SqliteStatement list = PrepareSql(db, kListColumns);
+  if (!list) return SqliteError(db);
+  int step = SQLITE_ROW;
+  while ((step = sqlite3_step(list.get())) == SQLITE_ROW) {
+    if (!columns.empty()) columns += ',';
+    columns += ColumnText(list.get(), 0);
+    if (sqlite3_column_int(list.get(), 1) != 0) columns += '*';
+  }
+  return step == SQLITE_DONE ? Status::Ok() : SqliteError(db);
+}
+
+std::optional<PreferenceValue> ReadValue(sqlite3_stmt* row) {
+  const std::string kind = ColumnText(row, 1);
+  const int type = sqlite3_column_type(row, 2);
+  if (kind == kIntKind && type == SQLITE_INTEGER) {
+    const sqlite3_int64 number = sqlite3_column_int64(row, 2);
+    if (number == static_cast<int>(number)) return static_cast<int>(number);
+  }
+  if (kind == kStringKind && type == SQLITE_TEXT) return ColumnText(row, 2);
+  return std::nullopt;
+}
+
+Status ReadRows(sqlite3* db, PreferenceValues& values) {
+  SqliteStatement select = PrepareSql(db, kSelectAll);
+  if (!select) return SqliteError(db);
+  int step = SQLITE_ROW;
+  while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
+    const std::string key = ColumnText(select.get(), 0);
+    std::optional<PreferenceValue> value = ReadValue(select.get());
+    if (!value) return Status::Error("the value of key '" + key + "' does not match its kind");
+    values.Set(key, std::move(*value));
+  }
+  return step == SQLITE_DONE ? Status::Ok() : SqliteError(db);
+}
+
+void BindText(sqlite3_stmt* statement, int parameter, std::string_view text) {
+  sqlite3_bind_text(statement, parameter, text.data(), static_cast<int>(text.size()),
+                    SQLITE_TRANSIENT);
+}
+
+Status UpsertRow(sqlite3_stmt* upsert, std::string_view key, const PreferenceValue& value) {
+  BindText(upsert, 1, key);
+  if (const int* number = std::get_if<int>(&value)) {
+    BindText(upsert, 2, kIntKind);
+    sqlite3_bind_int(upsert, 3, *number);
+  } else {
+    BindText(upsert, 2, kStringKind);
+    BindText(upsert, 3, std::get<std::string>(value));
+  }
+  return StepToDone(upsert);
+}
+
+Status DeleteRow(sqlite3_stmt* remove, std::string_view key) {
+  BindText(remove, 1, key);
+  return StepToDone(remove);
+}
+
+Status WriteRows(sqlite3* db, const PreferenceValues& values, const PreferenceKeys& keys) {
+  SqliteStatement upsert = PrepareSql(db, kUpsert);
+  if (!upsert) return SqliteError(db);
+  SqliteStatement remove = PrepareSql(db, kDelete);
+  if (!remove) return SqliteError(db);
+  for (const std::string& key : keys) {
+    const PreferenceValue* value = values.Find(key);
+    Status written = value ? UpsertRow(upsert.get(), key, *value) : DeleteRow(remove.get(), key);
+    if (!written) return written;
+  }
+  return Status::Ok();
+}
+
+}  // namespace
+
+Status ReadPreferences(sqlite3* db, PreferenceValues& values) {
+  std::string columns;
+  if (Status described = DescribeColumns(db, columns); !described) return described;
+  if (columns.empty()) return Status::Ok();
+  if (columns != kExpectedColumns) {
+    return Status::Error("the preferences table has the columns (" + columns + "), not (" +
+                         std::string(kExpectedColumns) + ")");
+  }
+  return ReadRows(db, values);
+}
+
+Status CreatePreferenceTable(sqlite3* db) {
+  return ExecuteSql(db, kCreateTable);
+}
+
+Status WritePreferences(sqlite3* db, const PreferenceValues& values, const PreferenceKeys& keys) {
+  if (Status begun = ExecuteSql(db, "BEGIN IMMEDIATE"); !begun) return begun;
+  Status written = WriteRows(db, values, keys);
+  if (written) written = ExecuteSql(db, "COMMIT");
+  if (!written) ExecuteSql(db, "ROLLBACK");
+  return written;
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "platform/core/status.h"
+#include "platform/prefs/preference_values.h"
+
+namespace platform {
+
+using PreferenceKeys = std::set<std::string, std::less<>>;
+
+/// Loads every row into values without writing to the file. A missing table reads as empty;
+/// a table without exactly the columns key (the primary key), kind and value, or a row whose
+/// value does not match its kind, is an error: the file is not one of ours.
+Status ReadPreferences(sqlite3* db, PreferenceValues& values);
+/// Creates the preferences table when it is missing.
+Status CreatePreferenceTable(sqlite3* db);
+/// Writes the current value of each key, or deletes its row when the key is gone, in one
+/// committed transaction; on failure nothing is written.
+Status WritePreferences(sqlite3* db, const PreferenceValues& values, const PreferenceKeys& keys);
+
+}  // namespace platform

@@ -1,0 +1,153 @@
+#include "platform/scenes/scene_system.h"
+
+#include <algorithm>
+
+#include "platform/core/lifecycle.h"
+#include "platform/log/debug_log.h"
+
+namespace platform {
+namespace {
+
+void DestroySceneObjects(Scene& scene) {
+  ScreenObject& holder = scene.holder();
+  for (std::size_t i = 0; i < holder.childCount(); ++i) Lifecycle::DestroyTree(holder.child(i));
+}
+
+ScreenObject* FindActiveByName(ScreenObject& object, std::string_view name) {
+  if (!object.activeSelf()) return nullptr;
+  if (object.name() == name) return &object;
+  for (std::size_t i = 0; i < object.childCount(); ++i) {
+    if (ScreenObject* found = FindActiveByName(object.child(i), name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+SceneSystem::SceneSystem() : survivors_(std::make_unique<Scene>("survivors")) {
+  survivors_->holder().SetLive(true);
+}
+
+SceneSystem::~SceneSystem() {
+  UnloadAll();
+}
+
+void SceneSystem::Register(std::string name, SceneBuilder builder) {
+  builders_[std::move(name)] = std::move(builder);
+}
+
+bool SceneSystem::IsRegistered(const std::string& name) const {
+  return builders_.contains(name);
+}
+
+Status SceneSystem::CheckLoadable(const std::string& name) const {
+  const std::string staying = "; staying in \"" + activeSceneName() + "\"";
+  if (name.empty()) return Status::Error("cannot load a scene without a name" + staying);
+  if (!IsRegistered(name)) {
+    return Status::Error("cannot load scene \"" + name + "\": no scene of that name" + staying);
+  }
+  return Status::Ok();
+}
+
+Status SceneSystem::LoadScene(const std::string& name) {
+  Status status = CheckLoadable(name);
+  if (!status) {
+    DebugLog::Error(status.message());
+    return status;
+  }
+  pending_ = name;
+  pendingProgress_.reset();
+  return status;
+}
+
+std::shared_ptr<const SceneLoadProgress> SceneSystem::LoadSceneAsync(const std::string& name) {
+  auto progress = std::make_shared<SceneLoadProgress>();
+  progress->sceneName = name;
+  if (!LoadScene(name)) return progress;
+  pendingProgress_ = progress;
+  return progress;
+}
+
+const std::string& SceneSystem::activeSceneName() const {
+  static const std::string none;
+  return active_ ? active_->name() : none;
+}
+
+void SceneSystem::PerformPendingLoad() {
+  if (!pending_) return;
+  const std::string name = *pending_;
+  pending_.reset();
+  auto progress = std::move(pendingProgress_);
+  auto next = std::make_unique<Scene>(name);
+  if (Status built = builders_.at(name)(*next); !built) {
+    DebugLog::Error("scene \"" + name + "\" failed to load: " + built.message() +
+                    "; staying in \"" + activeSceneName() + "\"");
+    return;
+  }
+  Replace(std::move(next));
+  if (progress) progress->done = true;
+  NotifyLoaded(name);
+}
+
+void SceneSystem::Replace(std::unique_ptr<Scene> next) {
+  if (active_) {
+    DestroySceneObjects(*active_);
+    active_.reset();
+  }
+  active_ = std::move(next);
+  active_->holder().SetLive(true);
+  Lifecycle::BringToLife(active_->holder());
+}
+
+void SceneSystem::NotifyLoaded(const std::string& name) {
+  const auto listeners = loadedListeners_;
+  for (const auto& [id, listener] : listeners) {
+    const bool stillSubscribed =
+        std::any_of(loadedListeners_.begin(), loadedListeners_.end(),
+                    [id = id](const auto& entry) { return entry.first == id; });
+    if (stillSubscribed) listener(name);
+  }
+}
+
+SceneSystem::SubscriptionId SceneSystem::SubscribeSceneLoaded(LoadedListener listener) {
+  loadedListeners_.emplace_back(nextSubscription_, std::move(listener));
+  return nextSubscription_++;
+}
+
+void SceneSystem::UnsubscribeSceneLoaded(SubscriptionId id) {
+  std::erase_if(loadedListeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void SceneSystem::MarkSurvivesLoads(ScreenObject& object) {
+  ScreenObject* top = &object;
+  while (top->parent()) top = top->parent();
+  if (!active_) return;
+  if (auto detached = active_->holder().Detach(*top))
+    survivors_->holder().Adopt(std::move(detached));
+}
+
+ScreenObject* SceneSystem::FindObject(std::string_view name) const {
+  for (Scene* scene : loadedScenes()) {
+    for (std::size_t i = 0; i < scene->rootCount(); ++i) {
+      if (ScreenObject* found = FindActiveByName(scene->root(i), name)) return found;
+    }
+  }
+  return nullptr;
+}
+
+std::vector<Scene*> SceneSystem::loadedScenes() const {
+  std::vector<Scene*> scenes{survivors_.get()};
+  if (active_) scenes.push_back(active_.get());
+  return scenes;
+}
+
+void SceneSystem::UnloadAll() {
+  pending_.reset();
+  if (active_) DestroySceneObjects(*active_);
+  DestroySceneObjects(*survivors_);
+  active_.reset();
+  survivors_ = std::make_unique<Scene>("survivors");
+  survivors_->holder().SetLive(true);
+}
+
+}  // namespace platform

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/status.h"
+#include "platform/scenes/scene.h"
+
+namespace platform {
+
+/// Fills a new scene with its objects, or says why it cannot.
+using SceneBuilder = std::function<Status(Scene&)>;
+
+/// Reports whether an asynchronous load has happened.
+struct SceneLoadProgress {
+  std::string sceneName;
+  bool done = false;
+};
+
+/// The scenes of the game: registered by name, loaded one at a time, plus the objects that
+/// survive loads. A load asked for during a frame happens at the start of the next frame.
+class SceneSystem {
+ public:
+  using SubscriptionId = std::uint64_t;
+  using LoadedListener = std::function<void(const std::string& sceneName)>;
+
+  SceneSystem();
+  ~SceneSystem();
+
+  void Register(std::string name, SceneBuilder builder);
+  bool IsRegistered(const std::string& name) const;
+
+  /// Asks for the scene to replace the current one at the start of the next frame. An empty or
+  /// unknown name is refused with an error in the log and the current scene stays.
+  Status LoadScene(const std::string& name);
+  /// The same checks; the progress reports done once the scene has replaced the current one.
+  std::shared_ptr<const SceneLoadProgress> LoadSceneAsync(const std::string& name);
+
+  /// The name of the loaded scene; empty before the first load.
+  const std::string& activeSceneName() const;
+  Scene* activeScene() const { return active_.get(); }
+  Scene& survivors() const { return *survivors_; }
+
+  SubscriptionId SubscribeSceneLoaded(LoadedListener listener);
+  void UnsubscribeSceneLoaded(SubscriptionId id);
+
+  /// Moves the object's top-level ancestor out of its scene, so loads do not destroy it.
+  void MarkSurvivesLoads(ScreenObject& object);
+
+  /// The first active object of that name in the loaded scenes (survivors first), or nullptr.
+  ScreenObject* FindObject(std::string_view name) const;
+  /// The first active and enabled component of the type in the loaded scenes, or nullptr.
+  template <class T>
+  T* FindComponent() const {
+    for (Scene* scene : loadedScenes()) {
+      for (std::size_t i = 0; i < scene->rootCount(); ++i) {
+        if (T* found = scene->root(i).GetComponentBelow<T>()) return found;
+      }
+    }
+    return nullptr;
+  }
+  /// The survivors and the active scene, in that order.
+  std::vector<Scene*> loadedScenes() const;
+
+  /// Engine use: performs the load asked for during the previous frame, if any.
+  void PerformPendingLoad();
+  /// Engine use: destroys every scene, survivors included, at the end of a run.
+  void UnloadAll();
+
+ private:
+  Status CheckLoadable(const std::string& name) const;
+  void Replace(std::unique_ptr<Scene> next);
+  void NotifyLoaded(const std::string& name);
+
+  std::map<std::string, SceneBuilder, std::less<>> builders_;
+  std::unique_ptr<Scene> active_;
+  std::unique_ptr<Scene> survivors_;
+  std::optional<std::string> pending_;
+  std::shared_ptr<SceneLoadProgress> pendingProgress_;
+  std::vector<std::pair<SubscriptionId, LoadedListener>> loadedListeners_;
+  SubscriptionId nextSubscription_ = 1;
+};
+
+}  // namespace platform

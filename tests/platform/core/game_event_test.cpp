@@ -1,0 +1,63 @@
+#include "platform/core/game_event.h"
+
+#include <string>
+#include <vector>
+
+#include "engine_fixture.h"
+
+namespace {
+
+using platform::GameEvent;
+
+class Owner : public platform::ComponentOf<Owner> {};
+
+class GameEventTest : public testing_support::EngineTest {};
+
+TEST_F(GameEventTest, AnInvocationRunsTheListenersItBeganWith) {
+  GameEvent event;
+  std::vector<std::string> calls;
+  GameEvent::ListenerId second = 0;
+  event.AddCallback([&] {
+    calls.push_back("first");
+    event.RemoveCallback(second);
+    event.AddCallback([&] { calls.push_back("added"); });
+  });
+  second = event.AddCallback([&] { calls.push_back("second"); });
+
+  event.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+  calls.clear();
+  event.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "added"}));
+}
+
+TEST_F(GameEventTest, RemoveAllKeepsAuthoredListeners) {
+  platform::Scene& scene = LoadScene("S", [](platform::Scene& s) { s.CreateRoot("Target"); });
+  GameEvent event;
+  int authored = 0;
+  int code = 0;
+  event.AddAuthoredListener(&scene.root(0), [&](platform::ScreenObject&) { ++authored; });
+  event.AddCallback([&] { ++code; });
+  event.RemoveAllCallbacks();
+  event.Invoke();
+  EXPECT_EQ(authored, 1);
+  EXPECT_EQ(code, 0);
+}
+
+TEST_F(GameEventTest, ListenersOfDestroyedOwnersAndTargetsAreSkipped) {
+  platform::Scene& scene = LoadScene("S", [](platform::Scene& s) {
+    s.CreateRoot("A").AddComponent<Owner>();
+    s.CreateRoot("B");
+  });
+  GameEvent event;
+  int calls = 0;
+  event.AddCallback([&] { ++calls; }, scene.root(0).GetComponent<Owner>());
+  event.AddAuthoredListener(&scene.root(1), [&](platform::ScreenObject&) { ++calls; });
+  platform::Destroy(scene.root(0));
+  platform::Destroy(scene.root(1));
+  Frames(1);
+  event.Invoke();
+  EXPECT_EQ(calls, 0);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine_fixture.h"
+#include "platform/log/debug_log.h"
+
+namespace {
+
+using platform::Component;
+using platform::ComponentOf;
+using platform::ScreenObject;
+
+std::vector<std::string> steps;
+
+/// Records every step it is given, tagged with its name.
+class Recorder : public ComponentOf<Recorder> {
+ public:
+  std::string tag = "r";
+
+ protected:
+  void OnCreate() override { steps.push_back(tag + ":create"); }
+  void OnEnable() override { steps.push_back(tag + ":enable"); }
+  void OnStart() override { steps.push_back(tag + ":start"); }
+  void OnUpdate() override { steps.push_back(tag + ":update"); }
+  void OnDisable() override { steps.push_back(tag + ":disable"); }
+  void OnDestroy() override { steps.push_back(tag + ":destroy"); }
+  void OnAppPause(bool paused) override { steps.push_back(tag + (paused ? ":pause" : ":resume")); }
+};
+
+class Failing : public ComponentOf<Failing> {
+ protected:
+  void OnUpdate() override { throw std::runtime_error("There is no 'TopLimit' object!"); }
+};
+
+class LifecycleTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override { steps.clear(); }
+};
+
+TEST_F(LifecycleTest, SceneObjectsAreCreatedThenEnabledThenStartedBeforeTheirFirstUpdate) {
+  LoadScene("S", [](platform::Scene& scene) {
+    scene.CreateRoot("A").AddComponent<Recorder>().tag = "a";
+    ScreenObject& hidden = scene.CreateRoot("B");
+    hidden.AddComponent<Recorder>().tag = "b";
+    hidden.SetActive(false);
+  });
+  EXPECT_EQ(steps,
+            (std::vector<std::string>{"a:create", "b:create", "a:enable", "a:start", "a:update"}));
+}
+
+TEST_F(LifecycleTest, ActivationAndEnablingDeliverEnableAndDisableOnceEach) {
+  ScreenObject* parent = nullptr;
+  Recorder* recorder = nullptr;
+  LoadScene("S", [&](platform::Scene& scene) {
+    parent = &scene.CreateRoot("Parent");
+    recorder = &parent->CreateChild("Child").AddComponent<Recorder>();
+  });
+  steps.clear();
+  parent->SetActive(false);
+  recorder->SetEnabled(false);
+  parent->SetActive(true);
+  recorder->SetEnabled(true);
+  EXPECT_EQ(steps, (std::vector<std::string>{"r:disable", "r:enable"}));
+}
+
+TEST_F(LifecycleTest, ComponentAddedToALiveObjectStartsInTheNextFrame) {
+  platform::Scene& scene = LoadScene("S", [](platform::Scene& s) { s.CreateRoot("A"); });
+  steps.clear();
+  scene.root(0).AddComponent<Recorder>();
+  EXPECT_EQ(steps, (std::vector<std::string>{"r:create", "r:enable"}));
+  Frames(1);
+  EXPECT_EQ(steps, (std::vector<std::string>{"r:create", "r:enable", "r:start", "r:update"}));
+}
+
+TEST_F(LifecycleTest, AppPauseReachesEveryComponent) {
+  LoadScene("S", [](platform::Scene& s) { s.CreateRoot("A").AddComponent<Recorder>(); });
+  steps.clear();
+  engine.SetAppPaused(true);
+  engine.SetAppPaused(false);
+  EXPECT_EQ(steps, (std::vector<std::string>{"r:pause", "r:resume"}));
+}
+
+TEST_F(LifecycleTest, AFailingStepIsLoggedAndTheFrameGoesOn) {
+  platform::ScopedLogCapture log;
+  LoadScene("S", [](platform::Scene& s) {
+    s.CreateRoot("A").AddComponent<Failing>();
+    s.CreateRoot("B").AddComponent<Recorder>();
+  });
+  EXPECT_TRUE(log.Contains("There is no 'TopLimit' object!", platform::LogLevel::Error));
+  EXPECT_EQ(steps.back(), "r:update");
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include <string>
+#include <vector>
+
+#include "engine_fixture.h"
+#include "platform/log/debug_log.h"
+
+namespace {
+
+using platform::Ref;
+using platform::ScreenObject;
+
+class Marker : public platform::ComponentOf<Marker> {};
+
+class SceneSystemTest : public testing_support::EngineTest {
+ protected:
+  void Register(const std::string& name) {
+    engine.scenes().Register(name, [name](platform::Scene& scene) {
+      scene.CreateRoot(name + "Root").AddComponent<Marker>();
+      return platform::Status::Ok();
+    });
+  }
+};
+
+TEST_F(SceneSystemTest, ALoadReplacesTheSceneButKeepsSurvivors) {
+  Register("First");
+  Register("Second");
+  engine.scenes().LoadScene("First");
+  Frames(1);
+  ScreenObject& keeper = engine.scenes().activeScene()->CreateRoot("Keeper");
+  keeper.AddComponent<Marker>();
+  engine.scenes().MarkSurvivesLoads(keeper);
+  Ref<ScreenObject> firstRoot = engine.scenes().FindObject("FirstRoot");
+
+  engine.scenes().LoadScene("Second");
+  EXPECT_EQ(engine.scenes().activeSceneName(), "First");
+  Frames(1);
+  EXPECT_EQ(engine.scenes().activeSceneName(), "Second");
+  EXPECT_FALSE(firstRoot);
+  EXPECT_NE(engine.scenes().FindObject("Keeper"), nullptr);
+  EXPECT_NE(engine.scenes().FindObject("SecondRoot"), nullptr);
+  EXPECT_EQ(engine.scenes().FindComponent<Marker>()->object().name(), "Keeper");
+}
+
+TEST_F(SceneSystemTest, UnknownOrEmptyNamesAreRefusedAndTheSceneStays) {
+  Register("First");
+  engine.scenes().LoadScene("First");
+  Frames(1);
+  platform::ScopedLogCapture log;
+  EXPECT_FALSE(engine.scenes().LoadScene("Nowhere"));
+  EXPECT_FALSE(engine.scenes().LoadScene(""));
+  Frames(1);
+  EXPECT_EQ(engine.scenes().activeSceneName(), "First");
+  EXPECT_TRUE(log.Contains("cannot load scene \"Nowhere\"", platform::LogLevel::Error));
+  EXPECT_TRUE(log.Contains("without a name", platform::LogLevel::Error));
+}
+
+TEST_F(SceneSystemTest, ASceneThatFailsToBuildLeavesTheCurrentOneRunning) {
+  Register("First");
+  engine.scenes().Register("Broken", [](platform::Scene&) {
+    return platform::Status::Error("scenes/Broken.json: bad");
+  });
+  engine.scenes().LoadScene("First");
+  Frames(1);
+  platform::ScopedLogCapture log;
+  engine.scenes().LoadScene("Broken");
+  Frames(1);
+  EXPECT_EQ(engine.scenes().activeSceneName(), "First");
+  EXPECT_NE(engine.scenes().FindObject("FirstRoot"), nullptr);
+  EXPECT_TRUE(log.Contains("scenes/Broken.json: bad", platform::LogLevel::Error));
+}
+
+TEST_F(SceneSystemTest, LoadedListenersHearEachLoadUntilTheyUnsubscribe) {
+  Register("First");
+  Register("Second");
+  std::vector<std::string> heard;
+  const auto id = engine.scenes().SubscribeSceneLoaded([&](const std::string& name) {
+    heard.push_back(name + ":" + (engine.scenes().FindObject(name + "Root") ? "built" : "empty"));
+  });
+  auto progress = engine.scenes().LoadSceneAsync("First");
+  EXPECT_FALSE(progress->done);
+  Frames(1);
+  EXPECT_TRUE(progress->done);
+  engine.scenes().UnsubscribeSceneLoaded(id);
+  engine.scenes().LoadScene("Second");
+  Frames(1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"First:built"}));
+}
+
+}  // namespace

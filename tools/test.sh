@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what the build needs, builds the given preset (default: asan) and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset="${1:-asan}"
+./tools/setup.sh
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset"
+ctest --preset "$preset" -j "$(nproc)"
