@@ -27,4 +27,10 @@ class CloneMap {
   std::unordered_map<const Living*, Living*> copies_;
 };
 
+/// Points a component's authored references at the copies after a clone. The content registry
+/// installs it, so every registered reference field follows clones without code of its own.
+using AuthoredRemap = void (*)(Component& component, const CloneMap& map);
+void SetAuthoredRemap(AuthoredRemap remap);
+AuthoredRemap GetAuthoredRemap();
+
 }  // namespace platform

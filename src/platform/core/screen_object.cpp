@@ -116,8 +116,22 @@ std::unique_ptr<ScreenObject> ScreenObject::CopyTree(const ScreenObject& origina
   return copy;
 }
 
+namespace {
+AuthoredRemap authoredRemap = nullptr;
+}  // namespace
+
+void SetAuthoredRemap(AuthoredRemap remap) {
+  authoredRemap = remap;
+}
+AuthoredRemap GetAuthoredRemap() {
+  return authoredRemap;
+}
+
 void ScreenObject::RemapTree(ScreenObject& copy, const CloneMap& map) {
-  for (const auto& component : copy.components_) component->RemapAfterClone(map);
+  for (const auto& component : copy.components_) {
+    if (authoredRemap) authoredRemap(*component, map);
+    component->RemapAfterClone(map);
+  }
   for (const auto& child : copy.children_) RemapTree(*child, map);
 }
 

@@ -12,7 +12,7 @@ struct MemoryBackend {
 };
 
 struct SqliteBackend {
-  testing::TempDir dir;
+  testing_support::TempDir dir;
   SqlitePreferenceStore store = SqlitePreferenceStore::Open(dir.path() / "progress.db");
 };
 

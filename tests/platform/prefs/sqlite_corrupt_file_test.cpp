@@ -71,7 +71,7 @@ class SqliteCorruptFileTest : public ::testing::Test {
     return names;
   }
 
-  testing::TempDir dir_;
+  testing_support::TempDir dir_;
   std::filesystem::path path_ = dir_.path() / "progress.db";
 };
 

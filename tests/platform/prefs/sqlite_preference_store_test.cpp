@@ -33,7 +33,7 @@ class SqlitePreferenceStoreTest : public ::testing::Test {
  protected:
   SqlitePreferenceStore Open() const { return SqlitePreferenceStore::Open(path_); }
 
-  testing::TempDir dir_;
+  testing_support::TempDir dir_;
   // The folders do not exist yet: opening creates them.
   std::filesystem::path path_ = dir_.path() / "data" / "tiny-bistro" / "progress.db";
 };

@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-namespace platform::testing {
+namespace testing_support {
 
 /// A fresh folder under the system temp folder, removed with everything in it on destruction.
 class TempDir {
@@ -28,4 +28,4 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-}  // namespace platform::testing
+}  // namespace testing_support

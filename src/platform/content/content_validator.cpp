@@ -1,0 +1,70 @@
+#include "platform/content/content_validator.h"
+
+#include <algorithm>
+
+#include "platform/content/asset_refs.h"
+#include "platform/content/content_library.h"
+#include "platform/content/document_builder.h"
+#include "platform/content/scene_file.h"
+#include "platform/core/screen_object.h"
+
+namespace platform {
+namespace {
+
+std::vector<std::string> FilesIn(const ContentFolder& folder, const std::string& subfolder) {
+  std::vector<std::string> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.root() / subfolder, error)) {
+    if (entry.path().extension() == ".json") {
+      files.push_back(subfolder + "/" + entry.path().filename().string());
+    }
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+void ValidateScenes(const ContentFolder& folder, ContentErrors& errors) {
+  for (const std::string& file : FilesIn(folder, "scenes")) {
+    Scene scene(std::filesystem::path(file).stem().string());
+    BuildSceneFromFile(scene, errors);
+    CheckSceneContracts(scene, errors);
+  }
+}
+
+void ValidateTemplates(const ContentFolder& folder, ContentErrors& errors) {
+  for (const std::string& file : FilesIn(folder, "templates")) {
+    const Json* json = ContentLibrary::Template(file, errors);
+    if (!json) continue;
+    auto holder = ScreenObject::MakeSceneHolder("template");
+    DocumentBuilder build(file, errors);
+    if (ScreenObject* instance = build.BuildObject(*json, "", *holder)) {
+      build.ResolveReferences(*instance);
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<ContentValidator::Check>& ContentValidator::Checks() {
+  static std::vector<Check> checks{&ValidateScenes, &ValidateTemplates};
+  return checks;
+}
+
+bool ContentValidator::AddCheck(Check check) {
+  Checks().push_back(std::move(check));
+  return true;
+}
+
+ContentErrors ContentValidator::Validate(const std::filesystem::path& root) {
+  ContentLibrary::SetRoot(root);
+  ContentErrors errors;
+  std::error_code error;
+  if (!std::filesystem::is_directory(root / "scenes", error)) {
+    errors.Add(root.string(), "", "not a content folder: it has no scenes folder");
+    return errors;
+  }
+  for (const Check& check : Checks()) check(ContentLibrary::Folder(), errors);
+  return errors;
+}
+
+}  // namespace platform

@@ -1,0 +1,247 @@
+#include "platform/content/document_builder.h"
+
+#include <algorithm>
+#include <set>
+
+#include "platform/content/component_registry.h"
+#include "platform/content/content_library.h"
+#include "platform/content/field_codecs.h"
+#include "platform/core/screen_object.h"
+
+namespace platform {
+namespace {
+
+const std::set<std::string, std::less<>> kObjectKeys = {"name", "active", "transform", "components",
+                                                        "children"};
+const std::set<std::string, std::less<>> kIncludeKeys = {"include",   "name", "active",
+                                                         "transform", "set",  "children"};
+
+std::string Quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
+
+}  // namespace
+
+DocumentBuilder::DocumentBuilder(std::string file, ContentErrors& errors,
+                                 std::vector<std::string> includeChain)
+    : file_(std::move(file)), errors_(errors), includeChain_(std::move(includeChain)) {}
+
+void DocumentBuilder::Error(const std::string& pointer, std::string message) {
+  errors_.Add(file_, pointer, std::move(message));
+}
+
+ScreenObject* DocumentBuilder::BuildObject(const Json& node, const std::string& pointer,
+                                           ScreenObject& parent) {
+  if (!node.is_object()) {
+    Error(pointer, "expected an object, found " + JsonKind(node));
+    return nullptr;
+  }
+  if (node.contains("include")) return BuildInclude(node, pointer, parent);
+  for (const auto& [key, value] : node.items()) {
+    if (!kObjectKeys.contains(key)) Error(JsonPointer(pointer, key), "unknown key " + Quoted(key));
+  }
+  const auto name = node.find("name");
+  if (name == node.end() || !name->is_string()) {
+    Error(JsonPointer(pointer, "name"), "expected the object's name as a string");
+  }
+  ScreenObject& object =
+      parent.CreateChild(name != node.end() && name->is_string() ? name->get<std::string>() : "");
+  ReadObjectKeys(node, pointer, object);
+  return &object;
+}
+
+void DocumentBuilder::ReadObjectKeys(const Json& node, const std::string& pointer,
+                                     ScreenObject& object) {
+  if (auto name = node.find("name"); name != node.end() && name->is_string()) {
+    object.SetName(name->get<std::string>());
+  }
+  ReadTransform(node, pointer, object);
+  if (auto components = node.find("components"); components != node.end()) {
+    const std::string listPointer = JsonPointer(pointer, "components");
+    if (!components->is_array()) Error(listPointer, "expected a list of components");
+    for (std::size_t i = 0; components->is_array() && i < components->size(); ++i) {
+      ReadComponent((*components)[i], JsonPointer(listPointer, i), object);
+    }
+  }
+  ReadChildren(node, pointer, object);
+  if (auto active = node.find("active"); active != node.end()) {
+    if (active->is_boolean()) {
+      object.SetActive(active->get<bool>());
+    } else {
+      Error(JsonPointer(pointer, "active"), "expected true or false, found " + JsonKind(*active));
+    }
+  }
+}
+
+void DocumentBuilder::ReadTransform(const Json& node, const std::string& pointer,
+                                    ScreenObject& object) {
+  auto transform = node.find("transform");
+  if (transform == node.end()) return;
+  const std::string at = JsonPointer(pointer, "transform");
+  if (!transform->is_object()) {
+    Error(at, "expected an object with position, rotation and scale");
+    return;
+  }
+  Transform& placement = object.transform();
+  for (const auto& [key, value] : transform->items()) {
+    FieldContext context{*this, JsonPointer(at, key)};
+    Vec3 v = key == "scale" ? placement.localScale() : Vec3{};
+    if (key == "rotation" && value.is_number()) {
+      v.z = value.get<float>();  // a lone number turns in the screen's plane
+    } else if (key == "scale" && value.is_number()) {
+      v = Vec3{1, 1, 1} * value.get<float>();
+    } else if (key == "position" || key == "rotation" || key == "scale") {
+      FieldCodec<Vec3>::Read(value, v, context);
+    } else {
+      Error(context.pointer, "unknown key " + Quoted(key));
+      continue;
+    }
+    if (key == "position") placement.SetLocalPosition(v);
+    if (key == "rotation") placement.SetLocalEulerAngles(v);
+    if (key == "scale") placement.SetLocalScale(v);
+  }
+}
+
+void DocumentBuilder::ReadComponent(const Json& node, const std::string& pointer,
+                                    ScreenObject& object) {
+  const auto type = node.is_object() ? node.find("type") : node.end();
+  if (type == node.end() || !type->is_string()) {
+    Error(pointer, "expected a component with a \"type\"");
+    return;
+  }
+  const ComponentTypeInfo* info = ComponentRegistry::Get().Find(type->get<std::string>());
+  if (!info) {
+    Error(JsonPointer(pointer, "type"),
+          "unknown component type " + Quoted(type->get<std::string>()));
+    return;
+  }
+  Component& component = info->add(object);
+  for (const auto& [key, value] : node.items()) {
+    if (key == "type") continue;
+    FieldContext context{*this, JsonPointer(pointer, key)};
+    if (const FieldInfo* field = info->FindField(key)) {
+      field->read(component, value, context);
+    } else {
+      Error(context.pointer, info->name + " has no field " + Quoted(key));
+    }
+  }
+}
+
+void DocumentBuilder::ReadChildren(const Json& node, const std::string& pointer,
+                                   ScreenObject& object) {
+  auto children = node.find("children");
+  if (children == node.end()) return;
+  const std::string listPointer = JsonPointer(pointer, "children");
+  if (!children->is_array()) {
+    Error(listPointer, "expected a list of objects");
+    return;
+  }
+  for (std::size_t i = 0; i < children->size(); ++i) {
+    BuildObject((*children)[i], JsonPointer(listPointer, i), object);
+  }
+}
+
+ScreenObject* DocumentBuilder::BuildInclude(const Json& node, const std::string& pointer,
+                                            ScreenObject& parent) {
+  for (const auto& [key, value] : node.items()) {
+    if (!kIncludeKeys.contains(key)) Error(JsonPointer(pointer, key), "unknown key " + Quoted(key));
+  }
+  const std::string at = JsonPointer(pointer, "include");
+  const Json& include = node["include"];
+  if (!include.is_string()) {
+    Error(at, "expected a template path");
+    return nullptr;
+  }
+  std::optional<std::string> path = AssetPath(include.get<std::string>(), at);
+  if (!path) return nullptr;
+  std::vector<std::string> chain = includeChain_;
+  chain.push_back(file_);
+  if (std::find(chain.begin(), chain.end(), *path) != chain.end()) {
+    Error(at, "template " + Quoted(*path) + " includes itself");
+    return nullptr;
+  }
+  const Json* templateJson = ContentLibrary::Template(*path, errors_);
+  if (!templateJson) return nullptr;
+  DocumentBuilder templateBuild(*path, errors_, std::move(chain));
+  ScreenObject* instance = templateBuild.BuildObject(*templateJson, "", parent);
+  if (!instance) return nullptr;
+  templateBuild.ResolveReferences(*instance);
+  ReadObjectKeys(node, pointer, *instance);
+  ApplyOverrides(node, pointer, *instance);
+  return instance;
+}
+
+void DocumentBuilder::ApplyOverrides(const Json& node, const std::string& pointer,
+                                     ScreenObject& instance) {
+  auto overrides = node.find("set");
+  if (overrides == node.end()) return;
+  const std::string at = JsonPointer(pointer, "set");
+  if (!overrides->is_object()) {
+    Error(at, "expected an object of paths to component fields");
+    return;
+  }
+  for (const auto& [path, components] : overrides->items()) {
+    const std::string pathPointer = JsonPointer(at, path);
+    ScreenObject* target = path == "." ? &instance : instance.Find(path);
+    if (!target || !components.is_object()) {
+      Error(pathPointer, target ? "expected an object of component types"
+                                : "no object at " + Quoted(path) + " in the template");
+      continue;
+    }
+    for (const auto& [typeName, fields] : components.items()) {
+      const std::string typePointer = JsonPointer(pathPointer, typeName);
+      const ComponentTypeInfo* info = ComponentRegistry::Get().Find(typeName);
+      Component* component = info ? info->findOn(*target) : nullptr;
+      if (!component || !fields.is_object()) {
+        Error(typePointer, component ? "expected an object of fields"
+                                     : "no " + Quoted(typeName) + " component at " + Quoted(path));
+        continue;
+      }
+      for (const auto& [fieldName, value] : fields.items()) {
+        FieldContext context{*this, JsonPointer(typePointer, fieldName)};
+        if (const FieldInfo* field = info->FindField(fieldName)) {
+          field->read(*component, value, context);
+        } else {
+          Error(context.pointer, typeName + " has no field " + Quoted(fieldName));
+        }
+      }
+    }
+  }
+}
+
+void DocumentBuilder::DeferReference(std::string path, std::string pointer,
+                                     std::function<void(ScreenObject&)> bind) {
+  deferred_.push_back({std::move(path), std::move(pointer), std::move(bind)});
+}
+
+void DocumentBuilder::ResolveReferences(ScreenObject& root) {
+  // Binding one reference may defer another (a listener's object argument), so drain.
+  while (!deferred_.empty()) {
+    const std::vector<Deferred> batch = std::move(deferred_);
+    deferred_.clear();
+    for (const Deferred& reference : batch) {
+      ScreenObject* target = reference.path == "." ? &root : root.Find(reference.path);
+      if (target) {
+        reference.bind(*target);
+      } else {
+        Error(reference.pointer, "no object at " + Quoted(reference.path));
+      }
+    }
+  }
+}
+
+std::optional<std::string> DocumentBuilder::AssetPath(std::string_view assetPath,
+                                                      const std::string& pointer) {
+  std::optional<std::string> path = ContentFolder::Normalize(assetPath);
+  if (!path) {
+    Error(pointer, Quoted(assetPath) + " leaves the content folder");
+    return std::nullopt;
+  }
+  if (!ContentLibrary::Folder().Exists(*path)) {
+    Error(pointer, "missing asset " + Quoted(*path));
+    return std::nullopt;
+  }
+  return path;
+}
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/content/content_error.h"
+#include "platform/content/json_file.h"
+
+namespace platform {
+
+class ScreenObject;
+
+/// Builds the objects of one content file (a scene or a template) and resolves the object
+/// references its fields make, relative to the root of that file.
+class DocumentBuilder {
+ public:
+  /// Builds from the running game's content folder (ContentLibrary).
+  DocumentBuilder(std::string file, ContentErrors& errors,
+                  std::vector<std::string> includeChain = {});
+
+  const std::string& file() const { return file_; }
+  void Error(const std::string& pointer, std::string message);
+
+  /// Builds an object node (and everything below it) as the last child of `parent`.
+  ScreenObject* BuildObject(const Json& node, const std::string& pointer, ScreenObject& parent);
+
+  /// Remembers a path to resolve once the whole file is built. `bind` gets the object, or is
+  /// not called and an error is recorded when the path names nothing.
+  void DeferReference(std::string path, std::string pointer,
+                      std::function<void(ScreenObject&)> bind);
+  /// Resolves every deferred path below `root`: the scene holder, or a template's root.
+  void ResolveReferences(ScreenObject& root);
+
+  /// The asset path, normalised and checked to stay inside the content folder and to exist;
+  /// nullopt and an error otherwise.
+  std::optional<std::string> AssetPath(std::string_view assetPath, const std::string& pointer);
+
+ private:
+  struct Deferred {
+    std::string path;
+    std::string pointer;
+    std::function<void(ScreenObject&)> bind;
+  };
+  void ReadObjectKeys(const Json& node, const std::string& pointer, ScreenObject& object);
+  void ReadTransform(const Json& node, const std::string& pointer, ScreenObject& object);
+  void ReadComponent(const Json& node, const std::string& pointer, ScreenObject& object);
+  void ReadChildren(const Json& node, const std::string& pointer, ScreenObject& object);
+  ScreenObject* BuildInclude(const Json& node, const std::string& pointer, ScreenObject& parent);
+  void ApplyOverrides(const Json& node, const std::string& pointer, ScreenObject& instance);
+
+  std::string file_;
+  ContentErrors& errors_;
+  std::vector<std::string> includeChain_;
+  std::vector<Deferred> deferred_;
+};
+
+/// Where a field value is being read: the build it belongs to and its JSON pointer.
+struct FieldContext {
+  DocumentBuilder& build;
+  std::string pointer;
+};
+
+}  // namespace platform
