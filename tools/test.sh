@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the build needs, builds the given preset (default: asan) and runs every test.
+# The asan run also fuzzes the scene loader for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-asan}"
@@ -7,3 +8,5 @@ preset="${1:-asan}"
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 ctest --preset "$preset" -j "$(nproc)"
+build/"$preset"/bistro validate content
+if [ "$preset" = asan ]; then ./tools/fuzz.sh 45; fi

@@ -4,10 +4,10 @@
 
 namespace bistro {
 
-/// The scene the game opens first.
+/// The scene the game opens first; it is loaded once per run.
 inline constexpr const char* kFirstScene = "SplashScreen";
 
-/// Registers the game's scenes with the scene system.
+/// Registers every scene file of the content folder with the scene system.
 void RegisterGameScenes(platform::SceneSystem& scenes);
 
 }  // namespace bistro

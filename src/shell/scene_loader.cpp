@@ -1,8 +1,13 @@
 #include "shell/scene_loader.h"
 
+#include "platform/content/component_type.h"
 #include "platform/engine/engine.h"
 
 namespace bistro {
+
+const platform::ComponentType<SceneLoader> kSceneLoaderType("SceneLoader", [](auto& type) {
+  type.Field("time", &SceneLoader::time).Field("sceneToLoad", &SceneLoader::sceneToLoad);
+});
 
 void SceneLoader::OnStart() {
   StartRoutine(loadScene());

@@ -1,8 +1,13 @@
 #include "shell/splash_scene.h"
 
+#include "platform/content/component_type.h"
 #include "platform/engine/engine.h"
 
 namespace bistro {
+
+const platform::ComponentType<SplashScene> kSplashSceneType("SplashScene", [](auto& type) {
+  type.Field("sceneToLoad", &SplashScene::sceneToLoad);
+});
 
 void SplashScene::OnStart() {
   StartRoutine(DelayAndLoadScene());

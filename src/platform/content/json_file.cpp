@@ -37,6 +37,8 @@ std::optional<Json> ParseJsonText(std::string_view text, const std::string& asse
     return Json::parse(text.begin(), text.end(), nullptr, true, true);
   } catch (const Json::parse_error& error) {
     errors.Add(assetPath, "", "not valid JSON at " + LineAndColumn(text, error.byte - 1));
+  } catch (const Json::exception&) {
+    errors.Add(assetPath, "", "not valid JSON: it holds a number too large to read");
   }
   return std::nullopt;
 }

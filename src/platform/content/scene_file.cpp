@@ -33,15 +33,20 @@ std::string SceneFilePath(const std::string& sceneName) {
 
 void BuildSceneFromFile(Scene& scene, ContentErrors& errors) {
   const std::string file = SceneFilePath(scene.name());
-  std::optional<Json> json = ReadJsonFile(ContentLibrary::Folder(), file, errors);
-  if (!json) return;
+  if (std::optional<Json> json = ReadJsonFile(ContentLibrary::Folder(), file, errors)) {
+    BuildSceneFromJson(scene, *json, file, errors);
+  }
+}
+
+void BuildSceneFromJson(Scene& scene, const Json& json, const std::string& file,
+                        ContentErrors& errors) {
   DocumentBuilder build(file, errors);
-  const auto objects = json->is_object() ? json->find("objects") : json->end();
-  if (objects == json->end() || !objects->is_array()) {
+  const auto objects = json.is_object() ? json.find("objects") : json.end();
+  if (!json.is_object() || objects == json.end() || !objects->is_array()) {
     build.Error("/objects", "expected the scene's \"objects\" as a list");
     return;
   }
-  for (const auto& [key, value] : json->items()) {
+  for (const auto& [key, value] : json.items()) {
     if (key != "objects") build.Error(JsonPointer("", key), "unknown key \"" + key + "\"");
   }
   for (std::size_t i = 0; i < objects->size(); ++i) {

@@ -33,6 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadContent{"syntax", "{ \"objects\": [\n  { \"name\": } ] }",
                    "scenes/Bad.json /: not valid JSON at line 2, column 13"},
+        BadContent{"number too large", R"({ "objects": [{ "name": "A", "x": 9e99999 }] })",
+                   "scenes/Bad.json /: not valid JSON: it holds a number too large to read"},
         BadContent{
             "unknown component",
             R"({ "objects": [{ "name": "A", "components": [{ "type": "Buton" }] }] })",

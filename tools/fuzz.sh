@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and runs the scene loader's for a bounded time (default
+# 45 s), seeded with the real scene and template files.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-45}"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+corpus=$(mktemp -d)
+trap 'rm -rf "$corpus"' EXIT
+ASAN_OPTIONS=detect_leaks=1 ./build/fuzz/tests/fuzz/scene_loader_fuzz -max_total_time="$seconds" \
+  -print_final_stats=1 "$corpus" content/scenes content/templates 2>&1 | tail -n 12
