@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace bistro {
+
+/// Where a pointer command acts: the centre of the object at an ObjectPath from a scene root,
+/// or a point in screen pixels.
+struct ScriptTarget {
+  std::string path;
+  float x = 0;
+  float y = 0;
+  bool isPoint() const { return path.empty(); }
+};
+
+/// One line of a script, already checked for its shape.
+struct ScriptCommand {
+  enum class Kind {
+    Wait,
+    Frames,
+    Tap,
+    TapText,
+    Press,
+    Release,
+    Hold,
+    Drag,
+    ExpectScene,
+    ExpectActive,
+    ExpectInactive,
+    ExpectText,
+    ExpectPref,
+    ExpectNoPref,
+    ExpectLog,
+    Screenshot,
+    ClockSet,
+    ClockAdvance,
+    AdsVideo,
+    AdsOutcome,
+  };
+  int line = 0;
+  Kind kind = Kind::Wait;
+  std::vector<std::string> words;  // the arguments, unquoted
+  double number = 0;               // seconds, frames or hours
+  ScriptTarget from;               // tap, press, release, hold, drag
+  ScriptTarget to;                 // drag
+};
+
+struct Script {
+  std::vector<ScriptCommand> commands;
+};
+
+/// A script line that could not be read.
+struct ScriptError {
+  int line = 0;
+  std::string message;
+};
+
+/// Reads a script: one command per line, `#` comments and blank lines allowed. Returns the
+/// script, or the first malformed or unknown line.
+std::variant<Script, ScriptError> ParseScript(const std::string& text);
+
+}  // namespace bistro

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "script/script.h"
+
+namespace {
+
+using bistro::ParseScript;
+using bistro::Script;
+using bistro::ScriptError;
+using Kind = bistro::ScriptCommand::Kind;
+
+TEST(ScriptParser, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
+  const auto parsed = ParseScript(R"(# the splash, then home
+wait 2.5
+
+tap Canvas/Play
+tap-text "Play now"
+drag Canvas/Knife 540,200 0.4
+hold Canvas/Pan 1.5
+expect text Canvas/Coins "1 200"
+expect pref SoundOn 0
+clock set 2026-12-22T08:00:00
+ads outcome skip
+frames 3)");
+  ASSERT_TRUE(std::holds_alternative<Script>(parsed));
+  const auto& commands = std::get<Script>(parsed).commands;
+  ASSERT_EQ(commands.size(), 10u);
+  EXPECT_EQ(commands[0].kind, Kind::Wait);
+  EXPECT_EQ(commands[0].number, 2.5);
+  EXPECT_EQ(commands[0].line, 2);
+  EXPECT_EQ(commands[1].from.path, "Canvas/Play");
+  EXPECT_EQ(commands[2].words[0], "Play now");
+  EXPECT_EQ(commands[3].from.path, "Canvas/Knife");
+  EXPECT_TRUE(commands[3].to.isPoint());
+  EXPECT_EQ(commands[3].to.x, 540);
+  EXPECT_EQ(commands[3].number, 0.4);
+  EXPECT_EQ(commands[5].kind, Kind::ExpectText);
+  EXPECT_EQ(commands[5].words[1], "1 200");
+  EXPECT_EQ(commands[8].kind, Kind::AdsOutcome);
+  EXPECT_EQ(commands[9].number, 3);
+}
+
+struct BadLine {
+  const char* script;
+  int line;
+  const char* message;
+};
+
+class ScriptParserErrors : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(ScriptParserErrors, NameTheLine) {
+  const auto parsed = ParseScript(GetParam().script);
+  ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed));
+  EXPECT_EQ(std::get<ScriptError>(parsed).line, GetParam().line);
+  EXPECT_NE(std::get<ScriptError>(parsed).message.find(GetParam().message), std::string::npos)
+      << std::get<ScriptError>(parsed).message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScriptParserErrors,
+                         ::testing::Values(BadLine{"wait 1\njump Canvas", 2, "unknown command"},
+                                           BadLine{"wait soon", 1, "expected a number"},
+                                           BadLine{"frames 2.5", 1, "whole number"},
+                                           BadLine{"tap", 1, "expected: tap PATH"},
+                                           BadLine{"expect text Canvas/T \"open", 1,
+                                                   "no closing quote"},
+                                           BadLine{"ads video maybe", 1, "ready or notready"},
+                                           BadLine{"expect wonders", 1, "unknown command"}));
+
+}  // namespace
