@@ -73,8 +73,11 @@ void Engine::FixedStep() {
 }
 
 void Engine::RunHooks(FramePhase phase) {
-  for (const auto& [hookPhase, hook] : hooks_) {
-    if (hookPhase == phase) hook();
+  // By index: a hook may add hooks (a service installing itself); those run from their phase on.
+  for (std::size_t i = 0; i < hooks_.size(); ++i) {
+    if (hooks_[i].first != phase) continue;
+    const std::function<void()> hook = hooks_[i].second;
+    hook();
   }
 }
 

@@ -1,0 +1,59 @@
+#include "platform/layout/canvas.h"
+
+#include "platform/core/screen_object.h"
+#include "platform/layout/layout_rect.h"
+#include "platform/view/camera.h"
+#include "platform/view/screen.h"
+
+namespace platform {
+namespace {
+
+Canvas* EnabledCanvasOn(const ScreenObject& object) {
+  Canvas* canvas = object.GetComponent<Canvas>();
+  return canvas && canvas->enabled() ? canvas : nullptr;
+}
+
+}  // namespace
+
+bool Canvas::isRootCanvas() const {
+  for (const ScreenObject* p = object().parent(); p; p = p->parent()) {
+    if (EnabledCanvasOn(*p)) return false;
+  }
+  return true;
+}
+
+Canvas* Canvas::RootOf(const ScreenObject& object) {
+  Canvas* root = nullptr;
+  for (const ScreenObject* p = &object; p; p = p->parent()) {
+    if (Canvas* canvas = EnabledCanvasOn(*p)) root = canvas;
+  }
+  return root;
+}
+
+float Canvas::scaleFactor() const {
+  const Canvas* root = RootOf(object());
+  const float referenceHeight = (root ? root : this)->referenceResolution.y;
+  return referenceHeight > 0 ? static_cast<float>(Screen::height()) / referenceHeight : 1.0f;
+}
+
+void Canvas::OnCreate() {
+  if (!LayoutRect::Of(object())) object().AddComponent<LayoutRect>();
+}
+
+void Canvas::FitToScreen() {
+  LayoutRect* rect = LayoutRect::Of(object());
+  if (!rect || !isRootCanvas() || referenceResolution.y <= 0) return;
+  const CameraView camera = Camera::Main();
+  const float height = referenceResolution.y;
+  const float width = height * static_cast<float>(Screen::width()) / Screen::height();
+  const float worldPerUnit = camera.viewHeight / height;
+  Transform& transform = object().transform();
+  transform.SetPosition(camera.position + Vec3{0, 0, planeDistance});
+  transform.SetEulerAngles({});
+  transform.SetLocalScale({worldPerUnit, worldPerUnit, worldPerUnit});
+  rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect->SetPivot({0.5f, 0.5f});
+  rect->SetSizeDelta({width, height});
+}
+
+}  // namespace platform

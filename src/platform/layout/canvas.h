@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+namespace platform {
+
+class ScreenObject;
+
+/// A surface of UI elements with its own drawing order. A root canvas (one with no canvas
+/// above it) covers the screen: it stands in front of the main camera at `planeDistance`, is
+/// `referenceResolution.y` canvas units high whatever the screen, and as wide as the screen's
+/// aspect gives; so a canvas unit is viewHeight / referenceResolution.y world units (10 / 1920).
+/// A nested canvas is placed like any other rectangle and only brings its own drawing order.
+///
+/// Drawing and touches go by sorting order: canvases with a higher order are drawn over, and hit
+/// before, those with a lower one; equal orders go by tree order. Inside a canvas, later objects
+/// in tree order are on top. A root canvas needs a LayoutRect; one is added when it is missing.
+class Canvas : public ComponentOf<Canvas> {
+ public:
+  /// The drawing order; code may change it at any time, it is read every frame.
+  int sortingOrder = 0;
+  /// The design size of the screen in canvas units; the height is kept on every screen.
+  Vec2 referenceResolution{1080, 1920};
+  /// Distance of a root canvas in front of the camera (world units).
+  float planeDistance = 100;
+
+  /// True when no enabled canvas is above this one.
+  bool isRootCanvas() const;
+  /// Screen pixels per canvas unit: the screen height over the root's reference height.
+  float scaleFactor() const;
+  /// The root canvas on or above the object, or nullptr.
+  static Canvas* RootOf(const ScreenObject& object);
+  /// Places and sizes a root canvas for the current screen and main camera; does nothing for a
+  /// nested one. The layout pass calls it every frame.
+  void FitToScreen();
+
+ protected:
+  void OnCreate() override;
+  void OnEnable() override { FitToScreen(); }
+};
+
+}  // namespace platform

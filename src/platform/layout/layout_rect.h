@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/layout/rect.h"
+
+namespace platform {
+
+class ScreenObject;
+
+/// The authored values of a layout rectangle, with the defaults of a new one: a 100 × 100 box
+/// anchored at the middle of its parent.
+struct LayoutRectDef {
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec3 anchoredPosition;
+  Vec2 sizeDelta{100, 100};
+};
+
+/// The rectangle of a UI object inside its parent's rectangle, in canvas units. Anchors are
+/// fractions of the parent's rectangle (min and max corner); the pivot is a fraction of this
+/// rectangle; the anchored position is the pivot's offset from the anchors' reference point
+/// (z is the local depth); sizeDelta is the size beyond the anchors' span.
+///
+/// The rectangle drives its object's Transform: the local position is always the anchor
+/// reference point plus the anchored position, so world positions of UI objects compare with
+/// those of any other object. Writing the Transform directly moves the anchored position with
+/// it. A new rectangle takes the Transform's local position as its anchored position.
+/// Changes take effect at once, for the object and the rectangles below it.
+class LayoutRect : public ComponentOf<LayoutRect> {
+ public:
+  Vec2 anchorMin() const { return anchorMin_; }
+  Vec2 anchorMax() const { return anchorMax_; }
+  Vec2 pivot() const { return pivot_; }
+  Vec2 sizeDelta() const { return sizeDelta_; }
+  Vec3 anchoredPosition() const;
+  /// The lower-left corner relative to the lower-left anchor.
+  Vec2 offsetMin() const;
+  /// The upper-right corner relative to the upper-right anchor.
+  Vec2 offsetMax() const;
+
+  void SetAnchorMin(Vec2 anchor) { SetAnchors(anchor, anchorMax_); }
+  void SetAnchorMax(Vec2 anchor) { SetAnchors(anchorMin_, anchor); }
+  /// Keeps the anchored position and sizeDelta, so the rectangle moves with the anchors.
+  void SetAnchors(Vec2 min, Vec2 max);
+  /// Keeps the anchored position, so the rectangle moves around its new pivot.
+  void SetPivot(Vec2 pivot);
+  void SetSizeDelta(Vec2 sizeDelta);
+  void SetAnchoredPosition(Vec3 position);
+  /// Moves the lower-left corner, keeping the upper-right one (Menu uses (0, 0) to stretch).
+  void SetOffsetMin(Vec2 offset);
+  /// Moves the upper-right corner, keeping the lower-left one.
+  void SetOffsetMax(Vec2 offset);
+  /// Sets sizeDelta so the rectangle has this size with its current anchors.
+  void SetSize(Vec2 size);
+  /// Sets every authored value; for the content loader and tests.
+  void Apply(const LayoutRectDef& def);
+
+  /// The size in canvas units: the parent's size times the anchors' span, plus sizeDelta.
+  Vec2 size() const;
+  /// The rectangle in the object's local space; the pivot is the origin.
+  Rect rect() const;
+  /// The corners in world space: lower left, upper left, upper right, lower right.
+  std::array<Vec3, 4> WorldCorners() const;
+  Vec3 WorldCenter() const;
+
+  /// Layout groups: puts the upper-left corner at `topLeft` of the parent's rect() space with
+  /// `size`, anchoring the rectangle at the parent's upper-left corner.
+  void PlaceTopLeft(Vec2 topLeft, Vec2 size);
+  /// Brings the local position up to date after the parent's rectangle changed without this
+  /// one hearing of it (a screen resize, a new parent). The layout pass calls it every frame.
+  void Realign();
+
+  /// The rectangle of the object, or nullptr when it has none.
+  static LayoutRect* Of(const ScreenObject& object);
+
+ protected:
+  void OnCreate() override { Realign(); }
+
+ private:
+  Vec2 ParentSize() const;
+  Vec2 AnchorReference() const;
+  void RealignChildren();
+
+  Vec2 anchorMin_{0.5f, 0.5f};
+  Vec2 anchorMax_{0.5f, 0.5f};
+  Vec2 pivot_{0.5f, 0.5f};
+  Vec2 sizeDelta_{100, 100};
+  /// The anchor reference point the local position was last placed from.
+  Vec2 appliedReference_;
+};
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/game_event.h"
+#include "platform/core/ref.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/pointer_handlers.h"
+
+namespace platform {
+
+/// A button: a click (press and release on it) invokes onClick while it is interactable. A
+/// button that is not interactable still takes the click it is given, so nothing behind it
+/// gets it, and does nothing with it; a disabled button (SetEnabled(false)) takes no pointer
+/// events at all. Its look is a tint on its target graphic: pressed while the pointer holds it,
+/// disabled while it is not interactable.
+class Button : public ComponentOf<Button>, public PressHandler, public ClickHandler {
+ public:
+  GameEvent onClick;
+  bool interactable = true;
+  /// The graphic that shows the looks; empty means the first graphic on the button's object.
+  Ref<Graphic> targetGraphic;
+  Color normalColor{1, 1, 1, 1};
+  Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+  Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+
+  bool pressed() const { return pressed_; }
+  void RemapAfterClone(const CloneMap& map) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnUpdate() override { ShowLook(); }
+  void OnPointerPress(const PointerEvent& event) override;
+  void OnPointerRelease(const PointerEvent& event) override;
+  void OnPointerClick(const PointerEvent& event) override;
+
+ private:
+  Graphic* LookTarget() const;
+  void ShowLook();
+
+  bool pressed_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#include "platform/ui/polyline.h"
+
+#include "platform/core/screen_object.h"
+#include "platform/view/camera.h"
+
+namespace platform {
+
+void Polyline::Draw(DrawBackend& backend, const std::optional<Rect>& clip) const {
+  if (points.size() < 2) return;
+  const CameraView camera = Camera::Main();
+  const Transform& transform = object().transform();
+  PolylineDraw line{object().name(), clip, {}, lineWidth * pixelsPerUnit(), drawColor()};
+  line.points.reserve(points.size());
+  for (Vec2 p : points) {
+    line.points.push_back(camera.WorldToScreen(transform.LocalToWorld({p.x, p.y, 0})).xy());
+  }
+  backend.DrawPolyline(line);
+}
+
+}  // namespace platform
