@@ -1,0 +1,9 @@
+#include "cooking/global_variables.h"
+
+#include "platform/content/component_type.h"
+
+namespace bistro {
+
+const platform::ComponentType<GlobalVariables> kGlobalVariablesType("GlobalVariables");
+
+}  // namespace bistro

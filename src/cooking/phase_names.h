@@ -1,0 +1,15 @@
+#pragma once
+
+namespace bistro {
+
+// The names under which the mini-games record their grades. Both tap games write the same
+// name, so their adjacent records merge into one row of the end screen.
+inline constexpr const char* kTapAtTheRightTimePhase = "Tap at the right time";
+inline constexpr const char* kSlicePhase = "Slice along the line";
+inline constexpr const char* kTapWhenItsDonePhase = "Tap at the right time";
+inline constexpr const char* kTouchAndHoldPhase = "Touch and hold";
+inline constexpr const char* kMixFoodPhase = "Mix food";
+inline constexpr const char* kDragTheIngredientsPhase = "Drag the ingredients";
+inline constexpr const char* kKneadingPhase = "Kneading the dough";
+
+}  // namespace bistro

@@ -1,0 +1,45 @@
+#include "data/balance_counter.h"
+
+#include <string>
+
+#include "platform/core/screen_object.h"
+#include "platform/ui/text.h"
+
+namespace bistro {
+namespace {
+
+constexpr float kRollStep = 0.2f;
+constexpr float kRollPause = 0.04f;
+
+// The counters step a single-precision accumulator, so the values they show are the float ones.
+float Lerp(int from, int to, float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  return static_cast<float>(from) + (static_cast<float>(to) - static_cast<float>(from)) * t;
+}
+
+}  // namespace
+
+void BalanceCounter::UpdateState(int moneyAmount) {
+  if (auto* label = object().GetComponent<platform::Text>()) {
+    label->text = std::to_string(moneyAmount);
+  }
+}
+
+void BalanceCounter::UpdateState(int lastAmount, int newAmount) {
+  StartRoutine(lerpToNumber(lastAmount, newAmount));
+}
+
+platform::Routine BalanceCounter::lerpToNumber(int lastAmount, int newAmount) {
+  float a = 0;
+  while (true) {
+    a += kRollStep;
+    co_await platform::WaitSeconds(kRollPause);
+    UpdateState(static_cast<int>(Lerp(lastAmount, newAmount, a)));
+    if (a >= 1) {
+      UpdateState(newAmount);
+      co_return;
+    }
+  }
+}
+
+}  // namespace bistro

@@ -1,0 +1,67 @@
+#include "data/catalogue_rules.h"
+
+#include <iterator>
+#include <utility>
+
+#include "data/minigame_scenes.h"
+
+namespace bistro {
+namespace {
+
+std::string MiniGameSceneNames() {
+  std::string names;
+  for (const MiniGameScene& scene : kMiniGameScenes) {
+    names += (names.empty() ? "\"" : ", \"") + std::string(scene.sceneName) + "\"";
+  }
+  return names;
+}
+
+}  // namespace
+
+void CheckBuyingAmount(Ingredient& ingredient, const RecordReader& reader) {
+  if (ingredient.buyingAmount >= 1) return;
+  reader.Error("buyingAmount",
+               "expected at least 1, found " + std::to_string(ingredient.buyingAmount));
+  ingredient.buyingAmount = 1;
+}
+
+void CheckGoals(const StarGoals& goals, const RecordReader& reader) {
+  const std::pair<const char*, int> steps[] = {{"goal1Star", goals.goal1Star},
+                                               {"goal2Star", goals.goal2Star},
+                                               {"goal3Star", goals.goal3Star}};
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    const auto [key, goal] = steps[i];
+    if (goal < 0 || goal > 100) {
+      reader.Error(key, "expected 0 to 100, found " + std::to_string(goal));
+    } else if (i > 0 && goal <= steps[i - 1].second) {
+      reader.Error(key, "expected above " + std::string(steps[i - 1].first) + " (" +
+                            std::to_string(steps[i - 1].second) + "), found " +
+                            std::to_string(goal));
+    }
+  }
+}
+
+void CheckPhase(const DishCreationPhase& phase, const std::string& ingredientName,
+                const RecordReader& reader) {
+  const MiniGameScene* scene = FindMiniGameScene(phase.sceneName);
+  if (!scene) {
+    reader.Error("sceneName", "\"" + phase.sceneName +
+                                  "\" is no mini-game scene; expected one of " +
+                                  MiniGameSceneNames());
+  } else if (scene->needsIngredient && ingredientName.empty()) {
+    reader.Error("ingredient", phase.sceneName + " shows the phase's ingredient: name one");
+  }
+}
+
+void CheckUnlockMenu(bool isFirstMenu, const std::string& unlockMenuName,
+                     const RecordReader& reader) {
+  if (isFirstMenu || !unlockMenuName.empty()) return;
+  reader.Error("menuToEarnStarsIn",
+               "every menu but the first names the menu whose stars unlock it");
+}
+
+void CheckHasDish(const platform::Json& dishNames, const RecordReader& reader) {
+  if (dishNames.empty()) reader.Error("dishes", "a menu needs at least one dish");
+}
+
+}  // namespace bistro

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "content_fixture.h"
+#include "platform/content/content_validator.h"
+#include "platform/content/json_file.h"
+
+namespace {
+
+// A catalogue that keeps every rule; each case breaks one with a JSON patch.
+const char* kGoodCatalogue = R"({
+  "AllIngredients": [
+    { "name": "Tomato", "cost": 12, "buyingAmount": 4 },
+    { "name": "Egg", "cost": 12, "buyingAmount": 6 }
+  ],
+  "AllAppliances": [{ "name": "Knife", "cost": 40 }],
+  "dishes": [{
+    "name": "Salad", "goals": { "goal1Star": 30, "goal2Star": 60, "goal3Star": 90 },
+    "ingredients": [{ "ingredient": "Tomato", "amount": 2 }], "appliances": ["Knife"],
+    "creationPhases": [
+      { "sceneName": "SliceFood", "timeLimit": 12, "ingredient": "Tomato" },
+      { "sceneName": "MixFood" }
+    ]
+  }],
+  "AllMenus": [
+    { "name": "Lunch", "dishes": ["Salad"] },
+    { "name": "Dinner", "menuToEarnStarsIn": "Lunch", "starsRequiredToUnlockNextMenu": 2,
+      "dishes": ["Salad"] }
+  ]
+})";
+
+struct BrokenRule {
+  const char* what;
+  const char* patch;
+  const char* expectedError;
+};
+
+class CatalogueValidationTest : public ::testing::TestWithParam<BrokenRule>,
+                                public testing_support::ContentFolderFixture {};
+
+TEST(CatalogueValidation, TheGoodCatalogueIsValid) {
+  testing_support::ContentFolderFixture folder;
+  folder.Write("scenes/Home.json", R"({ "objects": [{ "name": "Canvas" }] })");
+  folder.Write("catalogue.json", kGoodCatalogue);
+  EXPECT_EQ(platform::ContentValidator::Validate(folder.root()).ToString(), "");
+}
+
+TEST_P(CatalogueValidationTest, IsRefusedWithTheFileAndThePlace) {
+  const platform::Json broken =
+      platform::Json::parse(kGoodCatalogue).patch(platform::Json::parse(GetParam().patch));
+  Write("scenes/Home.json", R"({ "objects": [{ "name": "Canvas" }] })");
+  Write("catalogue.json", broken.dump());
+  const platform::ContentErrors errors = platform::ContentValidator::Validate(root());
+  ASSERT_EQ(errors.size(), 1u) << errors.ToString();
+  EXPECT_EQ(errors.all()[0].ToString(), GetParam().expectedError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CatalogueValidationTest,
+    ::testing::Values(
+        BrokenRule{"buying amount of 0",
+                   R"([{ "op": "replace", "path": "/AllIngredients/1/buyingAmount", "value": 0 }])",
+                   "catalogue.json /AllIngredients/1/buyingAmount: expected at least 1, found 0"},
+        BrokenRule{"two ingredients of one name",
+                   R"([{ "op": "replace", "path": "/AllIngredients/1/name", "value": "Tomato" }])",
+                   "catalogue.json /AllIngredients/1/name: a second ingredient named \"Tomato\""},
+        BrokenRule{"missing list", R"([{ "op": "remove", "path": "/dishes/0/appliances" }])",
+                   "catalogue.json /dishes/0/appliances: missing list (write [] for none)"},
+        BrokenRule{"missing root list",
+                   R"([{ "op": "remove", "path": "/AllAppliances" },
+                       { "op": "replace", "path": "/dishes/0/appliances", "value": [] }])",
+                   "catalogue.json /AllAppliances: missing list (write [] for none)"},
+        BrokenRule{
+            "phase without the ingredient its game shows",
+            R"([{ "op": "remove", "path": "/dishes/0/creationPhases/0/ingredient" }])",
+            "catalogue.json /dishes/0/creationPhases/0/ingredient: SliceFood shows the phase's "
+            "ingredient: name one"},
+        BrokenRule{"phase of no mini-game",
+                   R"([{ "op": "replace", "path": "/dishes/0/creationPhases/1/sceneName",
+                         "value": "Mix" }])",
+                   "catalogue.json /dishes/0/creationPhases/1/sceneName: \"Mix\" is no mini-game "
+                   "scene; expected one of \"TapAtTheRightTime\", \"SliceFood\", "
+                   "\"TapWhenItsDone\", \"TouchAndHold\", \"MixFood\", \"DragTheIngredients\", "
+                   "\"Kneading\""},
+        BrokenRule{"later menu unlocked by no menu",
+                   R"([{ "op": "remove", "path": "/AllMenus/1/menuToEarnStarsIn" }])",
+                   "catalogue.json /AllMenus/1/menuToEarnStarsIn: every menu but the first names "
+                   "the menu whose stars unlock it"},
+        BrokenRule{"menu without a dish",
+                   R"([{ "op": "replace", "path": "/AllMenus/0/dishes", "value": [] }])",
+                   "catalogue.json /AllMenus/0/dishes: a menu needs at least one dish"},
+        BrokenRule{"goal above 100",
+                   R"([{ "op": "replace", "path": "/dishes/0/goals/goal3Star", "value": 101 }])",
+                   "catalogue.json /dishes/0/goals/goal3Star: expected 0 to 100, found 101"},
+        BrokenRule{"goals not rising",
+                   R"([{ "op": "replace", "path": "/dishes/0/goals/goal2Star", "value": 30 }])",
+                   "catalogue.json /dishes/0/goals/goal2Star: expected above goal1Star (30), "
+                   "found 30"},
+        BrokenRule{"unknown key",
+                   R"([{ "op": "add", "path": "/AllAppliances/0/price", "value": 40 }])",
+                   "catalogue.json /AllAppliances/0/price: unknown key \"price\""},
+        BrokenRule{"name of no record",
+                   R"([{ "op": "replace", "path": "/AllMenus/1/menuToEarnStarsIn",
+                         "value": "Brunch" }])",
+                   "catalogue.json /AllMenus/1/menuToEarnStarsIn: no menu named \"Brunch\""},
+        BrokenRule{"missing picture",
+                   R"([{ "op": "add", "path": "/AllAppliances/0/sprite",
+                         "value": "sprites/knife.svg" }])",
+                   "catalogue.json /AllAppliances/0/sprite: missing asset \"sprites/knife.svg\""}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      std::replace_if(
+          name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+      return name;
+    });
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include "data/game_balance.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine_fixture.h"
+#include "platform/ui/text.h"
+
+namespace {
+
+using bistro::GameBalance;
+
+class GameBalanceTest : public testing_support::EngineTest {
+ protected:
+  /// Loads a scene with the wallet and one counter of type `Counter`; returns the counter's text.
+  template <class Counter>
+  platform::Text& LoadCounterScene(const std::string& name) {
+    platform::Scene& scene = LoadScene(name, [](platform::Scene& s) {
+      platform::ScreenObject& canvas = s.CreateRoot("Canvas");
+      canvas.AddComponent<GameBalance>();
+      platform::ScreenObject& counter = canvas.CreateChild("Counter");
+      counter.AddComponent<platform::Text>();
+      counter.AddComponent<Counter>();
+    });
+    Frames(1);
+    return *scene.FindRoot("Canvas")->Find("Counter")->GetComponent<platform::Text>();
+  }
+
+  /// The values the text shows from now on, each once, while a second of frames runs.
+  std::vector<std::string> ShownWhileRunning(const platform::Text& text) {
+    std::vector<std::string> shown{text.text};
+    for (int frame = 0; frame < 60; ++frame) {
+      Frames(1);
+      if (text.text != shown.back()) shown.push_back(text.text);
+    }
+    return shown;
+  }
+};
+
+TEST_F(GameBalanceTest, AFirstStartHasNoCoinsAndNoStars) {
+  platform::Text& coins = LoadCounterScene<bistro::GameBalanceObserver>("Home");
+  EXPECT_EQ(coins.text, "0");
+  EXPECT_EQ(GameBalance::StarsAmount(), 0);
+}
+
+TEST_F(GameBalanceTest, SpendingTheWholeBalanceWorksAndOneCoinMoreChangesNothing) {
+  engine.preferences().SetInt("MoneyAmount", 40);
+  LoadCounterScene<bistro::GameBalanceObserver>("Shop");
+  EXPECT_FALSE(GameBalance::Spend(41));
+  EXPECT_EQ(GameBalance::CurrentAmount(), 40);
+  EXPECT_TRUE(GameBalance::Spend(40));
+  EXPECT_EQ(GameBalance::CurrentAmount(), 0);
+  EXPECT_EQ(engine.preferences().GetInt("MoneyAmount"), 0);
+}
+
+struct RollCase {
+  const char* what;
+  int balance;
+  std::function<void()> change;
+  std::vector<std::string> shown;
+};
+
+class CounterRollTest : public GameBalanceTest, public ::testing::WithParamInterface<RollCase> {};
+
+TEST_P(CounterRollTest, ACoinCounterRollsInFiveTruncatedSteps) {
+  engine.preferences().SetInt("MoneyAmount", GetParam().balance);
+  platform::Text& coins = LoadCounterScene<bistro::GameBalanceObserver>("Home");
+  GetParam().change();
+  EXPECT_EQ(ShownWhileRunning(coins), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CounterRollTest,
+    ::testing::Values(
+        RollCase{"add_50_to_100",
+                 100,
+                 [] { GameBalance::Add(50); },
+                 {"100", "110", "120", "130", "140", "150"}},
+        RollCase{"add_7_to_0", 0, [] { GameBalance::Add(7); }, {"0", "1", "2", "4", "5", "7"}},
+        RollCase{"spend_7_of_7", 7, [] { GameBalance::Spend(7); }, {"7", "5", "4", "2", "1", "0"}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(GameBalanceTest, ACounterWhoseSceneWasUnloadedIsSkipped) {
+  LoadCounterScene<bistro::GameBalanceObserver>("Home");
+  platform::Text& coins = LoadCounterScene<bistro::GameBalanceObserver>("Restaurant");
+  ASSERT_EQ(GameBalance::observers->size(), 2u);
+  EXPECT_FALSE(GameBalance::observers.get()[0]);
+  GameBalance::Add(5);
+  EXPECT_EQ(ShownWhileRunning(coins).back(), "5");
+}
+
+TEST_F(GameBalanceTest, StarsAreSavedButACounterKeepsItsNumberUntilOneStartsAgain) {
+  engine.preferences().SetInt("StarsAmount", 4);
+  platform::Text& shown = LoadCounterScene<bistro::StarsObserver>("EndGameScreen");
+  GameBalance::AddStars(2);
+  EXPECT_EQ(engine.preferences().GetInt("StarsAmount"), 6);
+  EXPECT_EQ(ShownWhileRunning(shown).back(), "4");
+  EXPECT_EQ(LoadCounterScene<bistro::StarsObserver>("Home").text, "6");
+}
+
+}  // namespace
