@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,11 @@ struct RunOptions {
   bool headless = false;
   std::optional<double> seconds;  // stop after this much game time
   std::string prefsFile;          // empty: the user's data folder
+  std::string contentDir;         // empty: the project's content folder
+  std::string scene;              // empty: the first scene
+  std::string scriptFile;         // a script to run
+  std::string screenshotFile;     // a PNG of the last frame, written when the run ends
+  std::optional<std::uint32_t> seed;
 };
 
 }  // namespace bistro

@@ -46,6 +46,22 @@ class ComponentDescription {
     return *this;
   }
 
+  /// An authored value that the component takes through a setter (a value with a rule, such
+  /// as a clamped fill amount or a layout rectangle's anchors).
+  template <class V>
+  ComponentDescription& Property(std::string name, std::function<void(T&, const V&)> set) {
+    info_.fields.push_back({std::move(name),
+                            [set](Component& c, const Json& value, FieldContext& context) {
+                              V read{};
+                              const std::size_t errorsBefore = context.build.errorCount();
+                              FieldCodec<V>::Read(value, read, context);
+                              if (context.build.errorCount() == errorsBefore)
+                                set(static_cast<T&>(c), read);
+                            },
+                            {}});
+    return *this;
+  }
+
   /// A public operation that authored events and animation events may call.
   template <class C>
   requires std::is_base_of_v<C, T> ComponentDescription& Operation(std::string name,

@@ -11,10 +11,13 @@
 namespace platform {
 namespace {
 
-const std::set<std::string, std::less<>> kObjectKeys = {"name", "active", "transform", "components",
-                                                        "children"};
-const std::set<std::string, std::less<>> kIncludeKeys = {"include",   "name", "active",
-                                                         "transform", "set",  "children"};
+const std::set<std::string, std::less<>> kObjectKeys = {"name", "active",     "transform",
+                                                        "rect", "components", "children"};
+const std::set<std::string, std::less<>> kIncludeKeys = {"include", "name", "active",  "transform",
+                                                         "rect",    "set",  "children"};
+
+// The component an object's "rect" key fills.
+constexpr std::string_view kRectType = "LayoutRect";
 
 std::string Quoted(std::string_view text) {
   return "\"" + std::string(text) + "\"";
@@ -56,6 +59,8 @@ void DocumentBuilder::ReadObjectKeys(const Json& node, const std::string& pointe
     object.SetName(name->get<std::string>());
   }
   ReadTransform(node, pointer, object);
+  if (auto rect = node.find("rect"); rect != node.end())
+    ReadRect(*rect, JsonPointer(pointer, "rect"), object);
   if (auto components = node.find("components"); components != node.end()) {
     const std::string listPointer = JsonPointer(pointer, "components");
     if (!components->is_array()) Error(listPointer, "expected a list of components");
@@ -115,14 +120,30 @@ void DocumentBuilder::ReadComponent(const Json& node, const std::string& pointer
           "unknown component type " + Quoted(type->get<std::string>()));
     return;
   }
-  Component& component = info->add(object);
+  ReadFields(node, pointer, *info, info->add(object));
+}
+
+void DocumentBuilder::ReadRect(const Json& node, const std::string& pointer, ScreenObject& object) {
+  const ComponentTypeInfo* info = ComponentRegistry::Get().Find(kRectType);
+  if (!node.is_object() || !info) {
+    Error(pointer, "expected an object of layout rectangle values");
+    return;
+  }
+  Component* rect = info->findOn(object);
+  ReadFields(node, pointer, *info, rect ? *rect : info->add(object));
+}
+
+void DocumentBuilder::ReadFields(const Json& node, const std::string& pointer,
+                                 const ComponentTypeInfo& info, Component& component) {
   for (const auto& [key, value] : node.items()) {
     if (key == "type") continue;
     FieldContext context{*this, JsonPointer(pointer, key)};
-    if (const FieldInfo* field = info->FindField(key)) {
+    if (const FieldInfo* field = info.FindField(key)) {
       field->read(component, value, context);
+    } else if (key == "enabled" && value.is_boolean()) {
+      component.SetEnabled(value.get<bool>());
     } else {
-      Error(context.pointer, info->name + " has no field " + Quoted(key));
+      Error(context.pointer, info.name + " has no field " + Quoted(key));
     }
   }
 }
@@ -191,20 +212,15 @@ void DocumentBuilder::ApplyOverrides(const Json& node, const std::string& pointe
     for (const auto& [typeName, fields] : components.items()) {
       const std::string typePointer = JsonPointer(pathPointer, typeName);
       const ComponentTypeInfo* info = ComponentRegistry::Get().Find(typeName);
-      Component* component = info ? info->findOn(*target) : nullptr;
-      if (!component || !fields.is_object()) {
-        Error(typePointer, component ? "expected an object of fields"
-                                     : "no " + Quoted(typeName) + " component at " + Quoted(path));
+      if (!info || !fields.is_object()) {
+        Error(typePointer,
+              info ? "expected an object of fields" : "unknown component type " + Quoted(typeName));
         continue;
       }
-      for (const auto& [fieldName, value] : fields.items()) {
-        FieldContext context{*this, JsonPointer(typePointer, fieldName)};
-        if (const FieldInfo* field = info->FindField(fieldName)) {
-          field->read(*component, value, context);
-        } else {
-          Error(context.pointer, typeName + " has no field " + Quoted(fieldName));
-        }
-      }
+      // A component the template does not have there is added, so one template serves many.
+      Component* found = info->findOn(*target);
+      Component* component = found ? found : &info->add(*target);
+      ReadFields(fields, typePointer, *info, *component);
     }
   }
 }

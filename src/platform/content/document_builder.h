@@ -11,6 +11,8 @@
 namespace platform {
 
 class ScreenObject;
+class Component;
+struct ComponentTypeInfo;
 
 /// Builds the objects of one content file (a scene or a template) and resolves the object
 /// references its fields make, relative to the root of that file.
@@ -22,6 +24,8 @@ class DocumentBuilder {
 
   const std::string& file() const { return file_; }
   void Error(const std::string& pointer, std::string message);
+  /// The problems found so far in the whole load.
+  std::size_t errorCount() const { return errors_.size(); }
 
   /// Builds an object node (and everything below it) as the last child of `parent`.
   ScreenObject* BuildObject(const Json& node, const std::string& pointer, ScreenObject& parent);
@@ -46,6 +50,9 @@ class DocumentBuilder {
   void ReadObjectKeys(const Json& node, const std::string& pointer, ScreenObject& object);
   void ReadTransform(const Json& node, const std::string& pointer, ScreenObject& object);
   void ReadComponent(const Json& node, const std::string& pointer, ScreenObject& object);
+  void ReadRect(const Json& node, const std::string& pointer, ScreenObject& object);
+  void ReadFields(const Json& node, const std::string& pointer, const ComponentTypeInfo& info,
+                  Component& component);
   void ReadChildren(const Json& node, const std::string& pointer, ScreenObject& object);
   ScreenObject* BuildInclude(const Json& node, const std::string& pointer, ScreenObject& parent);
   void ApplyOverrides(const Json& node, const std::string& pointer, ScreenObject& instance);

@@ -10,7 +10,8 @@
 
 namespace platform {
 
-using Json = nlohmann::json;
+// Keys keep their authored order, so values that build on each other apply in that order.
+using Json = nlohmann::ordered_json;
 
 /// Reads and parses a content file (JSON with comments). On failure adds an error naming the
 /// file and, for a syntax error, its line and column, and returns nullopt.

@@ -28,6 +28,7 @@ struct ImageDraw {
   Color color;                  // the pressed or disabled look of a button is already in it
   bool preserveAspect = false;  // fit the sprite inside rect, keeping its proportions
   ImageFill fill;               // see FillPolygon for the shape to draw
+  float cornerRadius = 0;       // plain rectangles only: rounded corners, in pixels
 };
 
 /// A text element. The backend measures and sets it; nothing in the platform measures text.

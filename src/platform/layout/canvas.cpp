@@ -1,11 +1,18 @@
 #include "platform/layout/canvas.h"
 
+#include "platform/content/component_type.h"
 #include "platform/core/screen_object.h"
 #include "platform/layout/layout_rect.h"
 #include "platform/view/camera.h"
 #include "platform/view/screen.h"
 
 namespace platform {
+
+const ComponentType<Canvas> kCanvasType("Canvas", [](auto& type) {
+  type.Field("sortingOrder", &Canvas::sortingOrder)
+      .Field("referenceResolution", &Canvas::referenceResolution)
+      .Field("planeDistance", &Canvas::planeDistance);
+});
 namespace {
 
 Canvas* EnabledCanvasOn(const ScreenObject& object) {

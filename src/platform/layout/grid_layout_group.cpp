@@ -3,10 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/content/component_type.h"
 #include "platform/core/screen_object.h"
+#include "platform/layout/alignment_names.h"
 #include "platform/layout/layout_rect.h"
 
 namespace platform {
+
+const ComponentType<GridLayoutGroup> kGridLayoutGroupType("GridLayoutGroup", [](auto& type) {
+  type.Field("cellSize", &GridLayoutGroup::cellSize)
+      .Field("spacing", &GridLayoutGroup::spacing)
+      .Field("childAlignment", &GridLayoutGroup::childAlignment, AlignmentNames())
+      .Field("fitContentSize", &GridLayoutGroup::fitContentSize)
+      .Field("constraint", &GridLayoutGroup::constraint,
+             {{"flexible", GridConstraint::Flexible},
+              {"columns", GridConstraint::FixedColumnCount},
+              {"rows", GridConstraint::FixedRowCount}})
+      .Field("constraintCount", &GridLayoutGroup::constraintCount);
+});
 namespace {
 
 int CeilDiv(int a, int b) {

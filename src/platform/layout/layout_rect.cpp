@@ -1,8 +1,26 @@
 #include "platform/layout/layout_rect.h"
 
+#include "platform/content/component_type.h"
 #include "platform/core/screen_object.h"
 
 namespace platform {
+
+const ComponentType<LayoutRect> kLayoutRectType("LayoutRect", [](auto& type) {
+  type.template Property<Vec2>("anchorMin", [](LayoutRect& r, Vec2 v) { r.SetAnchorMin(v); })
+      .template Property<Vec2>("anchorMax", [](LayoutRect& r, Vec2 v) { r.SetAnchorMax(v); })
+      .template Property<Vec2>("pivot", [](LayoutRect& r, Vec2 v) { r.SetPivot(v); })
+      .template Property<Vec2>("sizeDelta", [](LayoutRect& r, Vec2 v) { r.SetSizeDelta(v); })
+      .template Property<Vec2>("size", [](LayoutRect& r, Vec2 v) { r.SetSize(v); })
+      .template Property<Vec3>("anchoredPosition",
+                               [](LayoutRect& r, Vec3 v) { r.SetAnchoredPosition(v); })
+      .template Property<Vec2>("offsetMin", [](LayoutRect& r, Vec2 v) { r.SetOffsetMin(v); })
+      .template Property<Vec2>("offsetMax", [](LayoutRect& r, Vec2 v) { r.SetOffsetMax(v); })
+      .template Property<bool>("stretch", [](LayoutRect& r, bool stretch) {
+        if (!stretch) return;
+        r.SetAnchors({0, 0}, {1, 1});
+        r.SetSizeDelta({0, 0});
+      });
+});
 namespace {
 
 Vec2 Mul(Vec2 a, Vec2 b) {

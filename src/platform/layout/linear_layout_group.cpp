@@ -1,9 +1,34 @@
 #include "platform/layout/linear_layout_group.h"
 
+#include "platform/content/component_type.h"
 #include "platform/core/screen_object.h"
+#include "platform/layout/alignment_names.h"
 #include "platform/layout/layout_rect.h"
 
 namespace platform {
+
+template <class Group>
+void DescribeLinearGroup(ComponentDescription<Group>& type) {
+  type.template Property<std::vector<float>>(
+          "padding",
+          [](Group& g, const std::vector<float>& p) {
+            g.padding = {p.size() > 0 ? p[0] : 0, p.size() > 1 ? p[1] : 0, p.size() > 2 ? p[2] : 0,
+                         p.size() > 3 ? p[3] : 0};
+          })
+      .Field("childAlignment", &Group::childAlignment, AlignmentNames())
+      .Field("fitContentSize", &Group::fitContentSize)
+      .Field("spacing", &Group::spacing)
+      .Field("stretchAcross", &Group::stretchAcross);
+}
+
+const ComponentType<VerticalLayoutGroup> kVerticalLayoutGroupType("VerticalLayoutGroup",
+                                                                  [](auto& type) {
+                                                                    DescribeLinearGroup(type);
+                                                                  });
+const ComponentType<HorizontalLayoutGroup> kHorizontalLayoutGroupType("HorizontalLayoutGroup",
+                                                                      [](auto& type) {
+                                                                        DescribeLinearGroup(type);
+                                                                      });
 
 Vec2 LinearLayoutGroup::ChildSize(const LayoutRect& child, const Rect& inner) const {
   Vec2 size = child.size();

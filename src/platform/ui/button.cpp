@@ -1,8 +1,18 @@
 #include "platform/ui/button.h"
 
+#include "platform/content/component_type.h"
 #include "platform/core/screen_object.h"
 
 namespace platform {
+
+const ComponentType<Button> kButtonType("Button", [](auto& type) {
+  type.Field("onClick", &Button::onClick)
+      .Field("interactable", &Button::interactable)
+      .Field("targetGraphic", &Button::targetGraphic)
+      .Field("normalColor", &Button::normalColor)
+      .Field("pressedColor", &Button::pressedColor)
+      .Field("disabledColor", &Button::disabledColor);
+});
 
 void Button::RemapAfterClone(const CloneMap& map) {
   onClick.RemapAfterClone(map);

@@ -1,6 +1,14 @@
 #include "platform/ui/drag_area.h"
 
+#include "platform/content/component_type.h"
+
 namespace platform {
+
+const ComponentType<DragArea> kDragAreaType("DragArea", [](auto& type) {
+  type.Field("onDragBegin", &DragArea::onDragBegin)
+      .Field("onDragMove", &DragArea::onDragMove)
+      .Field("onDragEnd", &DragArea::onDragEnd);
+});
 
 void DragArea::RemapAfterClone(const CloneMap& map) {
   onDragBegin.RemapAfterClone(map);

@@ -3,9 +3,28 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/content/component_type.h"
 #include "platform/core/screen_object.h"
 
 namespace platform {
+
+const ComponentType<Image> kImageType("Image", [](auto& type) {
+  type.template Property<SpriteRef>("sprite",
+                                    [](Image& i, const SpriteRef& s) { i.sprite = s.path; })
+      .Field("color", &Image::color)
+      .Field("catchesTouches", &Image::catchesTouches)
+      .Field("fillMethod", &Image::fillMethod,
+             {{"none", FillMethod::None},
+              {"horizontal", FillMethod::Horizontal},
+              {"vertical", FillMethod::Vertical},
+              {"radial", FillMethod::Radial}})
+      .Field("fillOrigin", &Image::fillOrigin)
+      .Field("fillClockwise", &Image::fillClockwise)
+      .template Property<float>("fillAmount",
+                                [](Image& i, float amount) { i.SetFillAmount(amount); })
+      .Field("preserveAspect", &Image::preserveAspect)
+      .Field("cornerRadius", &Image::cornerRadius);
+});
 
 void Image::SetFillAmount(float amount) {
   fillAmount_ = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
@@ -15,7 +34,8 @@ void Image::Draw(DrawBackend& backend, const std::optional<Rect>& clip) const {
   const std::optional<ScreenRect> rect = screenRect();
   if (!rect) return;
   backend.DrawImage({object().name(), *rect, clip, sprite, drawColor(), preserveAspect,
-                     ImageFill{fillMethod, fillOrigin, fillAmount_, fillClockwise}});
+                     ImageFill{fillMethod, fillOrigin, fillAmount_, fillClockwise},
+                     cornerRadius * pixelsPerUnit()});
 }
 
 }  // namespace platform

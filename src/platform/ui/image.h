@@ -21,6 +21,8 @@ class Image : public ComponentOf<Image, Graphic> {
   bool fillClockwise = true;
   /// Keep the sprite's proportions inside the rectangle.
   bool preserveAspect = false;
+  /// A plain rectangle (no sprite) gets corners rounded by this many canvas units.
+  float cornerRadius = 0;
 
   /// The share drawn, always within 0..1.
   float fillAmount() const { return fillAmount_; }

@@ -1,9 +1,16 @@
 #include "platform/ui/polyline.h"
 
+#include "platform/content/component_type.h"
 #include "platform/core/screen_object.h"
 #include "platform/view/camera.h"
 
 namespace platform {
+
+const ComponentType<Polyline> kPolylineType("Polyline", [](auto& type) {
+  type.Field("points", &Polyline::points)
+      .Field("lineWidth", &Polyline::lineWidth)
+      .Field("color", &Polyline::color);
+});
 
 void Polyline::Draw(DrawBackend& backend, const std::optional<Rect>& clip) const {
   if (points.size() < 2) return;

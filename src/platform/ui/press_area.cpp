@@ -1,6 +1,12 @@
 #include "platform/ui/press_area.h"
 
+#include "platform/content/component_type.h"
+
 namespace platform {
+
+const ComponentType<PressArea> kPressAreaType("PressArea", [](auto& type) {
+  type.Field("onPress", &PressArea::onPress).Field("onRelease", &PressArea::onRelease);
+});
 
 void PressArea::RemapAfterClone(const CloneMap& map) {
   onPress.RemapAfterClone(map);

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/content/component_type.h"
 #include "platform/core/screen_object.h"
 #include "platform/layout/layout_rect.h"
 #include "platform/view/camera.h"
 
 namespace platform {
+
+const ComponentType<RectMask> kRectMaskType("RectMask");
 
 std::optional<Rect> RectMask::ScreenClip() const {
   const LayoutRect* rect = LayoutRect::Of(object());

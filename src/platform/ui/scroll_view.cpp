@@ -3,11 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/content/component_type.h"
 #include "platform/core/screen_object.h"
 #include "platform/engine/engine.h"
 #include "platform/view/camera.h"
 
 namespace platform {
+
+const ComponentType<ScrollView> kScrollViewType("ScrollView", [](auto& type) {
+  type.Field("content", &ScrollView::content)
+      .Field("viewport", &ScrollView::viewport)
+      .Field("horizontal", &ScrollView::horizontal)
+      .Field("vertical", &ScrollView::vertical)
+      .Field("inertia", &ScrollView::inertia)
+      .Field("decelerationRate", &ScrollView::decelerationRate);
+});
 namespace {
 
 constexpr float kEpsilon = 0.001f;

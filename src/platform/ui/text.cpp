@@ -1,8 +1,20 @@
 #include "platform/ui/text.h"
 
+#include "platform/content/component_type.h"
 #include "platform/core/screen_object.h"
+#include "platform/layout/alignment_names.h"
 
 namespace platform {
+
+const ComponentType<Text> kTextType("Text", [](auto& type) {
+  type.Field("text", &Text::text)
+      .Field("font", &Text::font)
+      .Field("fontSize", &Text::fontSize)
+      .Field("color", &Text::color)
+      .Field("alignment", &Text::alignment, AlignmentNames())
+      .Field("wrap", &Text::wrap)
+      .Field("catchesTouches", &Text::catchesTouches);
+});
 
 void Text::Draw(DrawBackend& backend, const std::optional<Rect>& clip) const {
   const std::optional<ScreenRect> rect = screenRect();

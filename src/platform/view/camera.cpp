@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/content/component_type.h"
 #include "platform/core/run_static.h"
 #include "platform/core/screen_object.h"
 #include "platform/view/screen.h"
 
 namespace platform {
+
+const ComponentType<Camera> kCameraType("Camera", [](auto& type) {
+  type.Field("viewHeight", &Camera::viewHeight);
+});
 namespace {
 
 /// Enabled cameras, in the order they were enabled.

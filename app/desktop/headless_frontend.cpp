@@ -1,0 +1,41 @@
+#include "desktop/headless_frontend.h"
+
+#include <cstdio>
+
+#include "desktop/frame_host.h"
+#include "desktop/offscreen_target.h"
+#include "desktop/sdl_libraries.h"
+#include "platform/ui/ui_renderer.h"
+#include "platform/view/screen.h"
+
+namespace bistro {
+namespace {
+
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+}  // namespace
+
+int RunHeadless(const RunOptions& options) {
+  SdlLibraries sdl(false);
+  std::string error;
+  const auto fonts = FontFiles::Find(error);
+  if (!sdl.ok() || !fonts) {
+    std::fprintf(stderr, "cannot draw headless: %s\n",
+                 sdl.ok() ? error.c_str() : sdl.error().c_str());
+    return 1;
+  }
+  OffscreenTarget target(kWidth, kHeight);
+  GameSession session(options);
+  platform::Screen::SetSize(kWidth, kHeight);
+  SdlPainter painter(target.renderer(), *fonts);
+  painter.SetViewport({0, 0, kWidth, kHeight});
+  platform::UiRenderer::SetBackend(&painter);
+  FrameHost host(session, painter, kHeadlessFrame);
+  const int code = PlayRun(options, host, session);
+  platform::UiRenderer::SetBackend(nullptr);
+  return code;
+}
+
+}  // namespace bistro

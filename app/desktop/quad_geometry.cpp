@@ -1,0 +1,82 @@
+#include "desktop/quad_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace bistro {
+namespace {
+
+constexpr int kCornerSteps = 8;
+
+std::uint8_t Channel(float value) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+SDL_Color ToSdlColor(platform::Color color) {
+  return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+}
+
+SDL_Rect ToSdlRect(const platform::Rect& rect, float viewportHeight) {
+  const int left = static_cast<int>(std::floor(rect.x));
+  const int top = static_cast<int>(std::floor(viewportHeight - rect.y - rect.height));
+  return {left, top, static_cast<int>(std::ceil(rect.x + rect.width)) - left,
+          static_cast<int>(std::ceil(viewportHeight - rect.y)) - top};
+}
+
+SDL_Vertex QuadGeometry::Vertex(platform::Vec2 unit, SDL_Color color) const {
+  const float radians = rect_.rotation * std::numbers::pi_v<float> / 180.0f;
+  const float localX = (unit.x - 0.5f) * rect_.size.x;
+  const float localY = (unit.y - 0.5f) * rect_.size.y;
+  const float x = rect_.center.x + localX * std::cos(radians) - localY * std::sin(radians);
+  const float y = rect_.center.y + localX * std::sin(radians) + localY * std::cos(radians);
+  return {{x, viewportHeight_ - y}, color, {unit.x, 1.0f - unit.y}};
+}
+
+std::vector<SDL_Vertex> QuadGeometry::Fan(const std::vector<platform::Vec2>& unitPolygon,
+                                          platform::Color color) const {
+  std::vector<SDL_Vertex> vertices;
+  const SDL_Color sdlColor = ToSdlColor(color);
+  for (std::size_t i = 1; i + 1 < unitPolygon.size(); ++i) {
+    vertices.push_back(Vertex(unitPolygon[0], sdlColor));
+    vertices.push_back(Vertex(unitPolygon[i], sdlColor));
+    vertices.push_back(Vertex(unitPolygon[i + 1], sdlColor));
+  }
+  return vertices;
+}
+
+std::vector<SDL_Vertex> QuadGeometry::Part(platform::Vec2 low, platform::Vec2 size,
+                                           platform::Color color) const {
+  const SDL_Color sdlColor = ToSdlColor(color);
+  const platform::Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  std::vector<SDL_Vertex> vertices;
+  for (int index : {0, 1, 2, 0, 2, 3}) {
+    const platform::Vec2 c = corners[index];
+    SDL_Vertex vertex = Vertex({low.x + c.x * size.x, low.y + c.y * size.y}, sdlColor);
+    vertex.tex_coord = {c.x, 1.0f - c.y};
+    vertices.push_back(vertex);
+  }
+  return vertices;
+}
+
+std::vector<SDL_Vertex> QuadGeometry::RoundedRect(float radius, platform::Color color) const {
+  const float rx = std::min(radius / std::max(rect_.size.x, 1.0f), 0.5f);
+  const float ry = std::min(radius / std::max(rect_.size.y, 1.0f), 0.5f);
+  // Corner centres in the unit square, counter-clockwise from the lower right.
+  const platform::Vec2 centres[4] = {{1 - rx, ry}, {1 - rx, 1 - ry}, {rx, 1 - ry}, {rx, ry}};
+  std::vector<platform::Vec2> outline{{0.5f, 0.5f}};
+  for (int corner = 0; corner < 4; ++corner) {
+    for (int step = 0; step <= kCornerSteps; ++step) {
+      const float angle =
+          (corner - 1 + static_cast<float>(step) / kCornerSteps) * std::numbers::pi_v<float> / 2;
+      outline.push_back(
+          {centres[corner].x + rx * std::cos(angle), centres[corner].y + ry * std::sin(angle)});
+    }
+  }
+  outline.push_back(outline[1]);
+  return Fan(outline, color);
+}
+
+}  // namespace bistro

@@ -1,0 +1,145 @@
+#include "desktop/sdl_painter.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "desktop/quad_geometry.h"
+#include "platform/draw/image_fill.h"
+
+namespace bistro {
+namespace {
+
+// Behind the letterbox: a deep warm brown, so the 9:16 game area reads as the phone screen.
+constexpr SDL_Color kLetterbox{46, 28, 20, 255};
+
+const std::vector<platform::Vec2> kWholeSquare{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+
+SDL_Point PixelSize(platform::Vec2 size) {
+  return {std::max(1, static_cast<int>(std::lround(size.x))),
+          std::max(1, static_cast<int>(std::lround(size.y)))};
+}
+
+// The rectangle of a picture of `natural` proportions fitted inside `rect`.
+platform::ScreenRect Fitted(platform::ScreenRect rect, SDL_Texture* texture) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  if (w <= 0 || h <= 0) return rect;
+  const float scale = std::min(rect.size.x / w, rect.size.y / h);
+  rect.size = {w * scale, h * scale};
+  return rect;
+}
+
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer, FontFiles fonts)
+    : renderer_(renderer), textures_(renderer, std::move(fonts)) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlPainter::BeginFrame(platform::Vec2) {
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+  SDL_RenderClear(renderer_);
+  SDL_RenderSetViewport(renderer_, &viewport_);
+  SDL_SetRenderDrawColor(renderer_, 255, 240, 220, 255);
+  SDL_Rect whole{0, 0, viewport_.w, viewport_.h};
+  SDL_RenderFillRect(renderer_, &whole);
+}
+
+void SdlPainter::Clip(const std::optional<platform::Rect>& clip) {
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const SDL_Rect rect = ToSdlRect(*clip, static_cast<float>(viewport_.h));
+  SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void SdlPainter::Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices) {
+  if (vertices.empty()) return;
+  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                     nullptr, 0);
+}
+
+void SdlPainter::DrawImage(const platform::ImageDraw& image) {
+  Clip(image.clip);
+  const float height = static_cast<float>(viewport_.h);
+  if (image.sprite.empty()) {
+    QuadGeometry quad(image.rect, height);
+    Geometry(nullptr, image.cornerRadius > 0
+                          ? quad.RoundedRect(image.cornerRadius, image.color)
+                          : quad.Fan(platform::FillPolygon(image.fill), image.color));
+    return;
+  }
+  SDL_Texture* texture = textures_.Sprite(image.sprite, PixelSize(image.rect.size));
+  if (!texture) return;
+  const platform::ScreenRect rect = image.preserveAspect ? Fitted(image.rect, texture) : image.rect;
+  Geometry(texture, QuadGeometry(rect, height).Fan(platform::FillPolygon(image.fill), image.color));
+}
+
+void SdlPainter::DrawText(const platform::TextDraw& text) {
+  if (text.text.empty() || text.color.a <= 0) return;
+  Clip(text.clip);
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(text.pixelSize)));
+  const int wrapWidth = text.wrap ? PixelSize(text.rect.size).x : 0;
+  SDL_Color opaque = ToSdlColor(text.color);
+  opaque.a = 255;
+  SDL_Texture* texture =
+      textures_.Text(text.text, text.font, pixelSize, opaque, wrapWidth, text.alignment.x);
+  if (!texture) return;
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  // The set text's own rectangle, placed inside the element's by the alignment.
+  const platform::Vec2 unitSize{w / std::max(text.rect.size.x, 1.0f),
+                                h / std::max(text.rect.size.y, 1.0f)};
+  const platform::Vec2 low{(1 - unitSize.x) * text.alignment.x,
+                           (1 - unitSize.y) * text.alignment.y};
+  Geometry(texture, QuadGeometry(text.rect, static_cast<float>(viewport_.h))
+                        .Part(low, unitSize, {1, 1, 1, text.color.a}));
+}
+
+void SdlPainter::DrawPolyline(const platform::PolylineDraw& line) {
+  Clip(line.clip);
+  const float height = static_cast<float>(viewport_.h);
+  const SDL_Color color = ToSdlColor(line.color);
+  std::vector<SDL_Vertex> vertices;
+  for (std::size_t i = 0; i + 1 < line.points.size(); ++i) {
+    const platform::Vec2 a = line.points[i];
+    const platform::Vec2 b = line.points[i + 1];
+    const float length = std::hypot(b.x - a.x, b.y - a.y);
+    if (length <= 0) continue;
+    const platform::Vec2 normal{-(b.y - a.y) / length * line.pixelWidth / 2,
+                                (b.x - a.x) / length * line.pixelWidth / 2};
+    const platform::Vec2 corners[4] = {a + normal, a - normal, b - normal, b + normal};
+    for (int index : {0, 1, 2, 0, 2, 3}) {
+      vertices.push_back({{corners[index].x, height - corners[index].y}, color, {0, 0}});
+    }
+  }
+  Geometry(nullptr, vertices);
+}
+
+void SdlPainter::EndFrame() {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  textures_.EndFrame();
+}
+
+bool SdlPainter::SavePng(const std::string& file, std::string& error) {
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, viewport_.w, viewport_.h, 32, SDL_PIXELFORMAT_RGBA32),
+      &SDL_FreeSurface);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  const bool read = surface && SDL_RenderReadPixels(renderer_, &viewport_, SDL_PIXELFORMAT_RGBA32,
+                                                    surface->pixels, surface->pitch) == 0;
+  SDL_RenderSetViewport(renderer_, &viewport_);
+  if (!read || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    error = "cannot write the screenshot \"" + file + "\": " + SDL_GetError();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace bistro

@@ -1,0 +1,107 @@
+#include "desktop/text_raster.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace bistro {
+namespace {
+
+// The emoji font has one bitmap size.
+constexpr int kEmojiPixelSize = 109;
+
+bool IsEmojiCodepoint(char32_t c) {
+  return (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF) || c == 0x2B50 ||
+         c == 0x2B55 || c == 0xFE0F || c == 0x200D;
+}
+
+// Splits UTF-8 text into runs of emoji and of letters.
+struct Run {
+  std::string text;
+  bool emoji = false;
+};
+
+std::vector<Run> SplitRuns(const std::string& text) {
+  std::vector<Run> runs;
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t codepoint = length == 1 ? lead : lead & (0xFF >> (length + 1));
+    for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
+      codepoint = (codepoint << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    }
+    const bool emoji = IsEmojiCodepoint(codepoint);
+    if (runs.empty() || runs.back().emoji != emoji) runs.push_back({"", emoji});
+    runs.back().text += text.substr(i, length);
+    i += length;
+  }
+  return runs;
+}
+
+}  // namespace
+
+bool HasEmoji(const std::string& text) {
+  const auto runs = SplitRuns(text);
+  return std::any_of(runs.begin(), runs.end(), [](const Run& run) { return run.emoji; });
+}
+
+TextRaster::TextRaster(FontFiles fonts) : fonts_(std::move(fonts)) {}
+
+TextRaster::~TextRaster() {
+  for (auto& [key, font] : open_) TTF_CloseFont(font);
+}
+
+TTF_Font* TextRaster::Font(const std::filesystem::path& file, int pixelSize) {
+  auto key = std::make_pair(file.string(), pixelSize);
+  if (auto found = open_.find(key); found != open_.end()) return found->second;
+  TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+  open_[key] = font;
+  return font;
+}
+
+SDL_Surface* TextRaster::RenderEmoji(const std::string& emoji) {
+  TTF_Font* font = Font(fonts_.emoji, kEmojiPixelSize);
+  return font ? TTF_RenderUTF8_Blended(font, emoji.c_str(), {255, 255, 255, 255}) : nullptr;
+}
+
+SDL_Surface* TextRaster::Render(const std::string& text, const std::string& font, int pixelSize,
+                                SDL_Color color, int wrapWidth, float alignX) {
+  TTF_Font* letters = Font(fonts_.TextFont(font), std::max(pixelSize, 1));
+  if (!letters || text.empty()) return nullptr;
+  if (HasEmoji(text)) return RenderMixedLine(text, letters, color);
+  TTF_SetFontWrappedAlign(letters, alignX < 0.25f   ? TTF_WRAPPED_ALIGN_LEFT
+                                   : alignX > 0.75f ? TTF_WRAPPED_ALIGN_RIGHT
+                                                    : TTF_WRAPPED_ALIGN_CENTER);
+  return TTF_RenderUTF8_Blended_Wrapped(letters, text.c_str(), color,
+                                        static_cast<Uint32>(std::max(wrapWidth, 0)));
+}
+
+// One line of letters and emoji side by side, the emoji scaled to the letters' height.
+SDL_Surface* TextRaster::RenderMixedLine(const std::string& text, TTF_Font* letters,
+                                         SDL_Color color) {
+  const int height = TTF_FontHeight(letters);
+  std::vector<SDL_Surface*> parts;
+  int width = 0;
+  for (const Run& run : SplitRuns(text)) {
+    SDL_Surface* part = run.emoji ? RenderEmoji(run.text)
+                                  : TTF_RenderUTF8_Blended(letters, run.text.c_str(), color);
+    if (!part) continue;
+    const int partWidth = run.emoji ? part->w * height / std::max(part->h, 1) : part->w;
+    width += partWidth;
+    parts.push_back(part);
+  }
+  SDL_Surface* line =
+      SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), height, 32, SDL_PIXELFORMAT_RGBA32);
+  int x = 0;
+  for (SDL_Surface* part : parts) {
+    const int partWidth = part->h == height ? part->w : part->w * height / std::max(part->h, 1);
+    SDL_Rect target{x, (height - std::min(part->h, height)) / 2, partWidth,
+                    std::min(part->h, height)};
+    SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
+    SDL_BlitScaled(part, nullptr, line, &target);
+    x += partWidth;
+    SDL_FreeSurface(part);
+  }
+  return line;
+}
+
+}  // namespace bistro

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "desktop/font_files.h"
+
+namespace bistro {
+
+/// Sets texts into surfaces: Quicksand for letters, Noto Color Emoji for pictures in the text
+/// (a coin or a star next to a number), each font opened once per size.
+class TextRaster {
+ public:
+  explicit TextRaster(FontFiles fonts);
+  ~TextRaster();
+  TextRaster(const TextRaster&) = delete;
+  TextRaster& operator=(const TextRaster&) = delete;
+
+  /// The text in `color` at `pixelSize`, broken into lines of at most `wrapWidth` pixels
+  /// (0: no breaks) and aligned by `alignX` (0 left, 0.5 centre, 1 right). Caller frees it;
+  /// nullptr for an empty text.
+  SDL_Surface* Render(const std::string& text, const std::string& font, int pixelSize,
+                      SDL_Color color, int wrapWidth, float alignX);
+  /// An emoji picture at the emoji font's own size; caller frees it.
+  SDL_Surface* RenderEmoji(const std::string& emoji);
+
+ private:
+  TTF_Font* Font(const std::filesystem::path& file, int pixelSize);
+  SDL_Surface* RenderMixedLine(const std::string& text, TTF_Font* letters, SDL_Color color);
+
+  FontFiles fonts_;
+  std::map<std::pair<std::string, int>, TTF_Font*> open_;
+};
+
+/// True when the UTF-8 text holds a character drawn from the emoji font.
+bool HasEmoji(const std::string& text);
+
+}  // namespace bistro

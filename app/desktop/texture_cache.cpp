@@ -1,0 +1,112 @@
+#include "desktop/texture_cache.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/content/asset_refs.h"
+#include "platform/content/content_library.h"
+#include "platform/log/debug_log.h"
+
+namespace bistro {
+namespace {
+
+constexpr long kFramesKept = 120;
+constexpr int kLargestRaster = 2048;
+
+bool IsSvg(const std::string& path) {
+  return path.ends_with(".svg");
+}
+
+// SVGs are rasterised in steps of 16 pixels, so a growing element does not load every frame.
+int Quantised(int pixels) {
+  return std::clamp((pixels + 15) / 16 * 16, 16, kLargestRaster);
+}
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, FontFiles fonts)
+    : renderer_(renderer), text_(std::move(fonts)) {}
+
+TextureCache::~TextureCache() {
+  for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
+}
+
+SDL_Texture* TextureCache::Lookup(const std::string& key) {
+  auto found = entries_.find(key);
+  if (found == entries_.end()) return nullptr;
+  found->second.lastUsed = frame_;
+  return found->second.texture;
+}
+
+SDL_Texture* TextureCache::Remember(const std::string& key, SDL_Surface* surface) {
+  if (!surface) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_FreeSurface(surface);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  entries_[key] = {texture, frame_};
+  return texture;
+}
+
+SDL_Texture* TextureCache::Sprite(const std::string& sprite, SDL_Point pixelSize) {
+  const bool svg = IsSvg(sprite);
+  const std::string key = svg ? sprite + "@" + std::to_string(Quantised(pixelSize.x)) + "x" +
+                                    std::to_string(Quantised(pixelSize.y))
+                              : sprite;
+  if (SDL_Texture* known = Lookup(key)) return known;
+  SDL_Surface* surface =
+      sprite.starts_with(platform::SpriteRef::kEmojiPrefix)
+          ? text_.RenderEmoji(sprite.substr(platform::SpriteRef::kEmojiPrefix.size()))
+          : LoadSprite(sprite, pixelSize);
+  if (!surface && !reportedMissing_[sprite]) {
+    reportedMissing_[sprite] = true;
+    platform::DebugLog::Error("cannot draw sprite \"" + sprite + "\": " + IMG_GetError());
+  }
+  return Remember(key, surface);
+}
+
+SDL_Surface* TextureCache::LoadSprite(const std::string& path, SDL_Point pixelSize) {
+  const auto file = platform::ContentLibrary::Folder().Resolve(path);
+  if (!file) return nullptr;
+  if (!IsSvg(path)) return IMG_Load(file->c_str());
+  // Rasterise large enough to cover the drawn size in both directions; the draw stretches it.
+  if (!svgSizes_.contains(path)) {
+    SDL_Surface* natural = IMG_Load(file->c_str());
+    if (!natural) return nullptr;
+    svgSizes_[path] = {natural->w, natural->h};
+    SDL_FreeSurface(natural);
+  }
+  const SDL_Point natural = svgSizes_[path];
+  const float scale = std::max(static_cast<float>(Quantised(pixelSize.x)) / std::max(natural.x, 1),
+                               static_cast<float>(Quantised(pixelSize.y)) / std::max(natural.y, 1));
+  SDL_RWops* source = SDL_RWFromFile(file->c_str(), "rb");
+  if (!source) return nullptr;
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(
+      source, std::min(kLargestRaster, static_cast<int>(std::ceil(natural.x * scale))),
+      std::min(kLargestRaster, static_cast<int>(std::ceil(natural.y * scale))));
+  SDL_RWclose(source);
+  return surface;
+}
+
+SDL_Texture* TextureCache::Text(const std::string& text, const std::string& font, int pixelSize,
+                                SDL_Color color, int wrapWidth, float alignX) {
+  const std::string key = "text:" + font + ":" + std::to_string(pixelSize) + ":" +
+                          std::to_string(wrapWidth) + ":" + std::to_string(alignX) + ":" +
+                          std::to_string(color.r) + "," + std::to_string(color.g) + "," +
+                          std::to_string(color.b) + ":" + text;
+  if (SDL_Texture* known = Lookup(key)) return known;
+  return Remember(key, text_.Render(text, font, pixelSize, color, wrapWidth, alignX));
+}
+
+void TextureCache::EndFrame() {
+  ++frame_;
+  std::erase_if(entries_, [this](auto& item) {
+    if (frame_ - item.second.lastUsed <= kFramesKept) return false;
+    SDL_DestroyTexture(item.second.texture);
+    return true;
+  });
+}
+
+}  // namespace bistro

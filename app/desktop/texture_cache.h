@@ -1,0 +1,46 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <map>
+#include <string>
+
+#include "desktop/text_raster.h"
+#include "platform/content/content_folder.h"
+
+namespace bistro {
+
+/// The textures a frame draws: sprites (SVG rasterised at the size they are drawn, PNG as they
+/// are), emoji pictures and set texts. A texture not drawn for a while is freed.
+class TextureCache {
+ public:
+  TextureCache(SDL_Renderer* renderer, FontFiles fonts);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  /// The sprite for drawing at `pixelSize`, or nullptr when it cannot be loaded (logged once).
+  SDL_Texture* Sprite(const std::string& sprite, SDL_Point pixelSize);
+  SDL_Texture* Text(const std::string& text, const std::string& font, int pixelSize,
+                    SDL_Color color, int wrapWidth, float alignX);
+  /// Frees what has not been used for a number of frames; call once per frame.
+  void EndFrame();
+
+ private:
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    long lastUsed = 0;
+  };
+  SDL_Texture* Remember(const std::string& key, SDL_Surface* surface);
+  SDL_Texture* Lookup(const std::string& key);
+  SDL_Surface* LoadSprite(const std::string& path, SDL_Point pixelSize);
+
+  SDL_Renderer* renderer_;
+  TextRaster text_;
+  std::map<std::string, Entry> entries_;
+  std::map<std::string, SDL_Point> svgSizes_;
+  std::map<std::string, bool> reportedMissing_;
+  long frame_ = 0;
+};
+
+}  // namespace bistro

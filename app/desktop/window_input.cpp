@@ -1,0 +1,74 @@
+#include "desktop/window_input.h"
+
+#include "platform/engine/engine.h"
+#include "platform/input/pointer_input.h"
+
+namespace bistro {
+
+SDL_FPoint WindowInput::ToGame(float windowX, float windowY, const SDL_Rect& viewport) const {
+  int windowW = 1, windowH = 1, outputW = 1, outputH = 1;
+  SDL_GetWindowSize(window_, &windowW, &windowH);
+  SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+  const float x = windowX * outputW / windowW - viewport.x;
+  const float y = windowY * outputH / windowH - viewport.y;
+  return {x, viewport.h - y};
+}
+
+bool WindowInput::Pump(const SDL_Rect& viewport, platform::Engine& engine) {
+  using platform::PointerInput;
+  int windowW = 1, windowH = 1;
+  SDL_GetWindowSize(window_, &windowW, &windowH);
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        return false;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID)
+          break;
+        const SDL_FPoint at = ToGame(event.button.x, event.button.y, viewport);
+        if (event.type == SDL_MOUSEBUTTONDOWN)
+          PointerInput::PointerDown(PointerInput::kMouse, {at.x, at.y});
+        else
+          PointerInput::PointerUp(PointerInput::kMouse, {at.x, at.y});
+        break;
+      }
+      case SDL_MOUSEMOTION: {
+        if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+        const SDL_FPoint at = ToGame(event.motion.x, event.motion.y, viewport);
+        PointerInput::PointerMove(PointerInput::kMouse, {at.x, at.y});
+        break;
+      }
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        const int id = static_cast<int>(event.tfinger.fingerId & 0x7fffffff);
+        const SDL_FPoint at =
+            ToGame(event.tfinger.x * windowW, event.tfinger.y * windowH, viewport);
+        if (event.type == SDL_FINGERDOWN)
+          PointerInput::PointerDown(id, {at.x, at.y});
+        else if (event.type == SDL_FINGERUP)
+          PointerInput::PointerUp(id, {at.x, at.y});
+        else
+          PointerInput::PointerMove(id, {at.x, at.y});
+        break;
+      }
+      case SDL_APP_WILLENTERBACKGROUND:
+        engine.SetAppPaused(true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        engine.SetAppPaused(false);
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.SetAppPaused(true);
+        if (event.window.event == SDL_WINDOWEVENT_RESTORED) engine.SetAppPaused(false);
+        break;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
+}  // namespace bistro

@@ -1,0 +1,43 @@
+#include "runner/game_session.h"
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+#include "platform/content/content_library.h"
+#include "platform/device/random_source.h"
+#include "platform/prefs/default_preferences_path.h"
+#include "platform/prefs/sqlite_preference_store.h"
+#include "runner/game_scenes.h"
+
+namespace bistro {
+namespace {
+
+std::unique_ptr<platform::PreferenceStore> OpenPreferences(const RunOptions& options) {
+  const std::filesystem::path path = options.prefsFile.empty()
+                                         ? platform::DefaultPreferencesPath()
+                                         : std::filesystem::path(options.prefsFile);
+  return std::make_unique<platform::SqlitePreferenceStore>(
+      platform::SqlitePreferenceStore::Open(path));
+}
+
+}  // namespace
+
+GameSession::GameSession(const RunOptions& options) : engine_(OpenPreferences(options)) {
+  platform::ContentLibrary::SetRoot(options.contentDir.empty()
+                                        ? platform::DefaultContentRoot()
+                                        : std::filesystem::path(options.contentDir));
+  if (options.seed) platform::RandomSource::Shared().Seed(*options.seed);
+  engine_.scenes().SubscribeSceneLoaded(
+      [this](const std::string& name) { StdoutLog::PrintSceneLoad(engine_.clock().time(), name); });
+  RegisterGameScenes(engine_.scenes());
+  engine_.scenes().LoadScene(options.scene.empty() ? kFirstScene : options.scene);
+}
+
+void GameSession::RunFor(double seconds, float frameStep) {
+  // Counted in frames, not game time, so a paused game (time scale 0) cannot stall the run.
+  const long frames = static_cast<long>(std::ceil(seconds / frameStep - 1e-6));
+  for (long i = 0; i < frames; ++i) RunFrame(frameStep);
+}
+
+}  // namespace bistro

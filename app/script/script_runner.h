@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/log/debug_log.h"
+#include "script/script.h"
+#include "script/script_host.h"
+
+namespace bistro {
+
+/// Plays a script against the running game: pointer commands go through the normal input
+/// path, expectations read what a player would see. Stops at the first failed line.
+class ScriptRunner {
+ public:
+  explicit ScriptRunner(ScriptHost& host) : host_(host) {}
+
+  /// Runs every command; returns the failure ("line 7: expected ..., found ...") or nullopt.
+  std::optional<std::string> Run(const Script& script);
+
+ private:
+  /// Runs one command; returns what went wrong, or an empty string.
+  std::string Execute(const ScriptCommand& command);
+  std::string Pointer(const ScriptCommand& command);
+  std::string Expect(const ScriptCommand& command);
+  std::string Device(const ScriptCommand& command);
+  void Frames(long count);
+  void Seconds(double seconds);
+
+  ScriptHost& host_;
+  platform::ScopedLogCapture log_;
+  std::size_t logSeen_ = 0;
+};
+
+}  // namespace bistro

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/core/math.h"
+#include "script/script.h"
+
+namespace platform {
+class ScreenObject;
+}
+
+namespace bistro {
+
+/// The object at an ObjectPath from a scene root ("Canvas/PopUps/Shop"), in the loaded scenes.
+platform::ScreenObject* FindFromSceneRoot(const std::string& path);
+
+/// The screen point a pointer command aims at; nullopt and a problem when there is none.
+std::optional<platform::Vec2> TargetPoint(const ScriptTarget& target, std::string& problem);
+
+/// The centre of the topmost visible text showing exactly `text`.
+std::optional<platform::Vec2> TextPoint(const std::string& text, std::string& problem);
+
+}  // namespace bistro
