@@ -9,6 +9,7 @@
 #include "platform/prefs/default_preferences_path.h"
 #include "platform/prefs/sqlite_preference_store.h"
 #include "runner/game_scenes.h"
+#include "runner/test_dish.h"
 
 namespace bistro {
 namespace {
@@ -31,6 +32,7 @@ GameSession::GameSession(const RunOptions& options) : engine_(OpenPreferences(op
   engine_.scenes().SubscribeSceneLoaded(
       [this](const std::string& name) { StdoutLog::PrintSceneLoad(engine_.clock().time(), name); });
   RegisterGameScenes(engine_.scenes());
+  if (!options.scene.empty()) PrepareTestDish(options.scene);
   engine_.scenes().LoadScene(options.scene.empty() ? kFirstScene : options.scene);
 }
 
