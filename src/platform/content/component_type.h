@@ -78,10 +78,18 @@ class ComponentDescription {
         (c.*method)(std::get<Ref<ScreenObject>>(arg).get());
       } else if constexpr (std::is_same_v<Arg, ScreenObject>) {
         if (auto* target = std::get<Ref<ScreenObject>>(arg).get()) (c.*method)(*target);
+      } else if constexpr (std::is_same_v<Arg, std::string_view>) {
+        (c.*method)(std::get<std::string>(arg));
       } else {
         (c.*method)(std::get<Arg>(arg));
       }
     });
+  }
+
+  /// An operation whose call is written out, for methods of another shape.
+  ComponentDescription& Operation(std::string name, ArgKind argument,
+                                  std::function<void(T&, const OperationArg&)> call) {
+    return AddOperation(std::move(name), argument, std::move(call));
   }
 
   /// A path below the component's object that it looks up; validation reports it missing.
@@ -96,7 +104,9 @@ class ComponentDescription {
     if constexpr (std::is_same_v<Arg, int>) return ArgKind::Int;
     if constexpr (std::is_same_v<Arg, float>) return ArgKind::Float;
     if constexpr (std::is_same_v<Arg, bool>) return ArgKind::Bool;
-    if constexpr (std::is_same_v<Arg, std::string>) return ArgKind::String;
+    if constexpr (std::is_same_v<Arg, std::string> || std::is_same_v<Arg, std::string_view>) {
+      return ArgKind::String;
+    }
     if constexpr (std::is_same_v<Arg, ScreenObject*> || std::is_same_v<Arg, ScreenObject>) {
       return ArgKind::Object;
     }

@@ -19,6 +19,13 @@ enum class FramePhase {
   Draw,            // drawing, after updates and routines
 };
 
+/// Something that lives as long as one engine and is made on first use (the trigger world, the
+/// audio service). Derive from it and take `Engine&` in the constructor.
+class EngineService {
+ public:
+  virtual ~EngineService() = default;
+};
+
 /// One run of the game: the scenes, the clock, the routines, the preference store. Exactly one
 /// engine exists at a time; creating it resets all process-wide state. RunFrame performs one
 /// frame; nothing here blocks or loops on its own.
@@ -48,6 +55,19 @@ class Engine {
   void SetAppPaused(bool paused);
   void AddAppPauseListener(std::function<void(bool paused)> listener);
 
+  /// The run's service of type T, made as T(*this) on first use. Services are destroyed with the
+  /// engine, after its scenes have been unloaded.
+  template <class T>
+  T& Service() {
+    for (const auto& service : services_) {
+      if (auto* found = dynamic_cast<T*>(service.get())) return *found;
+    }
+    auto made = std::make_unique<T>(*this);
+    T& result = *made;
+    services_.push_back(std::move(made));
+    return result;
+  }
+
   /// Deferred destroys; see Destroy below.
   void RequestDestroy(ScreenObject& object);
   void RequestDestroy(Component& component);
@@ -67,6 +87,7 @@ class Engine {
   std::vector<std::function<void(bool)>> pauseListeners_;
   std::vector<Ref<ScreenObject>> objectsToDestroy_;
   std::vector<Ref<Component>> componentsToDestroy_;
+  std::vector<std::unique_ptr<EngineService>> services_;
 };
 
 /// Destroys the object and everything below it at the end of the frame; until then it keeps its

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/animation/animated_property.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/draw/draw_backend.h"
@@ -12,7 +13,7 @@ namespace platform {
 /// Base of the visible UI elements (Image, Text, Polyline). A graphic is drawn while it is
 /// enabled, its object is active, a canvas is on or above it and its object has a LayoutRect.
 /// Creating one makes sure the renderer runs in the Draw phase of the run.
-class Graphic : public Component {
+class Graphic : public Component, public ColorAnimationTarget {
  public:
   /// The colour, with alpha; multiplied into the sprite or text.
   Color color;
@@ -24,6 +25,10 @@ class Graphic : public Component {
   /// drawn; white when no button sets one.
   Color tint() const { return tint_; }
   void SetTint(Color tint) { tint_ = tint; }
+
+  /// Colour and alpha tracks of clips drive `color` (not the button's tint).
+  Color animatedColor() const override { return color; }
+  void SetAnimatedColor(Color animated) override { color = animated; }
 
   /// The element's rectangle on the screen now; nullopt without a LayoutRect.
   std::optional<ScreenRect> screenRect() const;

@@ -9,7 +9,7 @@ namespace platform {
 
 /// A picture stretched over its object's rectangle. With a fill method other than None only
 /// `fillAmount` of it is drawn (a bar, a radial timer).
-class Image : public ComponentOf<Image, Graphic> {
+class Image : public ComponentOf<Image, Graphic>, public FillAnimationTarget {
  public:
   /// A content path ("sprites/plate.svg") or an emoji ("emoji:🍅"); empty draws a plain
   /// rectangle of the colour. The window resolves it.
@@ -29,6 +29,8 @@ class Image : public ComponentOf<Image, Graphic> {
   /// Clamps to 0..1, so reading it back gives the value held (a value that is not a number
   /// counts as 0).
   void SetFillAmount(float amount);
+  /// Fill tracks of clips set the fill amount, clamped as above.
+  void SetAnimatedFill(float amount) override { SetFillAmount(amount); }
 
  protected:
   void Draw(DrawBackend& backend, const std::optional<Rect>& clip) const override;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/audio/audio_output.h"
+#include "platform/audio/silent_audio_output.h"
+#include "platform/engine/engine.h"
+
+namespace platform {
+
+/// The sound output of one run. The window sets its own before the first scene loads; until
+/// then, and in headless runs, a silent output keeps time.
+class AudioService : public EngineService {
+ public:
+  /// Made by the engine on first use.
+  explicit AudioService(Engine&) {}
+
+  /// The running engine's service, made on first use.
+  static AudioService& Current();
+
+  /// Plays the run's sounds through `output`; nullptr goes back to the silent output. The
+  /// caller keeps ownership and the output must outlive the engine. Voices already started stay
+  /// on the output that started them.
+  void SetOutput(AudioOutput* output) { output_ = output; }
+  /// Where sound sources play now; valid until the output is replaced.
+  AudioOutput& output() { return output_ ? *output_ : silent_; }
+
+ private:
+  SilentAudioOutput silent_;
+  AudioOutput* output_ = nullptr;
+};
+
+}  // namespace platform
