@@ -13,6 +13,8 @@ SdlLibraries::SdlLibraries(bool video) {
     error_ = SDL_GetError();
     return;
   }
+  // The window's sound; without a sound device it fails and the game plays silently.
+  if (video) SDL_InitSubSystem(SDL_INIT_AUDIO);
   if (TTF_Init() != 0) error_ = TTF_GetError();
   IMG_Init(IMG_INIT_PNG);
 }

@@ -7,7 +7,11 @@
 
 #include "desktop/frame_host.h"
 #include "desktop/sdl_libraries.h"
+#include "desktop/sdl_mixer_audio_output.h"
 #include "desktop/window_input.h"
+#include "platform/ads/ad_simulation.h"
+#include "platform/audio/audio_service.h"
+#include "platform/log/debug_log.h"
 #include "platform/ui/ui_renderer.h"
 #include "platform/view/screen.h"
 
@@ -64,6 +68,16 @@ bool OpenWindow(Window& out, std::string& error) {
   return out.renderer != nullptr;
 }
 
+// The run's sounds go to the mixer; without an audio device the silent output stays.
+void PlayThroughMixer(SdlMixerAudioOutput& audio) {
+  std::string error;
+  if (audio.Open(error)) {
+    platform::AudioService::Current().SetOutput(&audio);
+  } else {
+    platform::DebugLog::Warning("no audio device, the game plays silently: " + error);
+  }
+}
+
 }  // namespace
 
 int RunWindow(const RunOptions& options) {
@@ -83,7 +97,10 @@ int RunWindow(const RunOptions& options) {
     ExplainNoDisplay(error);
     return 2;
   }
+  SdlMixerAudioOutput audio;  // outlives the session's engine, whose sounds it plays
   GameSession session(options);
+  PlayThroughMixer(audio);
+  platform::AdSimulation::PlayInWindow();
   SdlPainter painter(window.renderer, *fonts);
   platform::UiRenderer::SetBackend(&painter);
   WindowInput input(window.window, window.renderer);

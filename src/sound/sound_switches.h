@@ -1,0 +1,12 @@
+#pragma once
+
+namespace bistro {
+
+/// Reads the persistent sound and music switches into SoundManager's static switches. Both are
+/// read only when "SoundOn" is stored; until then the switches keep their values.
+void LoadSoundSwitches();
+
+/// Stores both switches together and saves once.
+void StoreSoundSwitches();
+
+}  // namespace bistro

@@ -1,0 +1,54 @@
+// The manager over the simulated networks, as a headless script drives them.
+#include <string>
+
+#include "ads/ads_manager.h"
+#include "engine_fixture.h"
+#include "platform/ads/ad_simulation.h"
+
+namespace {
+
+using bistro::AdsManager;
+using platform::AdSimulation;
+using Outcome = platform::AdSimulation::Outcome;
+
+struct SimulatedRun {
+  const char* name;
+  bool primaryOnly;
+  Outcome outcome;
+  int paid;
+};
+
+class SimulatedAdsTest : public testing_support::EngineTest,
+                         public testing::WithParamInterface<SimulatedRun> {};
+
+TEST_P(SimulatedAdsTest, AnOfferedVideoPaysOnlyWhenItPlaysToTheEnd) {
+  const SimulatedRun& run = GetParam();
+  AdSimulation::videoReady = true;
+  if (run.primaryOnly) AdSimulation::secondaryVideoReady = false;
+  AdSimulation::outcome = run.outcome;
+  LoadScene("First", [](platform::Scene& scene) {
+    auto& manager = scene.CreateRoot("Ads").AddComponent<AdsManager>();
+    manager.primaryVideoId = "video-1";
+    manager.secondaryGameId = "game-1";
+  });
+  AdsManager::Instance()->IsVideoRewardAvailable();
+  ASSERT_TRUE(AdsManager::videoReady);
+
+  int paid = 0;
+  AdsManager::videoRewarded->RemoveAllCallbacks();
+  AdsManager::videoRewarded->AddCallback([&] { ++paid; });
+  AdsManager::Instance()->ShowVideoReward();
+  Frames(90);
+  EXPECT_EQ(paid, run.paid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, SimulatedAdsTest,
+                         testing::Values(SimulatedRun{"SecondaryFinish", false, Outcome::Finish, 1},
+                                         SimulatedRun{"SecondarySkip", false, Outcome::Skip, 0},
+                                         SimulatedRun{"SecondaryFail", false, Outcome::Fail, 0},
+                                         SimulatedRun{"PrimaryFinish", true, Outcome::Finish, 1},
+                                         SimulatedRun{"PrimarySkip", true, Outcome::Skip, 0},
+                                         SimulatedRun{"PrimaryFail", true, Outcome::Fail, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include "platform/ads/ad_overlay.h"
+
+#include <optional>
+#include <string>
+
+#include "platform/ads/ad_simulation.h"
+#include "platform/ads/simulated_secondary_network.h"
+#include "platform/ui/button.h"
+#include "platform/ui/ui_test_support.h"
+
+namespace {
+
+using platform::AdKind;
+using platform::AdOverlay;
+using platform::SecondaryVideoResult;
+
+// The window: shown advertisements are the overlay, closed by the player through the pointer.
+class AdOverlayTest : public ui_test::UiTest {
+ protected:
+  AdOverlayTest() {
+    platform::AdSimulation::PlayInWindow();
+    LoadScene("Kitchen", [this](platform::Scene& scene) {
+      ui_test::ScreenObject& canvas = AddCanvas(scene);
+      AddImage(canvas, "SceneButton", Box({0, 0}, {1080, 1920}))
+          .AddComponent<platform::Button>()
+          .onClick.AddCallback([this] { ++sceneClicks; });
+    });
+  }
+
+  void PlaySecondaryVideo() {
+    network.Connect("game-1");
+    network.Play("rewardedVideo", [this](SecondaryVideoResult r) { result = r; });
+    Frames(1);
+  }
+  void TapClose() { Tap(drawn.FindImage("CloseButton")->rect.center); }
+  std::string Countdown() const { return drawn.FindText("Countdown")->text; }
+  /// How much of the progress track its fill covers.
+  float ProgressShown() const {
+    return drawn.FindImage("ProgressFill")->rect.size.x /
+           drawn.FindImage("ProgressTrack")->rect.size.x;
+  }
+  bool OverlayShown() const { return drawn.FindImage("Card") != nullptr; }
+
+  platform::SimulatedSecondaryNetwork network;
+  std::optional<SecondaryVideoResult> result;
+  int sceneClicks = 0;
+};
+
+struct CloseAt {
+  const char* name;
+  int frames;
+  SecondaryVideoResult result;
+};
+
+class AdOverlayCloseTest : public AdOverlayTest, public testing::WithParamInterface<CloseAt> {};
+
+TEST_P(AdOverlayCloseTest, ClosingBeforeTheCountdownEndsSkipsTheVideoAndAfterItFinishesIt) {
+  PlaySecondaryVideo();
+  Frames(GetParam().frames);
+  EXPECT_FALSE(result);
+  TapClose();
+  EXPECT_EQ(result, GetParam().result);
+  Frames(1);
+  EXPECT_FALSE(OverlayShown());
+  EXPECT_EQ(sceneClicks, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, AdOverlayCloseTest,
+    testing::Values(CloseAt{"AtOnce", 0, SecondaryVideoResult::Skipped},
+                    CloseAt{"JustBeforeTheEnd", 290, SecondaryVideoResult::Skipped},
+                    CloseAt{"AfterTheEnd", 302, SecondaryVideoResult::Finished}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AdOverlayTest, TheOverlayCoversTheSceneTakesItsTouchesAndStaysThroughALoad) {
+  PlaySecondaryVideo();
+  EXPECT_GT(drawn.IndexOf("CloseButton"), drawn.IndexOf("SceneButton"));
+  EXPECT_FALSE(network.HasVideo("rewardedVideo"));  // one video at a time
+  Tap({100, 100});                                  // on the dimmed screen
+  EXPECT_EQ(sceneClicks, 0);
+  EXPECT_FALSE(result);
+  LoadScene("Restaurant");
+  EXPECT_TRUE(OverlayShown());
+}
+
+struct Countdown {
+  const char* name;
+  AdKind kind;
+  const char* running;
+  const char* done;
+};
+
+class AdOverlayCountdownTest : public AdOverlayTest,
+                               public testing::WithParamInterface<Countdown> {};
+
+TEST_P(AdOverlayCountdownTest, CountsDownTheSecondsThenSaysWhatClosingDoes) {
+  bool watched = false;
+  AdOverlay::Show(GetParam().kind, [&](bool watchedToEnd) { watched = watchedToEnd; });
+  Frames(1);
+  EXPECT_EQ(Countdown(), GetParam().running);
+  Frames(150);
+  EXPECT_NEAR(ProgressShown(), 0.5f, 0.05f);
+  Frames(152);
+  EXPECT_EQ(Countdown(), GetParam().done);
+  EXPECT_FLOAT_EQ(ProgressShown(), 1);
+  TapClose();
+  EXPECT_TRUE(watched);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, AdOverlayCountdownTest,
+    testing::Values(Countdown{"Video", AdKind::RewardedVideo, "Your reward in 5 s",
+                              "Reward earned! Close to collect"},
+                    Countdown{"Interstitial", AdKind::Interstitial, "Back to the kitchen in 5 s",
+                              "Thanks for watching!"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
