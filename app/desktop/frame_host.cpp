@@ -35,13 +35,15 @@ int RunScriptFile(const std::string& file, FrameHost& host) {
 
 }  // namespace
 
-void FrameHost::RunFrame() {
-  if (!open_) return;
-  session_.RunFrame(frameStep_);
+float FrameHost::RunFrame() {
+  if (!open_) return frameStep_;  // a closed window ends a wait at once
+  const float step = frameStep_;
+  session_.RunFrame(step);
   if (afterFrame_ && !afterFrame_()) open_ = false;
+  return step;
 }
 
-int PlayRun(const RunOptions& options, FrameHost& host, GameSession& session) {
+int PlayRun(const RunOptions& options, FrameHost& host) {
   int code = 0;
   host.RunFrame();  // the first frame loads the first scene; scripts start from there
   if (!options.scriptFile.empty()) {
@@ -49,10 +51,7 @@ int PlayRun(const RunOptions& options, FrameHost& host, GameSession& session) {
   } else {
     // Counted in unscaled time, so a paused game (time scale 0) still ends.
     const double seconds = options.seconds.value_or(options.headless ? kDefaultSeconds : 1e12);
-    for (double played = 0; host.open() && played + 1e-9 < seconds;) {
-      host.RunFrame();
-      played += session.engine().clock().unscaledFrameStep();
-    }
+    for (double played = 0; host.open() && played + 1e-9 < seconds;) played += host.RunFrame();
   }
   std::string error;
   if (!options.screenshotFile.empty() && !host.Screenshot(options.screenshotFile, error)) {

@@ -20,7 +20,7 @@ class FrameHost : public ScriptHost {
   /// The step of the next frames (a window measures its frames).
   void SetFrameStep(float step) { frameStep_ = step; }
 
-  void RunFrame() override;
+  float RunFrame() override;
   float frameStep() const override { return frameStep_; }
   bool Screenshot(const std::string& file, std::string& error) override {
     return painter_.SavePng(file, error);
@@ -38,6 +38,6 @@ class FrameHost : public ScriptHost {
 
 /// Runs the script file, or for `seconds` of game time when there is none, then writes the
 /// screenshot if one was asked for. Returns the exit code; a failed expectation prints its line.
-int PlayRun(const RunOptions& options, FrameHost& host, GameSession& session);
+int PlayRun(const RunOptions& options, FrameHost& host);
 
 }  // namespace bistro

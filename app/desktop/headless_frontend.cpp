@@ -33,7 +33,7 @@ int RunHeadless(const RunOptions& options) {
   painter.SetViewport({0, 0, kWidth, kHeight});
   platform::UiRenderer::SetBackend(&painter);
   FrameHost host(session, painter, kHeadlessFrame);
-  const int code = PlayRun(options, host, session);
+  const int code = PlayRun(options, host);
   platform::UiRenderer::SetBackend(nullptr);
   return code;
 }

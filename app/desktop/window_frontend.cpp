@@ -45,7 +45,6 @@ SDL_Rect Letterbox(SDL_Renderer* renderer) {
 struct Window {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  bool vsync = false;
   ~Window() {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
@@ -62,7 +61,6 @@ bool OpenWindow(Window& out, std::string& error) {
   }
   out.renderer =
       SDL_CreateRenderer(out.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  out.vsync = out.renderer != nullptr;
   if (!out.renderer) out.renderer = SDL_CreateRenderer(out.window, -1, SDL_RENDERER_SOFTWARE);
   if (!out.renderer) error = SDL_GetError();
   return out.renderer != nullptr;
@@ -115,15 +113,15 @@ int RunWindow(const RunOptions& options) {
   host.SetAfterFrame([&] {
     SDL_RenderPresent(window.renderer);
     const Uint64 spent = SDL_GetTicks64() - last;
-    if (!window.vsync && spent < kPacedFrameMs)
-      SDL_Delay(static_cast<Uint32>(kPacedFrameMs - spent));
+    // Paced even when vsync was asked for: a virtual display may not wait for it.
+    if (spent < kPacedFrameMs) SDL_Delay(static_cast<Uint32>(kPacedFrameMs - spent));
     const Uint64 now = SDL_GetTicks64();
     host.SetFrameStep(std::min(kLongestFrame, (now - last) / 1000.0f));
     last = now;
     return input.Pump(fitViewport(), session.engine());
   });
   fitViewport();
-  const int code = PlayRun(options, host, session);
+  const int code = PlayRun(options, host);
   platform::UiRenderer::SetBackend(nullptr);
   return code;
 }

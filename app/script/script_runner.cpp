@@ -88,7 +88,8 @@ void ScriptRunner::Frames(long count) {
 }
 
 void ScriptRunner::Seconds(double seconds) {
-  Frames(static_cast<long>(std::ceil(seconds / host_.frameStep() - 1e-6)));
+  // By the frames' own lengths: fixed headless, measured in a window.
+  for (double played = 0; played + 1e-6 < seconds;) played += host_.RunFrame();
 }
 
 std::string ScriptRunner::Pointer(const ScriptCommand& command) {
