@@ -5,11 +5,8 @@
 
 #include "platform/ads/ad_simulation.h"
 #include "platform/device/device_clock.h"
-#include "platform/engine/engine.h"
 #include "platform/input/pointer_input.h"
-#include "platform/input/tap_point.h"
-#include "platform/ui/text.h"
-#include "platform/ui/visible_elements.h"
+#include "script/script_expectations.h"
 #include "script/script_targets.h"
 
 namespace bistro {
@@ -17,21 +14,6 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 using platform::PointerInput;
-
-std::string Quoted(const std::string& text) {
-  return "\"" + text + "\"";
-}
-
-std::string Mismatch(const std::string& expected, const std::string& found) {
-  return "expected " + expected + ", found " + found;
-}
-
-// A stored value as text, whichever kind it was stored as.
-std::string PrefText(const platform::PreferenceStore& store, const std::string& key) {
-  const std::string none = "\x1f";
-  const std::string text = store.GetString(key, none);
-  return text != none ? text : std::to_string(store.GetInt(key, 0));
-}
 
 // "2026-12-22T08:30:00".
 std::optional<platform::LocalDateTime> ParseScriptDateTime(const std::string& text) {
@@ -135,47 +117,34 @@ std::string ScriptRunner::Pointer(const ScriptCommand& command) {
 
 std::string ScriptRunner::Expect(const ScriptCommand& command) {
   const auto& w = command.words;
-  platform::Engine& engine = platform::Engine::Current();
   switch (command.kind) {
-    case Kind::ExpectScene: {
-      const std::string& scene = engine.scenes().activeSceneName();
-      return scene == w[0] ? "" : Mismatch("scene " + w[0], "scene " + scene);
-    }
+    case Kind::ExpectScene:
+      return ExpectScene(w[0]);
     case Kind::ExpectActive:
-    case Kind::ExpectInactive: {
-      platform::ScreenObject* object = FindFromSceneRoot(w[0]);
-      if (!object) return Mismatch("an object at " + w[0], "none");
-      const bool wanted = command.kind == Kind::ExpectActive;
-      return object->activeInTree() == wanted ? ""
-                                              : Mismatch(w[0] + (wanted ? " active" : " inactive"),
-                                                         wanted ? "inactive" : "active");
-    }
-    case Kind::ExpectText: {
-      platform::ScreenObject* object = FindFromSceneRoot(w[0]);
-      auto* text = object ? object->GetComponent<platform::Text>() : nullptr;
-      if (!text) return Mismatch("a text at " + w[0], "none");
-      return text->text == w[1] ? "" : Mismatch("text " + Quoted(w[1]), Quoted(text->text));
-    }
-    case Kind::ExpectPref: {
-      auto& store = engine.preferences();
-      if (!store.HasKey(w[0])) return Mismatch("pref " + w[0] + " = " + w[1], "no such key");
-      const std::string found = PrefText(store, w[0]);
-      return found == w[1] ? "" : Mismatch("pref " + w[0] + " = " + w[1], Quoted(found));
-    }
+      return ExpectActivity(w[0], true);
+    case Kind::ExpectInactive:
+      return ExpectActivity(w[0], false);
+    case Kind::ExpectText:
+      return ExpectText(w[0], w[1]);
+    case Kind::ExpectPref:
+      return ExpectPref(w[0], w[1]);
     case Kind::ExpectNoPref:
-      return engine.preferences().HasKey(w[0]) ? Mismatch("no pref " + w[0], "one") : "";
-    case Kind::ExpectLog: {
-      const auto& lines = log_.lines();
-      for (std::size_t i = logSeen_; i < lines.size(); ++i) {
-        if (lines[i].message.find(w[0]) == std::string::npos) continue;
-        logSeen_ = i + 1;
-        return "";
-      }
-      return Mismatch("a log line with " + Quoted(w[0]), "none since the last expect log");
-    }
+      return ExpectNoPref(w[0]);
+    case Kind::ExpectLog:
+      return ExpectLog(w[0]);
     default:
       return "not an expectation";
   }
+}
+
+std::string ScriptRunner::ExpectLog(const std::string& text) {
+  const auto& lines = log_.lines();
+  for (std::size_t i = logSeen_; i < lines.size(); ++i) {
+    if (lines[i].message.find(text) == std::string::npos) continue;
+    logSeen_ = i + 1;
+    return "";
+  }
+  return Mismatch("a log line with " + Quoted(text), "none since the last expect log");
 }
 
 std::string ScriptRunner::Device(const ScriptCommand& command) {
