@@ -1,0 +1,54 @@
+#include "ads/ads_manager.h"
+#include "data/game_balance.h"
+#include "platform/device/url_opener.h"
+#include "shell/screens/menu_manager.h"
+
+namespace bistro {
+namespace {
+
+constexpr const char* kVideoNotReadyTitle = "Video not ready.";
+constexpr const char* kVideoNotReadyText =
+    "There is no video to watch right now. Please try again soon.";
+
+}  // namespace
+
+void MenuManager::ShowVideoNotReadyPopUp() {
+  ShowVideoNotReadyMessage();
+  if (AdsManager* ads = AdsManager::Instance()) ads->IsVideoRewardAvailable();
+}
+
+void MenuManager::ShowVideoNotReadyMessage() {
+  ShowPopUpMessage(kVideoNotReadyTitle, kVideoNotReadyText);
+}
+
+// The networks are asked first, so the answer reads their readiness now: a screen whose only
+// video is this offer has nothing else that asks them.
+void MenuManager::WatchVideoForCoins() {
+  if (AdsManager* ads = AdsManager::Instance()) ads->IsVideoRewardAvailable();
+  ShowPopUpDialog(
+      "Watch video?", "Watch video ad to get 100 coins?", [this] { WatchVideoYes(); },
+      [this] { ClosePopUpMenu(Below(screen_contract::kPopUpDialog.root)); });
+}
+
+// The reward listener pays from the wallet's static balance and holds nothing of this scene, so
+// a video that ends after a scene change still pays.
+void MenuManager::WatchVideoYes() {
+  if (!AdsManager::videoReady) {
+    ShowVideoNotReadyMessage();
+    return;
+  }
+  AdsManager::videoRewarded->RemoveAllCallbacks();
+  AdsManager::videoRewarded->AddCallback([] { GameBalance::Add(kCoinsForVideo); });
+  if (AdsManager* ads = AdsManager::Instance()) {
+    ads->ShowVideoReward();
+    ads->IsVideoRewardAvailable();
+  }
+}
+
+void MenuManager::OpenPPLink() {
+  if (AdsManager* ads = AdsManager::Instance()) {
+    platform::UrlOpener::Current().Open(ads->privacyPolicyLink);
+  }
+}
+
+}  // namespace bistro

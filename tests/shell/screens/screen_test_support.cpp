@@ -1,0 +1,62 @@
+#include "screen_test_support.h"
+
+#include <stdexcept>
+
+#include "platform/ads/ad_simulation.h"
+#include "platform/content/scene_file.h"
+#include "platform/input/pointer_input.h"
+#include "platform/input/tap_point.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_renderer.h"
+#include "shell/splash_scene.h"
+
+namespace screen_test {
+
+HomeScreenTest::HomeScreenTest() {
+  platform::UiRenderer::SetBackend(&drawn_);
+  platform::RegisterSceneFiles(engine.scenes());
+  engine.scenes().LoadScene("SplashScreen");
+  RunFor(bistro::SplashScene::kSplashPause + 0.1);
+}
+
+HomeScreenTest::~HomeScreenTest() {
+  platform::UiRenderer::SetBackend(nullptr);
+}
+
+ScreenObject& HomeScreenTest::At(const std::string& path) {
+  platform::Scene* scene = engine.scenes().activeScene();
+  ScreenObject* canvas = scene ? scene->FindRoot("Canvas") : nullptr;
+  ScreenObject* found = canvas ? canvas->Find(path) : nullptr;
+  if (!found) throw std::logic_error("no object Canvas/" + path);
+  return *found;
+}
+
+MenuManager& HomeScreenTest::manager() {
+  MenuManager* found = At("").GetComponent<MenuManager>();
+  if (!found) throw std::logic_error("the home screen has no screen manager");
+  return *found;
+}
+
+void HomeScreenTest::Tap(const std::string& path) {
+  const platform::Vec2 at = platform::ScreenCenterOf(At(path));
+  platform::PointerInput::PointerDown(platform::PointerInput::kMouse, at);
+  platform::PointerInput::PointerUp(platform::PointerInput::kMouse, at);
+  Frames(1);
+}
+
+bool HomeScreenTest::IsOpen(const std::string& popUpPath) {
+  const auto* menu = At(popUpPath).GetComponent<bistro::Menu>();
+  return menu && menu->IsOpen();
+}
+
+std::string HomeScreenTest::TextAt(const std::string& path) {
+  const auto* text = At(path).GetComponent<platform::Text>();
+  if (!text) throw std::logic_error("no text at Canvas/" + path);
+  return text->text;
+}
+
+void HomeScreenTest::StockVideos() {
+  platform::AdSimulation::videoReady = true;
+}
+
+}  // namespace screen_test

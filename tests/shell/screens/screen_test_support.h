@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "engine_fixture.h"
+#include "platform/core/screen_object.h"
+#include "platform/draw/recording_draw_backend.h"
+#include "platform/log/debug_log.h"
+#include "shell/screens/menu_manager.h"
+
+namespace screen_test {
+
+using bistro::MenuManager;
+using platform::ScreenObject;
+namespace contract = bistro::screen_contract;
+
+/// The home screen's popups and buttons, as paths below "Canvas".
+inline const std::string kMessage(contract::kPopUpMessage.root);
+inline const std::string kDialog(contract::kPopUpDialog.root);
+inline const std::string kOk = contract::kPopUpMessage.button(contract::kButtonOk);
+inline const std::string kYes = contract::kPopUpDialog.button(contract::kButtonYes);
+inline const std::string kNo = contract::kPopUpDialog.button(contract::kButtonNo);
+inline const std::string kCoinsVideoButton = "TopBar/CoinsVideoButton";
+
+/// A run that starts as the game does: the first scene with the sound and ads managers, then
+/// the home screen after the splash, from the real content. Taps go through the pointer path;
+/// every log line is kept.
+class HomeScreenTest : public testing_support::EngineTest {
+ protected:
+  HomeScreenTest();
+  ~HomeScreenTest() override;
+
+  /// The object at a path below the home screen's "Canvas"; a test failure when missing.
+  ScreenObject& At(const std::string& path);
+  MenuManager& manager();
+  /// Presses and releases at the object's centre, then runs the frame that delivers it.
+  void Tap(const std::string& path);
+
+  bool Active(const std::string& path) { return At(path).activeInTree(); }
+  bool IsOpen(const std::string& popUpPath);
+  std::string TextAt(const std::string& path);
+  /// Stocks rewarded videos on the simulated networks; the ads manager sees them when it asks.
+  void StockVideos();
+
+  platform::ScopedLogCapture log;
+
+ private:
+  platform::RecordingDrawBackend drawn_;
+};
+
+}  // namespace screen_test

@@ -1,0 +1,91 @@
+#include "ads/ads_manager.h"
+#include "data/game_balance.h"
+#include "platform/ads/ad_simulation.h"
+#include "screen_test_support.h"
+
+namespace {
+
+using namespace screen_test;
+using Outcome = platform::AdSimulation::Outcome;
+
+class VideoForCoinsTest : public HomeScreenTest {
+ protected:
+  /// The player's way to the offer: the video button on the coin counter, then yes.
+  void AcceptTheOffer() {
+    Tap(kCoinsVideoButton);
+    RunFor(0.5);
+    Tap(kYes);
+  }
+  int Coins() const { return bistro::GameBalance::CurrentAmount(); }
+};
+
+TEST_F(VideoForCoinsTest, TheOfferAsksWhetherToWatch) {
+  Tap(kCoinsVideoButton);
+  EXPECT_EQ(TextAt(contract::kPopUpDialog.title()), "Watch video?");
+  EXPECT_EQ(TextAt(contract::kPopUpDialog.text()), "Watch video ad to get 100 coins?");
+  RunFor(0.5);
+  Tap(kNo);
+  EXPECT_FALSE(IsOpen(kDialog));
+}
+
+TEST_F(VideoForCoinsTest, WithoutAVideoThePlayerIsToldSoAndNothingIsPaid) {
+  AcceptTheOffer();
+  EXPECT_EQ(TextAt(contract::kPopUpMessage.title()), "Video not ready.");
+  RunFor(0.5);
+  EXPECT_TRUE(IsOpen(kMessage));
+  EXPECT_TRUE(IsOpen(kDialog));
+  Tap(kOk);
+  RunFor(MenuManager::kPopUpHideDelay + 0.1);
+  EXPECT_FALSE(Active(kMessage));
+  EXPECT_TRUE(IsOpen(kDialog));
+  EXPECT_EQ(Coins(), 0);
+}
+
+struct VideoEnd {
+  const char* name;
+  Outcome outcome;
+  int coins;
+};
+
+class VideoEndTest : public VideoForCoinsTest, public ::testing::WithParamInterface<VideoEnd> {};
+
+TEST_P(VideoEndTest, OnlyAVideoWatchedToTheEndPays) {
+  StockVideos();
+  platform::AdSimulation::outcome = GetParam().outcome;
+  AcceptTheOffer();
+  RunFor(1.5);
+  EXPECT_EQ(Coins(), GetParam().coins);
+  EXPECT_EQ(engine.preferences().GetInt("MoneyAmount", 0), GetParam().coins);
+  EXPECT_FALSE(Active(kMessage));
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, VideoEndTest,
+                         ::testing::Values(VideoEnd{"finish", Outcome::Finish, 100},
+                                           VideoEnd{"skip", Outcome::Skip, 0},
+                                           VideoEnd{"fail", Outcome::Fail, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(VideoForCoinsTest,
+       EachEarnedVideoPaysOnceHoweverOftenTheOfferOpenedAndWhateverListenedBefore) {
+  int earlierRewards = 0;
+  bistro::AdsManager::videoRewarded->AddCallback([&] { ++earlierRewards; });
+  StockVideos();
+  manager().WatchVideoForCoins();
+  manager().WatchVideoForCoins();
+  RunFor(0.5);
+  Tap(kYes);
+  EXPECT_EQ(Coins(), 100);
+  RunFor(1.5);
+  Tap(kYes);
+  EXPECT_EQ(Coins(), 200);
+  EXPECT_EQ(earlierRewards, 0);
+}
+
+TEST_F(VideoForCoinsTest, TheNotReadyMessageAsksTheNetworksAgain) {
+  manager().ShowVideoNotReadyPopUp();
+  EXPECT_EQ(TextAt(contract::kPopUpMessage.title()), "Video not ready.");
+  EXPECT_TRUE(Active(kMessage));
+  EXPECT_TRUE(log.Contains("Is video reward available?"));
+}
+
+}  // namespace
