@@ -63,7 +63,8 @@ Status SceneSystem::LoadScene(const std::string& name) {
 std::shared_ptr<const SceneLoadProgress> SceneSystem::LoadSceneAsync(const std::string& name) {
   auto progress = std::make_shared<SceneLoadProgress>();
   progress->sceneName = name;
-  if (!LoadScene(name)) return progress;
+  progress->started = LoadScene(name);
+  if (!progress->started) return progress;
   pendingProgress_ = progress;
   return progress;
 }

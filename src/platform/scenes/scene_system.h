@@ -19,6 +19,8 @@ using SceneBuilder = std::function<Status(Scene&)>;
 /// Reports whether an asynchronous load has happened.
 struct SceneLoadProgress {
   std::string sceneName;
+  /// Whether the load was taken on; refused for an empty or unknown name.
+  Status started = Status::Ok();
   bool done = false;
 };
 

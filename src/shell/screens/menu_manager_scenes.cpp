@@ -28,10 +28,11 @@ void MenuManager::LoadScene(const std::string& levelName) {
   }
 }
 
-// The scene system logs why it refuses an asynchronous load; its progress is not waited for.
 void MenuManager::LoadSceneAsync(const std::string& levelName) {
   if (!HasLevelName(levelName)) return;
-  Scenes().LoadSceneAsync(levelName);
+  const auto progress = Scenes().LoadSceneAsync(levelName);
+  if (!progress->started)
+    platform::DebugLog::Info("Can't load scene: " + progress->started.message());
 }
 
 void MenuManager::LoadSceneWithComingTransition(const std::string& sceneName) {

@@ -129,17 +129,17 @@ TEST_P(PlainLoadTest, ASceneLoadsInTheNextFrame) {
   EXPECT_EQ(engine.scenes().activeSceneName(), kRestaurant);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, PlainLoadTest,
-                         ::testing::Values(PlainLoad{"at_once", &MenuManager::LoadScene},
-                                           PlainLoad{"async", &MenuManager::LoadSceneAsync}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(SceneChangeTest, AnUnknownSceneIsLoggedWithTheSceneSystemsReasonAndTheSceneStays) {
-  manager().LoadScene("Attic");
+TEST_P(PlainLoadTest, AnUnknownSceneIsLoggedWithTheSceneSystemsReasonAndTheSceneStays) {
+  Load("Attic");
   Frames(2);
   EXPECT_TRUE(log.Contains("Can't load scene: cannot load scene \"Attic\": no scene of that name"));
   EXPECT_EQ(engine.scenes().activeSceneName(), "HomeScene");
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, PlainLoadTest,
+                         ::testing::Values(PlainLoad{"at_once", &MenuManager::LoadScene},
+                                           PlainLoad{"async", &MenuManager::LoadSceneAsync}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneChangeTest, TheLoadingOverlayArrives) {
   manager().StartLoading();
