@@ -4,7 +4,6 @@
 
 #include "platform/animation/clip_events.h"
 #include "platform/content/animation_reader.h"
-#include "platform/content/animation_reader.h"
 #include "platform/content/component_registry.h"
 #include "platform/content/content_library.h"
 #include "platform/content/content_validator.h"
