@@ -123,6 +123,10 @@ void AnimationController::PlayState(std::string_view state, float normalizedTime
   if (!machine().Enter(state, normalizedTime)) WarnMissing("state", state);
 }
 
+void AnimationController::Restart() {
+  machine_ = AnimationStateMachine(definition);
+}
+
 const std::string& AnimationController::stateName() const {
   static const std::string none;
   const StateDefinition* state = machine().state();

@@ -44,6 +44,9 @@ class AnimationController : public ComponentOf<AnimationController> {
   /// follows in the next update step. A missing state is logged as a warning and nothing
   /// changes.
   void PlayState(std::string_view state, float normalizedTime = 0);
+  /// Starts over as a new controller would: the initial state, every parameter at its initial
+  /// value; the picture follows in the next update step.
+  void Restart();
   /// The current state's name; empty without a definition.
   const std::string& stateName() const;
   /// How far the current state has played as a fraction of its clip, counting loops.

@@ -113,7 +113,7 @@ class MenuManager : public platform::ComponentOf<MenuManager> {
 
  private:
   platform::Routine HidePopUp(platform::Ref<platform::ScreenObject> menu);
-  void LoadSceneNow(const std::string& sceneName);
+  void HideTransition();
   void ShowPopUpDialogOn(const PopUpPaths& dialog, const std::string& title,
                          const std::string& question);
   void BindDialogButtons(const PopUpPaths& dialog, delegat yes, delegat no);

@@ -46,7 +46,7 @@ void MenuManager::LoadSceneWithComingTransitionAndInterstitial(const std::string
 platform::Routine MenuManager::LoadSceneWithComingTransitionC(std::string sceneName) {
   ShowTransition();
   co_await platform::WaitSeconds(kTransitionTime);
-  Scenes().LoadScene(sceneName);
+  if (!Scenes().LoadScene(sceneName)) HideTransition();
 }
 
 platform::Routine MenuManager::LoadSceneWithComingTransitionAndInterstitialC(
@@ -55,7 +55,7 @@ platform::Routine MenuManager::LoadSceneWithComingTransitionAndInterstitialC(
   co_await platform::WaitSeconds(kTimeBeforeInterstitial);
   if (AdsManager* ads = AdsManager::Instance()) ads->ShowPrimaryInterstitial();
   co_await platform::WaitSeconds(kTimeAfterInterstitial);
-  Scenes().LoadScene(sceneName);
+  if (!Scenes().LoadScene(sceneName)) HideTransition();
 }
 
 void MenuManager::StartLoading() {
@@ -66,6 +66,12 @@ void MenuManager::StartLoading() {
 void MenuManager::ShowTransition() {
   if (platform::ScreenObject* transition = Below(kTransition)) transition->SetActive(true);
   if (auto* show = ControllerAt(kTransition)) show->FireTrigger("Show");
+}
+
+// A refused load leaves the player on this screen, so the cover goes away again.
+void MenuManager::HideTransition() {
+  if (auto* transition = ControllerAt(kTransition)) transition->Restart();
+  if (platform::ScreenObject* transition = Below(kTransition)) transition->SetActive(false);
 }
 
 void MenuManager::BlackTransition() {

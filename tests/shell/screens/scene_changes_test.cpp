@@ -98,12 +98,16 @@ INSTANTIATE_TEST_SUITE_P(
                        true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SceneChangeTest, ATransitionLoadOfAnUnknownSceneIsTheSceneSystemsFailure) {
+TEST_F(SceneChangeTest, ATransitionLoadOfAnUnknownSceneIsTheSceneSystemsFailureAndUncovers) {
   manager().LoadSceneWithComingTransition("Attic");
   RunFor(MenuManager::kTransitionTime + 3 * kFrame);
   EXPECT_TRUE(log.Contains("cannot load scene \"Attic\"", platform::LogLevel::Error));
   EXPECT_FALSE(log.Contains("Can't load scene"));
   EXPECT_EQ(engine.scenes().activeSceneName(), "HomeScene");
+  EXPECT_FALSE(Active("Transition"));
+  manager().ShowTransition();
+  Frames(1);
+  EXPECT_EQ(StateOf("Transition"), "Covering");
 }
 
 struct PlainLoad {
