@@ -67,10 +67,5 @@ const ComponentTypeInfo* ComponentRegistry::Find(std::type_index type) const {
   return it == nameOfType_.end() ? nullptr : Find(it->second);
 }
 
-std::vector<std::string> ComponentRegistry::Names() const {
-  std::vector<std::string> names;
-  for (const auto& [name, info] : byName_) names.push_back(name);
-  return names;
-}
 
 }  // namespace platform

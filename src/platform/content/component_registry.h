@@ -55,7 +55,6 @@ class ComponentRegistry {
   void Add(ComponentTypeInfo info);
   const ComponentTypeInfo* Find(std::string_view name) const;
   const ComponentTypeInfo* Find(std::type_index type) const;
-  std::vector<std::string> Names() const;
 
  private:
   std::map<std::string, ComponentTypeInfo, std::less<>> byName_;

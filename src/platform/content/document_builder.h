@@ -22,7 +22,6 @@ class DocumentBuilder {
   DocumentBuilder(std::string file, ContentErrors& errors,
                   std::vector<std::string> includeChain = {});
 
-  const std::string& file() const { return file_; }
   void Error(const std::string& pointer, std::string message);
   /// The problems found so far in the whole load.
   std::size_t errorCount() const { return errors_.size(); }

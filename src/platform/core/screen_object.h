@@ -90,7 +90,6 @@ class ScreenObject : public Living {
 
   /// A top-level holder for a scene's objects; engine use only.
   static std::unique_ptr<ScreenObject> MakeSceneHolder(std::string sceneName);
-  bool isSceneHolder() const { return sceneHolder_; }
   /// Engine use: marks the tree as belonging to a loaded scene or not.
   void SetLive(bool live);
   /// Engine use: the deferred destroy has been asked for.

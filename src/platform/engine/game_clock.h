@@ -16,7 +16,6 @@ class GameClock {
   void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
   /// Game time of the latest fixed step.
   double fixedTime() const { return fixedTime_; }
-  float fixedStep() const { return kFixedStep; }
   /// Frames begun since the run began; the first frame is 1.
   long frameCount() const { return frameCount_; }
 
@@ -30,13 +29,13 @@ class GameClock {
     accumulator_ += frameStep_;
   }
   /// Engine use: calls `fixedStep` once per fixed step that this frame's time has made due.
-  template <class FixedStep>
-  void RunFixedSteps(FixedStep fixedStep) {
+  template <class OnFixedStep>
+  void RunFixedSteps(OnFixedStep onFixedStep) {
     // The small slack keeps 1/60 s frames from drifting a fixed step late through rounding.
     while (accumulator_ + 1e-9 >= kFixedStep) {
       accumulator_ -= kFixedStep;
       fixedTime_ += kFixedStep;
-      fixedStep();
+      onFixedStep();
     }
   }
 
