@@ -67,5 +67,4 @@ const ComponentTypeInfo* ComponentRegistry::Find(std::type_index type) const {
   return it == nameOfType_.end() ? nullptr : Find(it->second);
 }
 
-
 }  // namespace platform
