@@ -89,10 +89,6 @@ void AnimationController::FireTrigger(std::string_view name) {
   SetParameter(name, ParameterKind::Trigger, 1);
 }
 
-void AnimationController::ClearTrigger(std::string_view name) {
-  SetParameter(name, ParameterKind::Trigger, 0);
-}
-
 void AnimationController::SetBoolParameter(std::string_view name, bool value) {
   SetParameter(name, ParameterKind::Bool, value ? 1 : 0);
 }

@@ -31,8 +31,6 @@ class AnimationController : public ComponentOf<AnimationController> {
   /// Sets a trigger; it stays set until a transition that uses it is taken. A name the
   /// definition lacks is logged as a warning; so for every parameter call below.
   void FireTrigger(std::string_view name);
-  /// Clears a trigger that no transition has used yet.
-  void ClearTrigger(std::string_view name);
   void SetBoolParameter(std::string_view name, bool value);
   /// The bool's value; false for a missing one.
   bool BoolParameter(std::string_view name) const;
