@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/ui/ui_renderer.h"
 #include "script/script_runner.h"
 
 namespace bistro {
@@ -41,6 +42,15 @@ float FrameHost::RunFrame() {
   session_.RunFrame(step);
   if (afterFrame_ && !afterFrame_()) open_ = false;
   return step;
+}
+
+bool FrameHost::Screenshot(const std::string& file, std::string& error) {
+  if (drawing_ == Drawing::ForScreenshots) {
+    platform::UiRenderer::SetBackend(&painter_);
+    platform::UiRenderer::DrawFrame();
+    platform::UiRenderer::SetBackend(nullptr);
+  }
+  return painter_.SavePng(file, error);
 }
 
 int PlayRun(const RunOptions& options, FrameHost& host) {

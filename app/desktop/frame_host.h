@@ -9,11 +9,15 @@
 
 namespace bistro {
 
-/// Runs a session's frames for a script or a timed run, each drawn with the painter.
+/// When the frames of a run are drawn: every frame for a window, or only when a picture is
+/// taken for a headless run, which has nobody to show them to.
+enum class Drawing { EveryFrame, ForScreenshots };
+
+/// Runs a session's frames for a script or a timed run, drawn with the painter.
 class FrameHost : public ScriptHost {
  public:
-  FrameHost(GameSession& session, SdlPainter& painter, float frameStep)
-      : session_(session), painter_(painter), frameStep_(frameStep) {}
+  FrameHost(GameSession& session, SdlPainter& painter, float frameStep, Drawing drawing)
+      : session_(session), painter_(painter), frameStep_(frameStep), drawing_(drawing) {}
 
   /// Runs after every frame; returning false ends the run (the window was closed).
   void SetAfterFrame(std::function<bool()> afterFrame) { afterFrame_ = std::move(afterFrame); }
@@ -22,9 +26,8 @@ class FrameHost : public ScriptHost {
 
   float RunFrame() override;
   float frameStep() const override { return frameStep_; }
-  bool Screenshot(const std::string& file, std::string& error) override {
-    return painter_.SavePng(file, error);
-  }
+  /// Writes a PNG of the game as the latest frame left it.
+  bool Screenshot(const std::string& file, std::string& error) override;
   /// False once the window was closed.
   bool open() const { return open_; }
 
@@ -32,6 +35,7 @@ class FrameHost : public ScriptHost {
   GameSession& session_;
   SdlPainter& painter_;
   float frameStep_;
+  Drawing drawing_;
   std::function<bool()> afterFrame_;
   bool open_ = true;
 };

@@ -5,7 +5,6 @@
 #include "desktop/frame_host.h"
 #include "desktop/offscreen_target.h"
 #include "desktop/sdl_libraries.h"
-#include "platform/ui/ui_renderer.h"
 #include "platform/view/screen.h"
 
 namespace bistro {
@@ -31,11 +30,8 @@ int RunHeadless(const RunOptions& options) {
   platform::Screen::SetSize(kWidth, kHeight);
   SdlPainter painter(target.renderer(), *fonts);
   painter.SetViewport({0, 0, kWidth, kHeight});
-  platform::UiRenderer::SetBackend(&painter);
-  FrameHost host(session, painter, kHeadlessFrame);
-  const int code = PlayRun(options, host);
-  platform::UiRenderer::SetBackend(nullptr);
-  return code;
+  FrameHost host(session, painter, kHeadlessFrame, Drawing::ForScreenshots);
+  return PlayRun(options, host);
 }
 
 }  // namespace bistro

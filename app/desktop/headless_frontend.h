@@ -4,8 +4,8 @@
 
 namespace bistro {
 
-/// Plays the game without a window at a fixed frame step of 1/60 s, drawing each frame with
-/// SDL's software renderer into memory so scripts and --screenshot can take pictures.
+/// Plays the game without a window at a fixed frame step of 1/60 s. A picture (a script's
+/// screenshot, --screenshot) is drawn with SDL's software renderer into memory when taken.
 /// Returns the exit code.
 int RunHeadless(const RunOptions& options);
 

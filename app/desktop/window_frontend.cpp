@@ -102,7 +102,7 @@ int RunWindow(const RunOptions& options) {
   SdlPainter painter(window.renderer, *fonts);
   platform::UiRenderer::SetBackend(&painter);
   WindowInput input(window.window, window.renderer);
-  FrameHost host(session, painter, 1.0f / 60.0f);
+  FrameHost host(session, painter, 1.0f / 60.0f, Drawing::EveryFrame);
   auto fitViewport = [&] {
     const SDL_Rect viewport = Letterbox(window.renderer);
     painter.SetViewport(viewport);
