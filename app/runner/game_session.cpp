@@ -1,6 +1,5 @@
 #include "runner/game_session.h"
 
-#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -34,12 +33,6 @@ GameSession::GameSession(const RunOptions& options) : engine_(OpenPreferences(op
   RegisterGameScenes(engine_.scenes());
   if (!options.scene.empty()) PrepareTestDish(options.scene);
   engine_.scenes().LoadScene(options.scene.empty() ? kFirstScene : options.scene);
-}
-
-void GameSession::RunFor(double seconds, float frameStep) {
-  // Counted in frames, not game time, so a paused game (time scale 0) cannot stall the run.
-  const long frames = static_cast<long>(std::ceil(seconds / frameStep - 1e-6));
-  for (long i = 0; i < frames; ++i) RunFrame(frameStep);
 }
 
 }  // namespace bistro

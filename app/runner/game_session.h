@@ -15,8 +15,6 @@ class GameSession {
 
   platform::Engine& engine() { return engine_; }
   void RunFrame(float frameStep) { engine_.RunFrame(frameStep); }
-  /// Runs as many frames of `frameStep` as `seconds` hold, whatever the time scale.
-  void RunFor(double seconds, float frameStep);
 
  private:
   StdoutLog log_;
