@@ -11,7 +11,7 @@ class Spinner : public platform::ComponentOf<Spinner> {
  protected:
   void OnUpdate() override {
     auto& t = object().transform();
-    t.SetLocalEulerAngles(t.localEulerAngles() + platform::Vec3{0, 0, 1});
+    t.SetLocalRotationDegrees(t.localRotationDegrees() + platform::Vec3{0, 0, 1});
   }
 };
 
@@ -21,7 +21,7 @@ void BM_FrameOfABusyScene(benchmark::State& state) {
   engine.scenes().Register("Busy", [&](platform::Scene& scene) {
     for (int row = 0; row < state.range(0); ++row) {
       auto& holder = scene.CreateRoot("Row");
-      for (int i = 0; i < 10; ++i) holder.CreateChild("Item").AddComponent<Spinner>();
+      for (int i = 0; i < 10; ++i) holder.CreateChild("Item").Add<Spinner>();
     }
     return platform::Status::Ok();
   });

@@ -9,7 +9,6 @@
 #include "platform/content/scene_file.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/memory_preference_store.h"
-#include "platform/ui/ui_renderer.h"
 #include "platform/view/screen.h"
 
 namespace {
@@ -31,11 +30,11 @@ void BM_HomeScreenFrameDrawnInSoftware(benchmark::State& state) {
   platform::Screen::SetSize(540, 960);
   bistro::SdlPainter painter(target.renderer(), *fonts);
   painter.SetViewport({0, 0, 540, 960});
-  platform::UiRenderer::SetBackend(&painter);
+  engine.AttachDrawBackend(painter);
   engine.scenes().LoadScene("HomeScene");
   for (int i = 0; i < 3; ++i) engine.RunFrame(1.0f / 60.0f);  // textures made once
   for (auto _ : state) engine.RunFrame(1.0f / 60.0f);
-  platform::UiRenderer::SetBackend(nullptr);
+  engine.DetachDrawBackend();
 }
 BENCHMARK(BM_HomeScreenFrameDrawnInSoftware)->Unit(benchmark::kMillisecond);
 

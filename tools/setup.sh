@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libcli11-dev
   fonts-noto-color-emoji fonts-quicksand
-  xvfb xauth
+  xvfb xauth libpng-dev
 )
 
 missing=()

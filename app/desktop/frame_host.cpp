@@ -36,6 +36,15 @@ int RunScriptFile(const std::string& file, FrameHost& host) {
 
 }  // namespace
 
+FrameHost::FrameHost(GameSession& session, SdlPainter& painter, float frameStep, Drawing drawing)
+    : session_(session), painter_(painter), frameStep_(frameStep), drawing_(drawing) {
+  if (drawing_ == Drawing::EveryFrame) session_.engine().AttachDrawBackend(painter_);
+}
+
+FrameHost::~FrameHost() {
+  if (drawing_ == Drawing::EveryFrame) session_.engine().DetachDrawBackend();
+}
+
 float FrameHost::RunFrame() {
   if (!open_) return frameStep_;  // a closed window ends a wait at once
   const float step = frameStep_;
@@ -45,11 +54,9 @@ float FrameHost::RunFrame() {
 }
 
 bool FrameHost::Screenshot(const std::string& file, std::string& error) {
-  if (drawing_ == Drawing::ForScreenshots) {
-    platform::UiRenderer::SetBackend(&painter_);
-    platform::UiRenderer::DrawFrame();
-    platform::UiRenderer::SetBackend(nullptr);
-  }
+  // Drawn from the placements the latest frame's Layout stage left, without laying out again,
+  // so taking a picture changes nothing the next frame sees.
+  if (drawing_ == Drawing::ForScreenshots) platform::UiRenderer::DrawFrame(painter_);
   return painter_.SavePng(file, error);
 }
 

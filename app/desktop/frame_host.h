@@ -13,11 +13,15 @@ namespace bistro {
 /// taken for a headless run, which has nobody to show them to.
 enum class Drawing { EveryFrame, ForScreenshots };
 
-/// Runs a session's frames for a script or a timed run, drawn with the painter.
+/// Runs a session's frames for a script or a timed run, drawn with the painter: attached to the
+/// engine as its draw backend while the host lives when every frame is drawn, else used only
+/// for pictures.
 class FrameHost : public ScriptHost {
  public:
-  FrameHost(GameSession& session, SdlPainter& painter, float frameStep, Drawing drawing)
-      : session_(session), painter_(painter), frameStep_(frameStep), drawing_(drawing) {}
+  FrameHost(GameSession& session, SdlPainter& painter, float frameStep, Drawing drawing);
+  ~FrameHost() override;
+  FrameHost(const FrameHost&) = delete;
+  FrameHost& operator=(const FrameHost&) = delete;
 
   /// Runs after every frame; returning false ends the run (the window was closed).
   void SetAfterFrame(std::function<bool()> afterFrame) { afterFrame_ = std::move(afterFrame); }

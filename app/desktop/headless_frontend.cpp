@@ -27,6 +27,7 @@ int RunHeadless(const RunOptions& options) {
   }
   OffscreenTarget target(kWidth, kHeight);
   GameSession session(options);
+  if (!session.start()) return ReportFailedStart(session);
   platform::Screen::SetSize(kWidth, kHeight);
   SdlPainter painter(target.renderer(), *fonts);
   painter.SetViewport({0, 0, kWidth, kHeight});

@@ -77,7 +77,7 @@ void SdlPainter::DrawImage(const platform::ImageDraw& image) {
   }
   SDL_Texture* texture = textures_.Sprite(image.sprite, PixelSize(image.rect.size));
   if (!texture) return;
-  const platform::ScreenRect rect = image.preserveAspect ? Fitted(image.rect, texture) : image.rect;
+  const platform::ScreenRect rect = image.keepAspect ? Fitted(image.rect, texture) : image.rect;
   Geometry(texture, QuadGeometry(rect, height).Fan(platform::FillPolygon(image.fill), image.color));
 }
 

@@ -11,8 +11,8 @@
 #include "desktop/window_input.h"
 #include "platform/ads/ad_simulation.h"
 #include "platform/audio/audio_service.h"
+#include "platform/device/desktop_url_opener.h"
 #include "platform/log/debug_log.h"
-#include "platform/ui/ui_renderer.h"
 #include "platform/view/screen.h"
 
 namespace bistro {
@@ -91,16 +91,18 @@ int RunWindow(const RunOptions& options) {
     return 1;
   }
   Window window;
+  SdlMixerAudioOutput audio;  // outlives the session's engine, whose sounds it plays
+  platform::DesktopUrlOpener urlOpener;
+  GameSession session(options);
+  if (!session.start()) return ReportFailedStart(session);
   if (!OpenWindow(window, error)) {
     ExplainNoDisplay(error);
     return 2;
   }
-  SdlMixerAudioOutput audio;  // outlives the session's engine, whose sounds it plays
-  GameSession session(options);
   PlayThroughMixer(audio);
+  platform::UrlOpener::SetCurrent(&urlOpener);  // after the session: a new run resets it
   platform::AdSimulation::PlayInWindow();
   SdlPainter painter(window.renderer, *fonts);
-  platform::UiRenderer::SetBackend(&painter);
   WindowInput input(window.window, window.renderer);
   FrameHost host(session, painter, 1.0f / 60.0f, Drawing::EveryFrame);
   auto fitViewport = [&] {
@@ -122,7 +124,7 @@ int RunWindow(const RunOptions& options) {
   });
   fitViewport();
   const int code = PlayRun(options, host);
-  platform::UiRenderer::SetBackend(nullptr);
+  platform::UrlOpener::SetCurrent(nullptr);
   return code;
 }
 

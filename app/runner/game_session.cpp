@@ -1,5 +1,6 @@
 #include "runner/game_session.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -21,6 +22,16 @@ std::unique_ptr<platform::PreferenceStore> OpenPreferences(const RunOptions& opt
       platform::SqlitePreferenceStore::Open(path));
 }
 
+platform::Status UnknownScene(const std::string& name, const platform::SceneSystem& scenes) {
+  std::string known;
+  for (const std::string& scene : scenes.registeredNames()) {
+    known += (known.empty() ? "" : ", ") + scene;
+  }
+  const auto folder = platform::ContentLibrary::Folder().root() / "scenes";
+  return platform::Status::Error("no scene \"" + name + "\" in " + folder.string() +
+                                 "; the scenes are: " + known);
+}
+
 }  // namespace
 
 GameSession::GameSession(const RunOptions& options) : engine_(OpenPreferences(options)) {
@@ -31,8 +42,18 @@ GameSession::GameSession(const RunOptions& options) : engine_(OpenPreferences(op
   engine_.scenes().SubscribeSceneLoaded(
       [this](const std::string& name) { StdoutLog::PrintSceneLoad(engine_.clock().time(), name); });
   RegisterGameScenes(engine_.scenes());
+  const std::string firstScene = options.scene.empty() ? kFirstScene : options.scene;
+  if (!engine_.scenes().IsRegistered(firstScene)) {
+    start_ = UnknownScene(firstScene, engine_.scenes());
+    return;
+  }
   if (!options.scene.empty()) PrepareTestDish(options.scene);
-  engine_.scenes().LoadScene(options.scene.empty() ? kFirstScene : options.scene);
+  engine_.scenes().LoadScene(firstScene);
+}
+
+int ReportFailedStart(const GameSession& session) {
+  std::fprintf(stderr, "%s\n", session.start().message().c_str());
+  return 2;
 }
 
 }  // namespace bistro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/status.h"
 #include "platform/engine/engine.h"
 #include "runner/run_options.h"
 #include "runner/stdout_log.h"
@@ -13,12 +14,20 @@ class GameSession {
  public:
   explicit GameSession(const RunOptions& options);
 
+  /// Ok, or why the run cannot start: the scene asked for is none of the content's scenes.
+  /// Then nothing is loaded.
+  const platform::Status& start() const { return start_; }
   platform::Engine& engine() { return engine_; }
   void RunFrame(float frameStep) { engine_.RunFrame(frameStep); }
 
  private:
   StdoutLog log_;
   platform::Engine engine_;
+  platform::Status start_ = platform::Status::Ok();
 };
+
+/// For a session that cannot start: prints why to standard error and returns the run's exit
+/// code, 2, as for a command line that asks for what is not there.
+int ReportFailedStart(const GameSession& session);
 
 }  // namespace bistro

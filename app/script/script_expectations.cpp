@@ -38,7 +38,7 @@ std::string ExpectActivity(const std::string& path, bool active) {
 
 std::string ExpectText(const std::string& path, const std::string& text) {
   platform::ScreenObject* object = FindFromSceneRoot(path);
-  auto* shown = object ? object->GetComponent<platform::Text>() : nullptr;
+  auto* shown = object ? object->Find<platform::Text>() : nullptr;
   if (!shown) return Mismatch("a text at " + path, "none");
   return shown->text == text ? "" : Mismatch("text " + Quoted(text), Quoted(shown->text));
 }

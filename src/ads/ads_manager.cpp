@@ -8,8 +8,6 @@
 
 namespace bistro {
 
-using platform::DebugLog;
-
 // Paying and showing rewarded videos are left to code that follows the callers' rules, so
 // authored buttons cannot pay an earlier caller's reward again.
 const platform::ComponentType<AdsManager> kAdsManagerType("AdsManager", [](auto& type) {
@@ -23,6 +21,8 @@ const platform::ComponentType<AdsManager> kAdsManagerType("AdsManager", [](auto&
       .Operation("ShowPrimaryInterstitial", &AdsManager::ShowPrimaryInterstitial)
       .Operation("IsVideoRewardAvailable", &AdsManager::IsVideoRewardAvailable);
 });
+
+using platform::DebugLog;
 
 AdsManager* AdsManager::Instance() {
   if (!instance.get()) {
@@ -53,7 +53,7 @@ void AdsManager::InitializeAds() {
 
 template <class... Args>
 void AdsManager::Listen(platform::AdEvent<Args...>& event, void (AdsManager::*handler)(Args...)) {
-  event.Subscribe(this, [this, handler](Args... args) { (this->*handler)(args...); });
+  event.Add([this, handler](Args... args) { (this->*handler)(args...); }, this);
 }
 
 void AdsManager::RequestInterstitial() {

@@ -3,6 +3,9 @@
 #include "platform/content/component_type.h"
 
 namespace bistro {
+
+const platform::ComponentType<QualityManager> kQualityManagerType("QualityManager");
+
 namespace {
 
 Quality Merged(Quality kept, Quality next) {
@@ -11,8 +14,6 @@ Quality Merged(Quality kept, Quality next) {
 }
 
 }  // namespace
-
-const platform::ComponentType<QualityManager> kQualityManagerType("QualityManager");
 
 void QualityManager::NormalizeQualities() {
   std::vector<QualityOfPhase> normalized;

@@ -1,23 +1,22 @@
 #include "data/appliance.h"
 
-#include "data/progress.h"
+#include "platform/prefs/stored_value.h"
 
 namespace bistro {
 namespace {
 
-std::string UnlockKey(const Appliance& appliance) {
-  return appliance.name + "UNLOCKED";
+platform::StoredText UnlockMark(const Appliance& appliance) {
+  return platform::StoredText(appliance.name + "UNLOCKED");
 }
 
 }  // namespace
 
 bool Appliance::Locked() const {
-  return !Progress().HasKey(UnlockKey(*this));
+  return !UnlockMark(*this).Stored();
 }
 
 void Appliance::Locked(bool value) {
-  locked = value;
-  if (!value) WriteProgress(UnlockKey(*this), "yes");
+  if (!value) UnlockMark(*this).Write("yes");
 }
 
 }  // namespace bistro

@@ -22,9 +22,6 @@ class Appliance {
   bool Locked() const;
   /// Unlocking stores the purchase and saves; locking again changes nothing stored.
   void Locked(bool value);
-
- private:
-  bool locked = true;  // the value last written; reads go to the store
 };
 
 }  // namespace bistro

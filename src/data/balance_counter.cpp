@@ -20,7 +20,7 @@ float Lerp(int from, int to, float t) {
 }  // namespace
 
 void BalanceCounter::UpdateState(int moneyAmount) {
-  if (auto* label = object().GetComponent<platform::Text>()) {
+  if (auto* label = object().Find<platform::Text>()) {
     label->text = std::to_string(moneyAmount);
   }
 }

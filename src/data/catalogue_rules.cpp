@@ -33,12 +33,19 @@ void CheckGoals(const StarGoals& goals, const RecordReader& reader) {
     const auto [key, goal] = steps[i];
     if (goal < 0 || goal > 100) {
       reader.Error(key, "expected 0 to 100, found " + std::to_string(goal));
-    } else if (i > 0 && goal <= steps[i - 1].second) {
-      reader.Error(key, "expected above " + std::string(steps[i - 1].first) + " (" +
+    } else if (i > 0 && goal < steps[i - 1].second) {
+      reader.Error(key, "expected at least " + std::string(steps[i - 1].first) + " (" +
                             std::to_string(steps[i - 1].second) + "), found " +
                             std::to_string(goal));
     }
   }
+}
+
+void CheckLineNamesGrocery(RecordReader& reader) {
+  const platform::Json* name = reader.Find("ingredient");
+  const bool unnamed = !name || name->is_null() ||
+                       (name->is_string() && name->get_ref<const std::string&>().empty());
+  if (unnamed) reader.Error("ingredient", "a grocery line names its grocery");
 }
 
 void CheckPhase(const DishCreationPhase& phase, const std::string& ingredientName,

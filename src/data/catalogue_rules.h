@@ -9,25 +9,33 @@
 namespace bistro {
 
 // The authoring rules of the catalogue, checked as each record is read and reported through
-// its reader. Rules about references run only on what the author named; a name that matches no
-// record is reported by the reference itself.
+// its reader. Each stops a fault of the game; what the game handles, such as equal goals, is
+// allowed. A name that matches no record is reported by the reference itself.
 
 /// A purchase adds at least one unit. A smaller amount is reported and read as 1, so the unit
 /// price stays defined.
 void CheckBuyingAmount(Ingredient& ingredient, const RecordReader& reader);
 
-/// Each goal lies in 0..100 and is above the one before.
+/// Each goal lies in 0..100, where the end screen's quality bar places its star, and none is
+/// below the one before, which would light the bar's stars out of order and leave a star that
+/// cannot be earned.
 void CheckGoals(const StarGoals& goals, const RecordReader& reader);
+
+/// A grocery line names its grocery: a line without one would be dropped, and the dish would
+/// cost and take less than authored. A name of the wrong kind is the field reader's to report.
+void CheckLineNamesGrocery(RecordReader& reader);
 
 /// The phase names a mini-game scene, and an ingredient where that game shows one.
 void CheckPhase(const DishCreationPhase& phase, const std::string& ingredientName,
                 const RecordReader& reader);
 
-/// Every menu but the first names the menu whose stars unlock it.
+/// Every menu but the first names the menu whose stars unlock it: the menu picker names that
+/// menu on the card of every later menu until the player has seen it open.
 void CheckUnlockMenu(bool isFirstMenu, const std::string& unlockMenuName,
                      const RecordReader& reader);
 
-/// A menu lists at least one dish.
+/// A menu lists at least one dish: the menu screens rebuild a dish list from its first entry,
+/// which an empty list would lose.
 void CheckHasDish(const platform::Json& dishNames, const RecordReader& reader);
 
 }  // namespace bistro

@@ -4,13 +4,13 @@
 
 #include "data/appliance.h"
 #include "data/ingredient.h"
-#include "data/progress.h"
+#include "platform/prefs/stored_value.h"
 
 namespace bistro {
 namespace {
 
-std::string StarsKey(const Dish& dish) {
-  return dish.name + "Stars";
+platform::StoredInt StarsRecord(const std::string& name, int authoredStars) {
+  return platform::StoredInt(name + "Stars", authoredStars);
 }
 
 }  // namespace
@@ -21,15 +21,12 @@ int Dish::Cost() const {
   return total;
 }
 
-int Dish::Stars() {
-  const std::string key = StarsKey(*this);
-  if (Progress().HasKey(key)) stars = Progress().GetInt(key);
-  return stars;
+int Dish::Stars() const {
+  return StarsRecord(name, authoredStars).Read();
 }
 
 void Dish::Stars(int value) {
-  stars = value;
-  WriteProgress(StarsKey(*this), value);
+  StarsRecord(name, authoredStars).Write(value);
 }
 
 bool Dish::HasIngredients() const {

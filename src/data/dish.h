@@ -15,7 +15,7 @@ class Appliance;
 class Dish {
  public:
   /// `authoredStars` is the rating of a dish never cooked, as authored (normally 0).
-  explicit Dish(int authoredStars = 0) : stars(authoredStars) {}
+  explicit Dish(int authoredStars = 0) : authoredStars(authoredStars) {}
 
   /// Shown to the player; the stem of the stars key, unique among dishes.
   std::string name;
@@ -37,7 +37,7 @@ class Dish {
   /// The grocery cost of one cooking: each line's unit price, rounded down, times its amount.
   int Cost() const;
   /// The best star rating: the stored one once written, the authored one before.
-  int Stars();
+  int Stars() const;
   /// Stores the rating and saves.
   void Stars(int value);
   /// True when the stock covers every line and every appliance is bought.
@@ -52,7 +52,7 @@ class Dish {
  private:
   void ChangeStock(int sign);
 
-  int stars;  // the authored rating, then the last one read or written
+  int authoredStars;  // what Stars() reads until a rating is stored
 };
 
 }  // namespace bistro

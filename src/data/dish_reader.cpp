@@ -22,14 +22,16 @@ void ReadGoals(RecordReader& dishReader, StarGoals& goals) {
 void ReadIngredientLines(RecordReader& dishReader, Dish& dish, const DishReferences& references) {
   const platform::Json* list = dishReader.List("ingredients");
   if (!list) return;
-  ForEachRecord(
-      *list, dishReader.PointerTo("ingredients"), dishReader.build(), [&](RecordReader& reader) {
-        DishIngredient line;
-        line.ingredient = references.ingredients.Find(
-            reader.Reference("ingredient"), reader.PointerTo("ingredient"), reader.build());
-        reader.Field("amount", line.amount);
-        if (line.ingredient) dish.ingredients.push_back(line);
-      });
+  ForEachRecord(*list, dishReader.PointerTo("ingredients"), dishReader.build(),
+                [&](RecordReader& reader) {
+                  DishIngredient line;
+                  const std::string ingredientName = reader.Reference("ingredient");
+                  CheckLineNamesGrocery(reader);
+                  line.ingredient = references.ingredients.Find(
+                      ingredientName, reader.PointerTo("ingredient"), reader.build());
+                  reader.Field("amount", line.amount);
+                  if (line.ingredient) dish.ingredients.push_back(line);
+                });
 }
 
 void ReadAppliances(RecordReader& dishReader, Dish& dish, const DishReferences& references) {

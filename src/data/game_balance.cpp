@@ -1,17 +1,18 @@
 #include "data/game_balance.h"
 
-#include "data/progress.h"
 #include "platform/content/component_type.h"
+#include "platform/prefs/stored_value.h"
 
 namespace bistro {
-namespace {
-
-constexpr const char* kCoinsKey = "MoneyAmount";
-constexpr const char* kStarsKey = "StarsAmount";
-
-}  // namespace
 
 const platform::ComponentType<GameBalance> kGameBalanceType("GameBalance");
+
+namespace {
+
+const platform::StoredInt kStoredCoins("MoneyAmount");
+const platform::StoredInt kStoredStars("StarsAmount");
+
+}  // namespace
 
 void GameBalance::OnCreate() {
   Instance = platform::Ref<GameBalance>(this);
@@ -51,19 +52,19 @@ void GameBalance::UpdateObserversWithLerp(int lastAmount, int /*newAmount*/) {
 }
 
 void GameBalance::SaveCoinsToPrefs() {
-  WriteProgress(kCoinsKey, currentAmount);
+  kStoredCoins.Write(currentAmount);
 }
 
 void GameBalance::SaveStarsToPrefs() {
-  WriteProgress(kStarsKey, starsAmount);
+  kStoredStars.Write(starsAmount);
 }
 
 void GameBalance::LoadCoinsFromPrefs() {
-  currentAmount = Progress().GetInt(kCoinsKey, 0);
+  currentAmount = kStoredCoins.Read();
 }
 
 void GameBalance::LoadStarsFromPrefs() {
-  starsAmount = Progress().GetInt(kStarsKey, 0);
+  starsAmount = kStoredStars.Read();
 }
 
 }  // namespace bistro

@@ -1,12 +1,12 @@
 #include "data/ingredient.h"
 
-#include "data/progress.h"
+#include "platform/prefs/stored_value.h"
 
 namespace bistro {
 namespace {
 
-std::string StockKey(const Ingredient& ingredient) {
-  return ingredient.name + "Stock";
+platform::StoredInt StockRecord(const Ingredient& ingredient) {
+  return platform::StoredInt(ingredient.name + "Stock", ingredient.startingAmount);
 }
 
 }  // namespace
@@ -16,13 +16,11 @@ int Ingredient::Cost() const {
 }
 
 int Ingredient::Stock() const {
-  const std::string key = StockKey(*this);
-  return Progress().HasKey(key) ? Progress().GetInt(key) : startingAmount;
+  return StockRecord(*this).Read();
 }
 
 void Ingredient::Stock(int value) {
-  stockAmount = value;
-  WriteProgress(StockKey(*this), value);
+  StockRecord(*this).Write(value);
 }
 
 }  // namespace bistro

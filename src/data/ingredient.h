@@ -31,9 +31,6 @@ class Ingredient {
   int Stock() const;
   /// Stores the stock and saves.
   void Stock(int value);
-
- private:
-  int stockAmount = 0;  // the value last written; reads go to the store
 };
 
 }  // namespace bistro

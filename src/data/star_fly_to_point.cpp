@@ -5,6 +5,11 @@
 #include "platform/content/component_type.h"
 
 namespace bistro {
+
+const platform::ComponentType<StarFlyToPoint> kStarFlyToPointType("StarFlyToPoint", [](auto& type) {
+  type.Field("endPoint", &StarFlyToPoint::endPoint).Operation("Fly", &StarFlyToPoint::Fly);
+});
+
 namespace {
 
 constexpr float kFlightStep = 0.05f;
@@ -17,10 +22,6 @@ platform::Vec3 Lerp(platform::Vec3 from, platform::Vec3 to, float t) {
 }
 
 }  // namespace
-
-const platform::ComponentType<StarFlyToPoint> kStarFlyToPointType("StarFlyToPoint", [](auto& type) {
-  type.Field("endPoint", &StarFlyToPoint::endPoint).Operation("Fly", &StarFlyToPoint::Fly);
-});
 
 void StarFlyToPoint::Fly() {
   StartRoutine(flyToPoint());

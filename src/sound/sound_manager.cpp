@@ -1,11 +1,66 @@
 #include "sound/sound_manager.h"
 
+#include "platform/content/component_type.h"
 #include "platform/core/screen_object.h"
 #include "platform/device/screen_sleep.h"
 #include "platform/engine/engine.h"
 #include "sound/sound_switches.h"
 
 namespace bistro {
+
+// PlayEffect takes a catalogue clip and is called from code only.
+const platform::ComponentType<SoundManager> kSoundManagerType("SoundManager", [](auto& type) {
+  type.Field("buttonClick", &SoundManager::buttonClick)
+      .Field("buttonClick2", &SoundManager::buttonClick2)
+      .Field("buttonClick3", &SoundManager::buttonClick3)
+      .Field("idleSound", &SoundManager::idleSound)
+      .Field("buySound", &SoundManager::buySound)
+      .Field("cashRegisterCloseSound", &SoundManager::cashRegisterCloseSound)
+      .Field("knifeCut", &SoundManager::knifeCut)
+      .Field("actionCompletionSound", &SoundManager::actionCompletionSound)
+      .Field("dragIngredientCompletedSound", &SoundManager::dragIngredientCompletedSound)
+      .Field("panFrying", &SoundManager::panFrying)
+      .Field("stoveBakingSound", &SoundManager::stoveBakingSound)
+      .Field("mixingFoodSound", &SoundManager::mixingFoodSound)
+      .Field("doughStretchingSound", &SoundManager::doughStretchingSound)
+      .Field("poowderingSound", &SoundManager::poowderingSound)
+      .Field("grateSound", &SoundManager::grateSound)
+      .Field("eggBreakingSound", &SoundManager::eggBreakingSound)
+      .Field("liquidSound", &SoundManager::liquidSound)
+      .Field("waffleMakerSound", &SoundManager::waffleMakerSound)
+      .Field("milkshakeMixerSound", &SoundManager::milkshakeMixerSound)
+      .Field("rotisserieOvenSound", &SoundManager::rotisserieOvenSound)
+      .Field("cirtrusJuicerSound", &SoundManager::cirtrusJuicerSound)
+      .Field("kitchenMixerSound", &SoundManager::kitchenMixerSound)
+      .Field("effect", &SoundManager::effect)
+      .Operation("Play_ButtonClick", &SoundManager::Play_ButtonClick)
+      .Operation("Play_ButtonClick2", &SoundManager::Play_ButtonClick2)
+      .Operation("Play_ButtonClick3", &SoundManager::Play_ButtonClick3)
+      .Operation("Play_IdleMusic", &SoundManager::Play_IdleMusic)
+      .Operation("Stop_IdleMusic", &SoundManager::Stop_IdleMusic)
+      .Operation("Play_CashRegisterSound", &SoundManager::Play_CashRegisterSound)
+      .Operation("Play_BuySound", &SoundManager::Play_BuySound)
+      .Operation("Play_KnifeCut", &SoundManager::Play_KnifeCut)
+      .Operation("Play_ActionCompleted", &SoundManager::Play_ActionCompleted)
+      .Operation("Play_DragIngredientCompletedSound",
+                 &SoundManager::Play_DragIngredientCompletedSound)
+      .Operation("Play_MixingFood", &SoundManager::Play_MixingFood)
+      .Operation("Play_DoughStretch", &SoundManager::Play_DoughStretch)
+      .Operation("Play_EggBreak", &SoundManager::Play_EggBreak)
+      .Operation("Play_PanFrying", &SoundManager::Play_PanFrying)
+      .Operation("Play_StoveBaking", &SoundManager::Play_StoveBaking)
+      .Operation("Play_Powdering", &SoundManager::Play_Powdering)
+      .Operation("Play_Grate", &SoundManager::Play_Grate)
+      .Operation("Play_LiquidSound", &SoundManager::Play_LiquidSound)
+      .Operation("Play_WaffleMakerSound", &SoundManager::Play_WaffleMakerSound)
+      .Operation("Play_MilkshakeMixerSoun", &SoundManager::Play_MilkshakeMixerSoun)
+      .Operation("Play_RotisserieOvenSound", &SoundManager::Play_RotisserieOvenSound)
+      .Operation("Play_CitrusJuicerSound", &SoundManager::Play_CitrusJuicerSound)
+      .Operation("Play_KitchenMixerSound", &SoundManager::Play_KitchenMixerSound)
+      .Operation("StopEffect", &SoundManager::StopEffect)
+      .Operation("MuteAllSounds", &SoundManager::MuteAllSounds)
+      .Operation("UnmuteAllSounds", &SoundManager::UnmuteAllSounds);
+});
 
 using platform::Ref;
 using platform::SoundSource;

@@ -72,13 +72,12 @@ void SoundSettings::ShowSound() const {
 
 void SoundSettings::ShowMusic() {
   platform::ScreenObject* mark = platform::Engine::Current().scenes().FindObject("MusicOnOff");
-  SetImageEnabled(mark ? mark->GetComponent<platform::Image>() : nullptr,
-                  SoundManager::musicOn == 0);
+  SetImageEnabled(mark ? mark->Find<platform::Image>() : nullptr, SoundManager::musicOn == 0);
 }
 
 platform::Image* SoundSettings::ChildImage(std::string_view name) const {
   platform::ScreenObject* child = object().FindChild(name);
-  return child ? child->GetComponent<platform::Image>() : nullptr;
+  return child ? child->Find<platform::Image>() : nullptr;
 }
 
 }  // namespace bistro

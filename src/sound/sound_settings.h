@@ -25,7 +25,7 @@ class SoundSettings : public platform::ComponentOf<SoundSettings> {
 
  protected:
   /// As the panel opens, so the frame that opens it already shows the stored switches.
-  void OnEnable() override { InitialiseSoundSettings(); }
+  void OnActivated() override { InitialiseSoundSettings(); }
 
  private:
   /// The pictures for the switches as they stand.

@@ -1,25 +1,25 @@
 #include "sound/sound_switches.h"
 
-#include "data/progress.h"
+#include "platform/prefs/stored_value.h"
 #include "sound/sound_manager.h"
 
 namespace bistro {
 namespace {
 
-constexpr const char* kSoundOnKey = "SoundOn";
-constexpr const char* kMusicOnKey = "MusicOn";
+const platform::StoredInt kStoredSoundOn("SoundOn", 1);
+const platform::StoredInt kStoredMusicOn("MusicOn", 1);
 
 }  // namespace
 
 void LoadSoundSwitches() {
-  if (!Progress().HasKey(kSoundOnKey)) return;
-  SoundManager::musicOn = Progress().GetInt(kMusicOnKey, 1);
-  SoundManager::soundOn = Progress().GetInt(kSoundOnKey, 1);
+  if (!kStoredSoundOn.Stored()) return;
+  SoundManager::musicOn = kStoredMusicOn.Read();
+  SoundManager::soundOn = kStoredSoundOn.Read();
 }
 
 void StoreSoundSwitches() {
-  Progress().SetInt(kSoundOnKey, SoundManager::soundOn);
-  WriteProgress(kMusicOnKey, SoundManager::musicOn);  // the one save carries both keys
+  kStoredSoundOn.Write(SoundManager::soundOn);
+  kStoredMusicOn.Write(SoundManager::musicOn);
 }
 
 }  // namespace bistro

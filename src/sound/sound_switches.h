@@ -6,7 +6,7 @@ namespace bistro {
 /// read only when "SoundOn" is stored; until then the switches keep their values.
 void LoadSoundSwitches();
 
-/// Stores both switches together and saves once.
+/// Stores both switches ("SoundOn" first), each saved as it is written.
 void StoreSoundSwitches();
 
 }  // namespace bistro

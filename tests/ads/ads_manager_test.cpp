@@ -38,7 +38,7 @@ TEST_F(AdsManagerTest, AManagerThatHasNotStartedOffersNothing) {
   AdsManager* manager = nullptr;
   LoadScene("First", [&](platform::Scene& scene) {
     platform::ScreenObject& object = scene.CreateRoot("Ads");
-    object.SetActive(false);
+    object.SetActiveFlag(false);
     manager = &AddManager(object);
   });
   manager->IsVideoRewardAvailable();
@@ -67,24 +67,25 @@ INSTANTIATE_TEST_SUITE_P(
     Primary, NetworkNewsTest,
     testing::Values(
         News{"InterstitialFetched",
-             [](FakePrimaryNetwork& n) { n.interstitial->events.fetched.Raise(); },
+             [](FakePrimaryNetwork& n) { n.interstitial->events.fetched.Invoke(); },
              "HandleAdLoaded event received"},
         News{"InterstitialFetchFailed",
-             [](FakePrimaryNetwork& n) { n.interstitial->events.fetchFailed.Raise("no fill"); },
+             [](FakePrimaryNetwork& n) { n.interstitial->events.fetchFailed.Invoke("no fill"); },
              "HandleFailedToReceiveAd event received with message: no fill"},
         News{"InterstitialOpening",
-             [](FakePrimaryNetwork& n) { n.interstitial->events.opening.Raise(); },
+             [](FakePrimaryNetwork& n) { n.interstitial->events.opening.Invoke(); },
              "HandleAdOpened event received"},
         News{"InterstitialLeavingApp",
-             [](FakePrimaryNetwork& n) { n.interstitial->events.leavingApp.Raise(); },
+             [](FakePrimaryNetwork& n) { n.interstitial->events.leavingApp.Invoke(); },
              "HandleAdLeftApplication event received"},
-        News{"VideoFetched", [](FakePrimaryNetwork& n) { n.video->events.fetched.Raise(); },
+        News{"VideoFetched", [](FakePrimaryNetwork& n) { n.video->events.fetched.Invoke(); },
              "HandleRewardBasedVideoLoaded event received"},
-        News{"VideoOpening", [](FakePrimaryNetwork& n) { n.video->events.opening.Raise(); },
+        News{"VideoOpening", [](FakePrimaryNetwork& n) { n.video->events.opening.Invoke(); },
              "HandleRewardBasedVideoOpened event received"},
-        News{"VideoStarted", [](FakePrimaryNetwork& n) { n.video->events.playbackStarted.Raise(); },
+        News{"VideoStarted",
+             [](FakePrimaryNetwork& n) { n.video->events.playbackStarted.Invoke(); },
              "HandleRewardBasedVideoStarted event received"},
-        News{"VideoLeavingApp", [](FakePrimaryNetwork& n) { n.video->events.leavingApp.Raise(); },
+        News{"VideoLeavingApp", [](FakePrimaryNetwork& n) { n.video->events.leavingApp.Invoke(); },
              "HandleRewardBasedVideoLeftApplication event received"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -34,7 +34,7 @@ class AdsManagerTest : public testing_support::EngineTest {
   }
 
   static AdsManager& AddManager(platform::ScreenObject& object) {
-    auto& manager = object.AddComponent<AdsManager>();
+    auto& manager = object.Add<AdsManager>();
     manager.primaryAppId = "app-1";
     manager.primaryInterstitialId = "interstitial-1";
     manager.primaryVideoId = "video-1";

@@ -33,7 +33,7 @@ TEST_F(AdsManagerTest, AClosedInterstitialIsFetchedAgainForTheNextSceneChange) {
   primary->interstitialHasAd = true;
   AdsManager::Instance()->ShowPrimaryInterstitial();
   calls.clear();
-  primary->interstitial->events.closed.Raise();
+  primary->interstitial->events.closed.Invoke();
   EXPECT_EQ(calls, (Calls{"fetch interstitial"}));
   EXPECT_TRUE(Logged("HandleAdClosed event received"));
 }

@@ -27,7 +27,7 @@ TEST_P(SimulatedAdsTest, AnOfferedVideoPaysOnlyWhenItPlaysToTheEnd) {
   if (run.primaryOnly) AdSimulation::secondaryVideoReady = false;
   AdSimulation::outcome = run.outcome;
   LoadScene("First", [](platform::Scene& scene) {
-    auto& manager = scene.CreateRoot("Ads").AddComponent<AdsManager>();
+    auto& manager = scene.CreateRoot("Ads").Add<AdsManager>();
     manager.primaryVideoId = "video-1";
     manager.secondaryGameId = "game-1";
   });

@@ -54,9 +54,9 @@ TEST_P(PrimaryVideoTest, AnEarnedVideoPaysOnceReloadsAtItsCloseAndIsCheckedAgain
   ASSERT_TRUE(OfferVideo());
   calls.clear();
   auto& news = primary->video->events;
-  if (GetParam().earnedFirst) news.earned.Raise({"coins", 5});
-  news.closed.Raise();
-  if (!GetParam().earnedFirst) news.earned.Raise({"coins", 5});
+  if (GetParam().earnedFirst) news.earned.Invoke(platform::AdReward{"coins", 5});
+  news.closed.Invoke();
+  if (!GetParam().earnedFirst) news.earned.Invoke(platform::AdReward{"coins", 5});
   EXPECT_EQ(paid, 1);
   EXPECT_EQ(calls, (Calls{"fetch video video-1"}));
   EXPECT_TRUE(Logged("HandleRewardBasedVideoRewarded event received for 5 coins"));
@@ -94,7 +94,7 @@ TEST_P(UnpaidVideoTest, PaysNothingAndLogsWhatHappened) {
   if (end.onSecondary) {
     secondary->End(end.secondaryResult);
   } else {
-    primary->video->events.closed.Raise();
+    primary->video->events.closed.Invoke();
   }
   RunFor(1.5);
   EXPECT_EQ(paid, 0);

@@ -54,7 +54,7 @@ TEST_P(NetworkFailureTest, KeepsTheOfferOnlyWhileTheOtherNetworkHasAVideo) {
   if (failure.primaryFails) {
     StockVideos(false, failure.otherHasVideo);
     AdsManager::videoReady = true;  // the failed fetch follows a check that found the video
-    primary->video->events.fetchFailed.Raise("no fill");
+    primary->video->events.fetchFailed.Invoke("no fill");
     EXPECT_TRUE(Logged("HandleRewardBasedVideoFailedToLoad event received with message: no fill"));
   } else {
     StockVideos(failure.otherHasVideo, true);

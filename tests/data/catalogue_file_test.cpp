@@ -104,9 +104,8 @@ TEST_F(AuthoredCatalogueTest, MenusUnlockOneAfterTheOtherAndEveryMiniGameIsPlaye
 }
 
 TEST_F(AuthoredCatalogueTest, TheTutorialCoinsBuyWhatTheFirstDishesNeed) {
-  LoadScene("Restaurant", [](platform::Scene& scene) {
-    scene.CreateRoot("Canvas").AddComponent<bistro::GameBalance>();
-  });
+  LoadScene("Restaurant",
+            [](platform::Scene& scene) { scene.CreateRoot("Canvas").Add<bistro::GameBalance>(); });
   bistro::GameBalance::Add(200);
   for (bistro::Dish* dish : Data::AllMenus()[0].dishes) {
     for (bistro::Appliance* appliance : dish->appliances) {

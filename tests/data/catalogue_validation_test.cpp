@@ -8,7 +8,7 @@
 
 namespace {
 
-// A catalogue that keeps every rule; each case breaks one with a JSON patch.
+// A catalogue that keeps every rule; each case below changes it with a JSON patch.
 const char* kGoodCatalogue = R"({
   "AllIngredients": [
     { "name": "Tomato", "cost": 12, "buyingAmount": 4 },
@@ -30,6 +30,48 @@ const char* kGoodCatalogue = R"({
   ]
 })";
 
+std::string SafeName(std::string name) {
+  std::replace_if(
+      name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+  return name;
+}
+
+// A content folder whose catalogue is the good one changed by a JSON patch.
+class PatchedCatalogue : public testing_support::ContentFolderFixture {
+ protected:
+  platform::ContentErrors ValidateWith(const char* patch) {
+    Write("scenes/Home.json", R"({ "objects": [{ "name": "Canvas" }] })");
+    Write("catalogue.json",
+          platform::Json::parse(kGoodCatalogue).patch(platform::Json::parse(patch)).dump());
+    return platform::ContentValidator::Validate(root());
+  }
+};
+
+// What the game handles is accepted: the good catalogue, and each case's change of it.
+struct AcceptedChange {
+  const char* what;
+  const char* patch;
+};
+
+class AcceptedCatalogueTest : public ::testing::TestWithParam<AcceptedChange>,
+                              public PatchedCatalogue {};
+
+TEST_P(AcceptedCatalogueTest, IsValid) {
+  EXPECT_EQ(ValidateWith(GetParam().patch).ToString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AcceptedCatalogueTest,
+    ::testing::Values(
+        AcceptedChange{"unchanged", "[]"},
+        AcceptedChange{
+            "two goals equal",
+            R"([{ "op": "replace", "path": "/dishes/0/goals/goal2Star", "value": 30 }])"},
+        AcceptedChange{"goals at both ends",
+                       R"([{ "op": "replace", "path": "/dishes/0/goals",
+                             "value": { "goal1Star": 0, "goal2Star": 100, "goal3Star": 100 } }])"}),
+    [](const auto& info) { return SafeName(info.param.what); });
+
 struct BrokenRule {
   const char* what;
   const char* patch;
@@ -37,21 +79,10 @@ struct BrokenRule {
 };
 
 class CatalogueValidationTest : public ::testing::TestWithParam<BrokenRule>,
-                                public testing_support::ContentFolderFixture {};
-
-TEST(CatalogueValidation, TheGoodCatalogueIsValid) {
-  testing_support::ContentFolderFixture folder;
-  folder.Write("scenes/Home.json", R"({ "objects": [{ "name": "Canvas" }] })");
-  folder.Write("catalogue.json", kGoodCatalogue);
-  EXPECT_EQ(platform::ContentValidator::Validate(folder.root()).ToString(), "");
-}
+                                public PatchedCatalogue {};
 
 TEST_P(CatalogueValidationTest, IsRefusedWithTheFileAndThePlace) {
-  const platform::Json broken =
-      platform::Json::parse(kGoodCatalogue).patch(platform::Json::parse(GetParam().patch));
-  Write("scenes/Home.json", R"({ "objects": [{ "name": "Canvas" }] })");
-  Write("catalogue.json", broken.dump());
-  const platform::ContentErrors errors = platform::ContentValidator::Validate(root());
+  const platform::ContentErrors errors = ValidateWith(GetParam().patch);
   ASSERT_EQ(errors.size(), 1u) << errors.ToString();
   EXPECT_EQ(errors.all()[0].ToString(), GetParam().expectedError);
 }
@@ -93,10 +124,19 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenRule{"goal above 100",
                    R"([{ "op": "replace", "path": "/dishes/0/goals/goal3Star", "value": 101 }])",
                    "catalogue.json /dishes/0/goals/goal3Star: expected 0 to 100, found 101"},
-        BrokenRule{"goals not rising",
-                   R"([{ "op": "replace", "path": "/dishes/0/goals/goal2Star", "value": 30 }])",
-                   "catalogue.json /dishes/0/goals/goal2Star: expected above goal1Star (30), "
-                   "found 30"},
+        BrokenRule{"goal below the one before",
+                   R"([{ "op": "replace", "path": "/dishes/0/goals/goal2Star", "value": 20 }])",
+                   "catalogue.json /dishes/0/goals/goal2Star: expected at least goal1Star (30), "
+                   "found 20"},
+        BrokenRule{"grocery line naming no grocery",
+                   R"([{ "op": "remove", "path": "/dishes/0/ingredients/0/ingredient" }])",
+                   "catalogue.json /dishes/0/ingredients/0/ingredient: a grocery line names its "
+                   "grocery"},
+        BrokenRule{"grocery line naming its grocery by a number",
+                   R"([{ "op": "replace", "path": "/dishes/0/ingredients/0/ingredient",
+                         "value": 5 }])",
+                   "catalogue.json /dishes/0/ingredients/0/ingredient: expected a string, found a "
+                   "whole number"},
         BrokenRule{"unknown key",
                    R"([{ "op": "add", "path": "/AllAppliances/0/price", "value": 40 }])",
                    "catalogue.json /AllAppliances/0/price: unknown key \"price\""},
@@ -108,11 +148,6 @@ INSTANTIATE_TEST_SUITE_P(
                    R"([{ "op": "add", "path": "/AllAppliances/0/sprite",
                          "value": "sprites/knife.svg" }])",
                    "catalogue.json /AllAppliances/0/sprite: missing asset \"sprites/knife.svg\""}),
-    [](const auto& info) {
-      std::string name = info.param.what;
-      std::replace_if(
-          name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
-      return name;
-    });
+    [](const auto& info) { return SafeName(info.param.what); });
 
 }  // namespace

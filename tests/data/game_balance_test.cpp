@@ -20,13 +20,13 @@ class GameBalanceTest : public testing_support::EngineTest {
   platform::Text& LoadCounterScene(const std::string& name) {
     platform::Scene& scene = LoadScene(name, [](platform::Scene& s) {
       platform::ScreenObject& canvas = s.CreateRoot("Canvas");
-      canvas.AddComponent<GameBalance>();
+      canvas.Add<GameBalance>();
       platform::ScreenObject& counter = canvas.CreateChild("Counter");
-      counter.AddComponent<platform::Text>();
-      counter.AddComponent<Counter>();
+      counter.Add<platform::Text>();
+      counter.Add<Counter>();
     });
     Frames(1);
-    return *scene.FindRoot("Canvas")->Find("Counter")->GetComponent<platform::Text>();
+    return *scene.FindRoot("Canvas")->Find("Counter")->Find<platform::Text>();
   }
 
   /// The values the text shows from now on, each once, while a second of frames runs.

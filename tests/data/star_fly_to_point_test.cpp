@@ -14,11 +14,11 @@ class StarFlyToPointTest : public testing_support::EngineTest {
     platform::Scene& scene = LoadScene("EndGameScreen", [](platform::Scene& s) {
       platform::ScreenObject& canvas = s.CreateRoot("Canvas");
       canvas.CreateChild("Marker").transform().SetPosition({3.3f, 7.1f, 0});
-      canvas.CreateChild("Star").AddComponent<bistro::StarFlyToPoint>();
+      canvas.CreateChild("Star").Add<bistro::StarFlyToPoint>();
     });
     marker = scene.FindRoot("Canvas")->Find("Marker");
     star = scene.FindRoot("Canvas")->Find("Star");
-    flight = star->GetComponent<bistro::StarFlyToPoint>();
+    flight = star->Find<bistro::StarFlyToPoint>();
     flight->endPoint = marker;
   }
 

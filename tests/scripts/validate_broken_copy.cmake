@@ -1,4 +1,4 @@
-# Copies the project's content, breaks it five ways, and expects `bistro validate` to exit 1
+# Copies the project's content, breaks it six ways, and expects `bistro validate` to exit 1
 # naming each problem with its file and place.
 file(REMOVE_RECURSE ${WORK})
 file(COPY ${CONTENT}/ DESTINATION ${WORK})
@@ -7,13 +7,16 @@ file(WRITE ${WORK}/scenes/Broken.json [=[{
     "name": "Canvas",
     "components": [
       { "type": "Buton" },
-      { "type": "Canvas", "sortingOrder": "top" },
+      { "type": "Canvas", "drawOrder": "top" },
       { "type": "MenuManager", "currentMenu": "Canvas/Nowhere" }
     ],
     "children": [{
       "name": "Picture",
-      "rect": { "stretch": true },
-      "components": [{ "type": "Image", "sprite": "../outside.svg" }]
+      "rect": { "anchor": "stretch" },
+      "components": [
+        { "type": "Image", "sprite": "../outside.svg" },
+        { "type": "AnimationController", "definition": "animations/transition.json" }
+      ]
     }]
   }]
 }]=])
@@ -23,10 +26,11 @@ if(NOT code EQUAL 1)
 endif()
 foreach(expected
     "scenes/Broken.json /objects/0/components/0/type: unknown component type \"Buton\""
-    "scenes/Broken.json /objects/0/components/1/sortingOrder: expected a whole number, found a string"
+    "scenes/Broken.json /objects/0/components/1/drawOrder: expected a whole number, found a string"
     "scenes/Broken.json /objects/0/components/2/currentMenu: no object at \"Canvas/Nowhere\""
     "scenes/Broken.json /objects/0/children/0/components/0/sprite: \"../outside.svg\" leaves the content folder"
-    "scenes/Broken.json /: MenuManager on \"Canvas\" needs the object \"PopUps/PopUpMessage\" below it")
+    "scenes/Broken.json /: MenuManager on \"Canvas\" needs the object \"PopUps/PopUpMessage\" below it"
+    "animations/transition.json /clips/cover: no object at \"Cover\" below \"Picture\", whose controller plays this clip")
   string(FIND "${out}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "validate did not report: ${expected}\nIt printed:\n${out}")

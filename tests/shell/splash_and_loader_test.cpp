@@ -22,7 +22,7 @@ class SplashAndLoaderTest : public testing_support::EngineTest {
 
 TEST_F(SplashAndLoaderTest, TheSplashLoadsTheHomeSceneJustAfterTwoSeconds) {
   LoadScene("Splash",
-            [](platform::Scene& s) { s.CreateRoot("Splash").AddComponent<bistro::SplashScene>(); });
+            [](platform::Scene& s) { s.CreateRoot("Splash").Add<bistro::SplashScene>(); });
   RunFor(1.99);
   EXPECT_EQ(engine.scenes().activeSceneName(), "Splash");
   RunFor(0.05);
@@ -33,7 +33,7 @@ TEST_F(SplashAndLoaderTest, TheSplashLoadsTheHomeSceneJustAfterTwoSeconds) {
 
 TEST_F(SplashAndLoaderTest, TheLoaderWaitsItsAuthoredTimeThenLoadsItsScene) {
   LoadScene("Loading", [](platform::Scene& s) {
-    auto& loader = s.CreateRoot("Loader").AddComponent<bistro::SceneLoader>();
+    auto& loader = s.CreateRoot("Loader").Add<bistro::SceneLoader>();
     loader.time = 0.5f;
     loader.sceneToLoad = "Restaurant";
   });

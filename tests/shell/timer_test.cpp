@@ -12,8 +12,8 @@ class TimerTest : public testing_support::EngineTest {
  protected:
   Owner& SpawnOwner(const std::string& scene = "S") {
     platform::Scene& loaded =
-        LoadScene(scene, [](platform::Scene& s) { s.CreateRoot("O").AddComponent<Owner>(); });
-    return *loaded.root(0).GetComponent<Owner>();
+        LoadScene(scene, [](platform::Scene& s) { s.CreateRoot("O").Add<Owner>(); });
+    return *loaded.root(0).Find<Owner>();
   }
 };
 

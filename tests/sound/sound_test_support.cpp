@@ -34,7 +34,7 @@ Json ManagerObject() {
 }
 
 Json Rect(float x, float size) {
-  return {{"anchoredPosition", {x, 0}}, {"sizeDelta", {size, size}}};
+  return {{"position", {x, 0}}, {"size", {size, size}}};
 }
 
 Json Button(const std::string& name, float x, const std::string& call, Json children) {
@@ -99,13 +99,11 @@ SoundRunTest::SoundRunTest() {
   content_.Write("scenes/Kitchen.json", KitchenSceneText());
   content_.Write("scenes/Elsewhere.json", "{ \"objects\": [{ \"name\": \"Floor\" }] }");
   for (const std::string& field : kSourceFields) content_.Write(ClipOf(field), "");
-  platform::UiRenderer::SetBackend(&drawn_);
   StartRun();
 }
 
 SoundRunTest::~SoundRunTest() {
   EndRun();
-  platform::UiRenderer::SetBackend(nullptr);
 }
 
 void SoundRunTest::StartRun() {
@@ -140,8 +138,8 @@ bistro::SoundManager& SoundRunTest::manager() {
 
 SoundSource& SoundRunTest::Source(const std::string& field) {
   ScreenObject* child = manager().object().FindChild(ChildName(field));
-  if (!child || !child->GetComponent<SoundSource>()) throw std::logic_error("no source " + field);
-  return *child->GetComponent<SoundSource>();
+  if (!child || !child->Find<SoundSource>()) throw std::logic_error("no source " + field);
+  return *child->Find<SoundSource>();
 }
 
 ScreenObject& SoundRunTest::PanelChild(const std::string& path) {
@@ -152,7 +150,7 @@ ScreenObject& SoundRunTest::PanelChild(const std::string& path) {
 }
 
 bool SoundRunTest::ImageShown(const std::string& pathInPanel) {
-  return PanelChild(pathInPanel).GetComponent<platform::Image>()->enabled();
+  return PanelChild(pathInPanel).Find<platform::Image>()->enabled();
 }
 
 std::vector<SoundSource*> SoundRunTest::ManagedSources() {

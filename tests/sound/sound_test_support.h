@@ -9,13 +9,11 @@
 #include "content_fixture.h"
 #include "platform/audio/audio_service.h"
 #include "platform/content/scene_file.h"
-#include "platform/draw/recording_draw_backend.h"
 #include "platform/engine/engine.h"
 #include "platform/input/pointer_input.h"
 #include "platform/input/tap_point.h"
 #include "platform/prefs/sqlite_preference_store.h"
 #include "platform/ui/image.h"
-#include "platform/ui/ui_renderer.h"
 #include "sound/sound_manager.h"
 #include "temp_dir.h"
 
@@ -124,7 +122,6 @@ class SoundRunTest : public ::testing::Test {
 
   testing_support::ContentFolderFixture content_;
   testing_support::TempDir storeDir_;
-  platform::RecordingDrawBackend drawn_;
   std::unique_ptr<platform::Engine> engine_;
 };
 

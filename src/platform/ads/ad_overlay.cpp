@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/engine.h"
 #include "platform/layout/canvas.h"
+#include "platform/run/game_run.h"
 
 namespace platform {
 
 AdOverlay& AdOverlay::Show(AdKind kind, Ended ended) {
-  ScreenObject& root = Engine::Current().scenes().survivors().CreateRoot("AdOverlay");
-  root.AddComponent<Canvas>().sortingOrder = kSortingOrder;
-  AdOverlay& overlay = root.AddComponent<AdOverlay>();
+  ScreenObject& root = GameRun::Current().scenes().survivors().CreateRoot("AdOverlay");
+  root.Add<Canvas>().drawOrder = kDrawOrder;
+  AdOverlay& overlay = root.Add<AdOverlay>();
   overlay.kind_ = kind;
   overlay.ended_ = std::move(ended);
   overlay.parts_ = BuildAdOverlayView(root, kind);
@@ -30,7 +30,7 @@ void AdOverlay::Close() {
 
 void AdOverlay::OnUpdate() {
   if (countdownDone()) return;
-  remaining_ = std::max(0.0f, remaining_ - Engine::Current().clock().unscaledFrameStep());
+  remaining_ = std::max(0.0f, remaining_ - GameRun::Current().clock().unscaledFrameStep());
   ShowRemaining();
 }
 

@@ -17,7 +17,7 @@ class AdOverlay : public ComponentOf<AdOverlay> {
   using Ended = std::function<void(bool watchedToEnd)>;
 
   static constexpr float kLength = 5;
-  static constexpr int kSortingOrder = 30000;
+  static constexpr int kDrawOrder = 30000;
 
   /// Builds the overlay and shows it; `ended` runs once, when it is closed.
   static AdOverlay& Show(AdKind kind, Ended ended);

@@ -47,27 +47,27 @@ const AdCopy& CopyFor(AdKind kind) {
 LayoutRectDef Box(Vec2 at, Vec2 size) {
   LayoutRectDef def;
   def.anchoredPosition = {at.x, at.y, 0};
-  def.sizeDelta = size;
+  def.sizeBeyondAnchors = size;
   return def;
 }
 
 LayoutRectDef Stretch() {
   LayoutRectDef def;
-  def.anchorMin = {0, 0};
-  def.anchorMax = {1, 1};
-  def.sizeDelta = {0, 0};
+  def.lowerLeftAnchor = {0, 0};
+  def.upperRightAnchor = {1, 1};
+  def.sizeBeyondAnchors = {0, 0};
   return def;
 }
 
 ScreenObject& AddRect(ScreenObject& parent, const std::string& name, const LayoutRectDef& def) {
   ScreenObject& child = parent.CreateChild(name);
-  child.AddComponent<LayoutRect>().Apply(def);
+  child.Add<LayoutRect>().Apply(def);
   return child;
 }
 
 Image& AddPanel(ScreenObject& parent, const std::string& name, const LayoutRectDef& def,
                 Color color, float cornerRadius) {
-  Image& image = AddRect(parent, name, def).AddComponent<Image>();
+  Image& image = AddRect(parent, name, def).Add<Image>();
   image.color = color;
   image.cornerRadius = cornerRadius;
   return image;
@@ -75,15 +75,15 @@ Image& AddPanel(ScreenObject& parent, const std::string& name, const LayoutRectD
 
 void AddPicture(ScreenObject& parent, const std::string& name, const LayoutRectDef& def,
                 const std::string& sprite) {
-  Image& image = AddRect(parent, name, def).AddComponent<Image>();
+  Image& image = AddRect(parent, name, def).Add<Image>();
   image.sprite = sprite;
-  image.preserveAspect = true;
+  image.keepAspect = true;
   image.catchesTouches = false;
 }
 
 Text& AddText(ScreenObject& parent, const std::string& name, const LayoutRectDef& def,
               const std::string& text, float fontSize, Color color) {
-  Text& label = AddRect(parent, name, def).AddComponent<Text>();
+  Text& label = AddRect(parent, name, def).Add<Text>();
   label.text = text;
   label.fontSize = fontSize;
   label.color = color;
@@ -100,8 +100,8 @@ Ref<LayoutRect> AddProgressBar(ScreenObject& card) {
   Image& track = AddPanel(card, "ProgressTrack", Box({0, -375}, kTrackSize), kTrack, 18);
   track.catchesTouches = false;
   LayoutRectDef atLeft;
-  atLeft.anchorMin = {0, 0};
-  atLeft.anchorMax = {0, 1};
+  atLeft.lowerLeftAnchor = {0, 0};
+  atLeft.upperRightAnchor = {0, 1};
   atLeft.pivot = {0, 0.5f};
   Image& fill = AddPanel(track.object(), "ProgressFill", atLeft, kOrange, 18);
   fill.catchesTouches = false;
@@ -111,7 +111,7 @@ Ref<LayoutRect> AddProgressBar(ScreenObject& card) {
 Ref<Button> AddCloseButton(ScreenObject& card) {
   Image& face = AddPanel(card, "CloseButton", Box({400, 540}, {130, 130}), kWhite, 65);
   AddPicture(face.object(), "Icon", Box({0, 0}, {60, 60}), "emoji:✖️");
-  return face.object().AddComponent<Button>();
+  return face.object().Add<Button>();
 }
 
 }  // namespace
@@ -133,7 +133,7 @@ AdOverlayParts BuildAdOverlayView(ScreenObject& root, AdKind kind) {
 }
 
 void ShowAdProgress(LayoutRect& fill, float watched) {
-  fill.SetSizeDelta({kTrackSize.y + (kTrackSize.x - kTrackSize.y) * watched, 0});
+  fill.SetSizeBeyondAnchors({kTrackSize.y + (kTrackSize.x - kTrackSize.y) * watched, 0});
 }
 
 std::string AdCountdownText(AdKind kind, int secondsLeft) {

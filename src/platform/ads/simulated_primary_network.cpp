@@ -16,27 +16,27 @@ constexpr const char* kCannotPlay = "the rewarded video could not be played";
 void SimulatedInterstitial::Fetch(const AdRequest& /*request*/) {
   hasAd_ = !adUnitId_.empty() && AdSimulation::interstitialReady;
   if (hasAd_) {
-    events.fetched.Raise();
+    events.fetched.Invoke();
   } else {
-    events.fetchFailed.Raise(adUnitId_.empty() ? kNoAdUnit : kNoInterstitial);
+    events.fetchFailed.Invoke(adUnitId_.empty() ? kNoAdUnit : kNoInterstitial);
   }
 }
 
 void SimulatedInterstitial::Present() {
   if (!hasAd_) return;
   hasAd_ = false;
-  events.opening.Raise();
+  events.opening.Invoke();
   PlaySimulatedAd(AdKind::Interstitial, [self = Ref<SimulatedInterstitial>(this)](bool) {
-    if (self) self->events.closed.Raise();
+    if (self) self->events.closed.Invoke();
   });
 }
 
 void SimulatedRewardedVideo::Fetch(const AdRequest& /*request*/, const std::string& adUnitId) {
   hasAd_ = !adUnitId.empty() && AdSimulation::PrimaryVideoReady();
   if (hasAd_) {
-    events.fetched.Raise();
+    events.fetched.Invoke();
   } else {
-    events.fetchFailed.Raise(adUnitId.empty() ? kNoAdUnit : kNoVideo);
+    events.fetchFailed.Invoke(adUnitId.empty() ? kNoAdUnit : kNoVideo);
   }
 }
 
@@ -44,11 +44,11 @@ void SimulatedRewardedVideo::Present() {
   if (!hasAd_) return;
   hasAd_ = false;
   if (SimulatedPlaybackFails()) {
-    events.fetchFailed.Raise(kCannotPlay);
+    events.fetchFailed.Invoke(kCannotPlay);
     return;
   }
-  events.opening.Raise();
-  events.playbackStarted.Raise();
+  events.opening.Invoke();
+  events.playbackStarted.Invoke();
   PlaySimulatedAd(AdKind::RewardedVideo,
                   [self = Ref<SimulatedRewardedVideo>(this)](bool watchedToEnd) {
                     if (self) self->End(watchedToEnd);
@@ -56,8 +56,8 @@ void SimulatedRewardedVideo::Present() {
 }
 
 void SimulatedRewardedVideo::End(bool watchedToEnd) {
-  if (watchedToEnd) events.earned.Raise({"Reward", 1});
-  events.closed.Raise();
+  if (watchedToEnd) events.earned.Invoke(AdReward{"Reward", 1});
+  events.closed.Invoke();
 }
 
 }  // namespace platform

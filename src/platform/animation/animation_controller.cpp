@@ -8,8 +8,8 @@
 #include "platform/content/animation_file.h"
 #include "platform/content/component_type.h"
 #include "platform/core/screen_object.h"
-#include "platform/engine/engine.h"
 #include "platform/log/debug_log.h"
+#include "platform/run/game_run.h"
 
 namespace platform {
 
@@ -49,7 +49,7 @@ void AnimationController::OnCreate() {
 }
 
 void AnimationController::OnUpdate() {
-  Advance(Engine::Current().clock().frameStep() * std::max(speed, 0.0f));
+  Advance(GameRun::Current().clock().frameStep() * std::max(speed, 0.0f));
 }
 
 void AnimationController::Advance(float seconds) {

@@ -45,7 +45,7 @@ void WriteTrack(ScreenObject& target, TrackProperty property, const Channels& v)
     case TrackProperty::Scale:
       return transform.SetLocalScale(AsVec3(v));
     case TrackProperty::Rotation:
-      return transform.SetLocalEulerAngles(AsVec3(v));
+      return transform.SetLocalRotationDegrees(AsVec3(v));
     case TrackProperty::Color:
       return WriteColor(target, {v[0], v[1], v[2], v[3]});
     case TrackProperty::Alpha:
@@ -53,15 +53,19 @@ void WriteTrack(ScreenObject& target, TrackProperty property, const Channels& v)
     case TrackProperty::Fill:
       return ForEachTarget<FillAnimationTarget>(target, [&](auto& t) { t.SetAnimatedFill(v[0]); });
     case TrackProperty::Active:
-      return target.SetActive(v[0] >= 0.5f);
+      return target.SetActiveFlag(v[0] >= 0.5f);
   }
 }
 
 }  // namespace
 
+ScreenObject* FindTrackTarget(const ScreenObject& animated, const ClipTrack& track) {
+  return animated.Find(track.path);
+}
+
 void ShowClipPicture(ScreenObject& animated, const ClipDefinition& clip, float clipTime) {
   for (const ClipTrack& track : clip.tracks) {
-    if (ScreenObject* target = animated.Find(track.path)) {
+    if (ScreenObject* target = FindTrackTarget(animated, track)) {
       WriteTrack(*target, track.property, SampleTrack(track, clipTime));
     }
   }

@@ -3,7 +3,7 @@
 namespace platform {
 
 AudioService& AudioService::Current() {
-  return Engine::Current().Service<AudioService>();
+  return GameRun::Current().Service<AudioService>();
 }
 
 }  // namespace platform

@@ -2,19 +2,19 @@
 
 #include <utility>
 
-#include "platform/engine/engine.h"
+#include "platform/run/game_run.h"
 
 namespace platform {
 namespace {
 
-double EngineTime() {
-  return Engine::Exists() ? Engine::Current().clock().time() : 0;
+double GameTime() {
+  return GameRun::Exists() ? GameRun::Current().clock().time() : 0;
 }
 
 }  // namespace
 
 SilentAudioOutput::SilentAudioOutput(std::function<double()> now)
-    : now_(now ? std::move(now) : EngineTime) {}
+    : now_(now ? std::move(now) : GameTime) {}
 
 void SilentAudioOutput::SetClipLength(const std::string& clip, double seconds) {
   clipLengths_[clip] = seconds;

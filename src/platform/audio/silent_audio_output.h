@@ -24,7 +24,7 @@ class SilentAudioOutput : public AudioOutput {
     double startedAt = 0;
   };
 
-  /// `now` gives the time in seconds; by default the running engine's game time.
+  /// `now` gives the time in seconds; by default the running game's time.
   explicit SilentAudioOutput(std::function<double()> now = {});
 
   /// Tells the output how long a clip lasts.

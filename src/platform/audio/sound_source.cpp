@@ -34,7 +34,7 @@ void SoundSource::OnUpdate() {
   AudioService::Current().output().SetVolume(voice_, sentVolume_);
 }
 
-void SoundSource::OnDisable() {
+void SoundSource::OnDeactivated() {
   Stop();
 }
 

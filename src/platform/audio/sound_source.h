@@ -35,7 +35,7 @@ class SoundSource : public ComponentOf<SoundSource> {
   void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
-  void OnDisable() override;
+  void OnDeactivated() override;
 
  private:
   float heardVolume() const;

@@ -195,9 +195,7 @@ void FieldCodec<std::shared_ptr<const ControllerDefinition>>::Read(
   if (!path) return;
   ContentErrors errors;
   out = LoadController(*path, errors);
-  for (const ContentError& error : errors.all()) {
-    context.build.Error(context.pointer, error.ToString());
-  }
+  context.build.AddErrorsOf(errors);
 }
 
 }  // namespace platform

@@ -47,7 +47,7 @@ struct ComponentTypeInfo {
 };
 
 /// Every component type that content may name. Types register themselves with a
-/// ComponentType declaration next to the component.
+/// ComponentType declaration at the top of the component's source file.
 class ComponentRegistry {
  public:
   static ComponentRegistry& Get();

@@ -123,7 +123,10 @@ class ComponentDescription {
   ComponentTypeInfo& info_;
 };
 
-/// Registers a component type with the content loader. Declare one next to the component:
+/// Registers a component type with the content loader. A component's type is declared once, at
+/// the top of the component's own source file, where the namespace opens, before other code:
+///
+///     namespace bistro {
 ///
 ///     const platform::ComponentType<Toast> kToastType("Toast", [](auto& type) {
 ///       type.Field("duration", &Toast::duration).Operation("Hide", &Toast::Hide);
@@ -135,8 +138,8 @@ class ComponentType {
     ComponentTypeInfo info;
     info.name = std::move(name);
     info.type = typeid(T);
-    info.add = [](ScreenObject& object) -> Component& { return object.AddComponent<T>(); };
-    info.findOn = [](ScreenObject& object) -> Component* { return object.GetComponent<T>(); };
+    info.add = [](ScreenObject& object) -> Component& { return object.Add<T>(); };
+    info.findOn = [](ScreenObject& object) -> Component* { return object.Find<T>(); };
     ComponentDescription<T> description(info);
     if (describe) describe(description);
     ComponentRegistry::Get().Add(std::move(info));

@@ -1,17 +1,30 @@
 #include "platform/content/content_error.h"
 
+#include <algorithm>
+
 namespace platform {
+
+std::string Quoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted.append(1, '"').append(text).append(1, '"');
+  return quoted;
+}
 
 std::string ContentError::ToString() const {
   return file + " " + (pointer.empty() ? "/" : pointer) + ": " + message;
 }
 
 void ContentErrors::Add(std::string file, std::string pointer, std::string message) {
-  errors_.push_back({std::move(file), std::move(pointer), std::move(message)});
+  ++found_;
+  ContentError error{std::move(file), std::move(pointer), std::move(message)};
+  if (std::find(errors_.begin(), errors_.end(), error) == errors_.end()) {
+    errors_.push_back(std::move(error));
+  }
 }
 
 void ContentErrors::Append(const ContentErrors& other) {
-  errors_.insert(errors_.end(), other.errors_.begin(), other.errors_.end());
+  for (const ContentError& error : other.errors_) Add(error.file, error.pointer, error.message);
 }
 
 std::string ContentErrors::ToString() const {

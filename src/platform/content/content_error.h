@@ -1,9 +1,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
+
+/// A name as a content error quotes it: "\"Buton\"".
+std::string Quoted(std::string_view text);
 
 /// One problem found in authored content: the file, the place in it (a JSON pointer) and what
 /// was expected.
@@ -14,21 +18,29 @@ struct ContentError {
 
   /// "scenes/HomeScene.json /objects/0/components/1: unknown component type \"Buton\""
   std::string ToString() const;
+
+  bool operator==(const ContentError&) const = default;
 };
 
-/// The problems of one load; empty when the content is sound.
+/// The problems of one load, each listed once; empty when the content is sound. Content read
+/// more than once in a load (a template included twice, an animation file many objects use)
+/// finds the same problem again: it is counted, not listed again.
 class ContentErrors {
  public:
   void Add(std::string file, std::string pointer, std::string message);
   void Append(const ContentErrors& other);
   bool empty() const { return errors_.empty(); }
+  /// The distinct problems.
   std::size_t size() const { return errors_.size(); }
+  /// Every time a problem was found, repeats included: grows with each Add.
+  std::size_t found() const { return found_; }
   const std::vector<ContentError>& all() const { return errors_; }
   /// Every problem, one per line.
   std::string ToString() const;
 
  private:
   std::vector<ContentError> errors_;
+  std::size_t found_ = 0;
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/content/content_library.h"
 #include "platform/content/document_builder.h"
 #include "platform/content/scene_file.h"
+#include "platform/content/track_paths.h"
 #include "platform/core/screen_object.h"
 
 namespace platform {
@@ -28,6 +29,7 @@ void ValidateScenes(const ContentFolder& folder, ContentErrors& errors) {
     Scene scene(std::filesystem::path(file).stem().string());
     BuildSceneFromFile(scene, errors);
     CheckSceneContracts(scene, errors);
+    CheckTrackPaths(scene.holder(), errors);
   }
 }
 
@@ -39,6 +41,7 @@ void ValidateTemplates(const ContentFolder& folder, ContentErrors& errors) {
     DocumentBuilder build(file, errors);
     if (ScreenObject* instance = build.BuildObject(*json, "", *holder)) {
       build.ResolveReferences(*instance);
+      CheckTrackPaths(*instance, errors);
     }
   }
 }

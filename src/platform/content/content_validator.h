@@ -9,8 +9,9 @@
 namespace platform {
 
 /// Checks a whole content folder without starting the game: every scene (syntax, components,
-/// fields, references, includes, assets, scene contracts), every template, and the checks
-/// other parts of the game add (the catalogue's rules, the animations).
+/// fields, references, includes, assets, scene contracts, animation track paths), every
+/// template (the same but for scene contracts), and the checks other parts of the game add
+/// (the catalogue's rules, the animation files).
 class ContentValidator {
  public:
   using Check = std::function<void(const ContentFolder& folder, ContentErrors& errors)>;

@@ -6,6 +6,7 @@
 #include "platform/content/component_registry.h"
 #include "platform/content/content_library.h"
 #include "platform/content/field_codecs.h"
+#include "platform/content/renamed_names.h"
 #include "platform/core/screen_object.h"
 
 namespace platform {
@@ -19,8 +20,23 @@ const std::set<std::string, std::less<>> kIncludeKeys = {"include", "name", "act
 // The component an object's "rect" key fills.
 constexpr std::string_view kRectType = "LayoutRect";
 
-std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+// A field the type does not have; an earlier name of one is answered with the name now.
+// Whether the replacement names, first, a field the type has: an earlier name of another
+// type's field (the old drawing-order name on an Image) is no hint for this one.
+bool FirstNamedFieldIsOn(const ComponentTypeInfo& info, std::string_view now) {
+  const std::size_t end = now.find('"', 1);
+  return now.size() > 1 && end != std::string_view::npos &&
+         info.FindField(now.substr(1, end - 1)) != nullptr;
+}
+
+std::string UnknownField(const ComponentTypeInfo& info, const std::string& key) {
+  const bool rect = info.name == kRectType;
+  const std::string_view now = rect ? RectKeyNow(key) : FieldNow(key);
+  if (now.empty() || (!rect && !FirstNamedFieldIsOn(info, now))) {
+    return info.name + " has no field " + Quoted(key);
+  }
+  return (rect ? std::string("rect key ") : info.name + " field ") + Quoted(key) + " is now " +
+         std::string(now);
 }
 
 }  // namespace
@@ -71,7 +87,7 @@ void DocumentBuilder::ReadObjectKeys(const Json& node, const std::string& pointe
   ReadChildren(node, pointer, object);
   if (auto active = node.find("active"); active != node.end()) {
     if (active->is_boolean()) {
-      object.SetActive(active->get<bool>());
+      object.SetActiveFlag(active->get<bool>());
     } else {
       Error(JsonPointer(pointer, "active"), "expected true or false, found " + JsonKind(*active));
     }
@@ -102,7 +118,7 @@ void DocumentBuilder::ReadTransform(const Json& node, const std::string& pointer
       continue;
     }
     if (key == "position") placement.SetLocalPosition(v);
-    if (key == "rotation") placement.SetLocalEulerAngles(v);
+    if (key == "rotation") placement.SetLocalRotationDegrees(v);
     if (key == "scale") placement.SetLocalScale(v);
   }
 }
@@ -116,8 +132,7 @@ void DocumentBuilder::ReadComponent(const Json& node, const std::string& pointer
   }
   const ComponentTypeInfo* info = ComponentRegistry::Get().Find(type->get<std::string>());
   if (!info) {
-    Error(JsonPointer(pointer, "type"),
-          "unknown component type " + Quoted(type->get<std::string>()));
+    Error(JsonPointer(pointer, "type"), UnknownComponentType(type->get<std::string>()));
     return;
   }
   ReadFields(node, pointer, *info, info->add(object));
@@ -143,7 +158,7 @@ void DocumentBuilder::ReadFields(const Json& node, const std::string& pointer,
     } else if (key == "enabled" && value.is_boolean()) {
       component.SetEnabled(value.get<bool>());
     } else {
-      Error(context.pointer, info.name + " has no field " + Quoted(key));
+      Error(context.pointer, UnknownField(info, key));
     }
   }
 }
@@ -213,8 +228,7 @@ void DocumentBuilder::ApplyOverrides(const Json& node, const std::string& pointe
       const std::string typePointer = JsonPointer(pathPointer, typeName);
       const ComponentTypeInfo* info = ComponentRegistry::Get().Find(typeName);
       if (!info || !fields.is_object()) {
-        Error(typePointer,
-              info ? "expected an object of fields" : "unknown component type " + Quoted(typeName));
+        Error(typePointer, info ? "expected an object of fields" : UnknownComponentType(typeName));
         continue;
       }
       // A component the template does not have there is added, so one template serves many.

@@ -23,8 +23,12 @@ class DocumentBuilder {
                   std::vector<std::string> includeChain = {});
 
   void Error(const std::string& pointer, std::string message);
-  /// The problems found so far in the whole load.
-  std::size_t errorCount() const { return errors_.size(); }
+  /// Adds the problems of another file this one uses (an animation file), each under its own
+  /// file and place.
+  void AddErrorsOf(const ContentErrors& usedFile) { errors_.Append(usedFile); }
+  /// How many problems were found so far in the whole load, repeats included, so a step can
+  /// tell whether it found one.
+  std::size_t errorCount() const { return errors_.found(); }
 
   /// Builds an object node (and everything below it) as the last child of `parent`.
   ScreenObject* BuildObject(const Json& node, const std::string& pointer, ScreenObject& parent);

@@ -3,13 +3,10 @@
 #include <cstdlib>
 
 #include "platform/content/component_registry.h"
+#include "platform/content/renamed_names.h"
 
 namespace platform {
 namespace {
-
-std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
-}
 
 bool ReadHexColor(const std::string& text, Color& out) {
   if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
@@ -28,8 +25,10 @@ struct ObjectOperation {
   void (*call)(ScreenObject&, const OperationArg&);
 };
 constexpr ObjectOperation kObjectOperations[] = {
-    {"SetActive", ArgKind::Bool,
-     [](ScreenObject& object, const OperationArg& arg) { object.SetActive(std::get<bool>(arg)); }},
+    {"SetActiveFlag", ArgKind::Bool,
+     [](ScreenObject& object, const OperationArg& arg) {
+       object.SetActiveFlag(std::get<bool>(arg));
+     }},
 };
 
 bool ArgumentFits(ArgKind kind, const Json& arg) {
@@ -66,6 +65,12 @@ OperationArg ToArgument(ArgKind kind, const Json& arg) {
   return std::monostate{};
 }
 
+std::string NoObjectOperation(const std::string& call) {
+  const std::string_view now = ObjectOperationNow(call);
+  if (now.empty()) return "objects have no operation " + Quoted(call);
+  return "object operation " + Quoted(call) + " is now " + std::string(now);
+}
+
 using Invoke = std::function<void(ScreenObject&, const OperationArg&)>;
 
 // Finds what a listener calls: an object operation, or an operation of a registered component.
@@ -79,14 +84,16 @@ bool FindCall(const Json& listener, const std::string& pointer, DocumentBuilder&
       invoke = operation.call;
       return true;
     }
-    build.Error(JsonPointer(pointer, "call"), "objects have no operation " + Quoted(call));
+    build.Error(JsonPointer(pointer, "call"), NoObjectOperation(call));
     return false;
   }
   const Json& typeName = listener["component"];
   const ComponentTypeInfo* type =
       typeName.is_string() ? ComponentRegistry::Get().Find(typeName.get<std::string>()) : nullptr;
   if (!type) {
-    build.Error(JsonPointer(pointer, "component"), "unknown component type " + typeName.dump());
+    build.Error(JsonPointer(pointer, "component"),
+                typeName.is_string() ? UnknownComponentType(typeName.get<std::string>())
+                                     : "unknown component type " + typeName.dump());
     return false;
   }
   const OperationInfo* operation = type->FindOperation(call);
@@ -118,23 +125,23 @@ void ReadListener(const Json& listener, const std::string& pointer, GameEvent& e
                 "expected " + std::string(ArgKindName(kind)) + ", found " + JsonKind(arg));
     return;
   }
-  build.DeferReference(listener["target"].get<std::string>(), JsonPointer(pointer, "target"),
-                       [&event, &build, kind, arg, invoke, pointer](ScreenObject& target) {
-                         if (kind != ArgKind::Object) {
-                           event.AddAuthoredListener(
-                               &target, [invoke, value = ToArgument(kind, arg)](
-                                            ScreenObject& object) { invoke(object, value); });
-                           return;
-                         }
-                         build.DeferReference(arg.get<std::string>(), JsonPointer(pointer, "arg"),
-                                              [&event, &target, invoke](ScreenObject& argument) {
-                                                Ref<ScreenObject> value = &argument;
-                                                event.AddAuthoredListener(
-                                                    &target, [invoke, value](ScreenObject& object) {
-                                                      invoke(object, OperationArg(value));
-                                                    });
-                                              });
-                       });
+  build.DeferReference(
+      listener["target"].get<std::string>(), JsonPointer(pointer, "target"),
+      [&event, &build, kind, arg, invoke, pointer](ScreenObject& target) {
+        if (kind != ArgKind::Object) {
+          event.AddAuthoredListener(&target, [invoke, value = ToArgument(kind, arg)](
+                                                 ScreenObject& object) { invoke(object, value); });
+          return;
+        }
+        build.DeferReference(arg.get<std::string>(), JsonPointer(pointer, "arg"),
+                             [&event, &target, invoke](ScreenObject& argument) {
+                               event.AddAuthoredListener(
+                                   &target, &argument,
+                                   [invoke](ScreenObject& object, ScreenObject* value) {
+                                     invoke(object, OperationArg(Ref<ScreenObject>(value)));
+                                   });
+                             });
+      });
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ struct FieldCodec<Ref<T>> {
     build.DeferReference(path, pointer, [&out, &build, path, pointer](ScreenObject& target) {
       if constexpr (std::is_same_v<T, ScreenObject>) {
         out = &target;
-      } else if (T* component = target.GetComponent<T>()) {
+      } else if (T* component = target.Find<T>()) {
         out = component;
       } else {
         build.Error(pointer, "\"" + path + "\" has no component of the expected type");

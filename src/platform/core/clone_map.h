@@ -28,9 +28,9 @@ class CloneMap {
 };
 
 /// Points a component's authored references at the copies after a clone. The content registry
-/// installs it, so every registered reference field follows clones without code of its own.
+/// installs it: the reference fields (Ref, GameEvent) a component type declares are what follows
+/// a clone, and components have no remapping code of their own.
 using AuthoredRemap = void (*)(Component& component, const CloneMap& map);
 void SetAuthoredRemap(AuthoredRemap remap);
-AuthoredRemap GetAuthoredRemap();
 
 }  // namespace platform

@@ -6,6 +6,35 @@
 #include "platform/core/screen_object.h"
 
 namespace platform {
+namespace {
+
+/// A routine whose code is running. Routines start and resume one another, across components,
+/// so the running ones form a stack, innermost last.
+struct RunningRoutine {
+  Routine::Handle handle;
+  /// Stopped or destroyed with its component while it ran; freed as soon as it suspends.
+  bool ended = false;
+};
+
+/// Empty whenever no routine code runs, so it needs no reset between runs.
+std::vector<RunningRoutine>& RunningRoutines() {
+  static std::vector<RunningRoutine> running;
+  return running;
+}
+
+/// Frees a routine's frame, or, while its code runs, leaves that to the step that resumed it.
+void EndFrame(Routine::Handle handle) {
+  std::vector<RunningRoutine>& running = RunningRoutines();
+  auto it = std::find_if(running.begin(), running.end(),
+                         [handle](const RunningRoutine& r) { return r.handle == handle; });
+  if (it != running.end()) {
+    it->ended = true;
+    return;
+  }
+  handle.destroy();
+}
+
+}  // namespace
 
 Component::~Component() {
   DestroyRoutines();
@@ -30,43 +59,38 @@ RoutineId Component::StartRoutine(Routine routine) {
   const RoutineId id = nextRoutineId_++;
   handle.promise().owner = this;
   handle.promise().id = id;
-  routines_.push_back({id, handle, false});
-  ResumeRoutine(id);
+  routines_.push_back({id, handle});
+  Run(handle);
   return id;
 }
 
 void Component::ResumeRoutine(RoutineId id) {
   auto slot = std::find_if(routines_.begin(), routines_.end(),
                            [id](const RoutineSlot& s) { return s.id == id; });
-  if (slot == routines_.end()) return;
-  Run(*slot);
+  if (slot != routines_.end()) Run(slot->handle);
 }
 
-void Component::Run(RoutineSlot& slot) {
-  const RoutineId id = slot.id;
-  const RoutineId outer = runningRoutine_;
-  runningRoutine_ = id;
-  slot.handle.resume();
-  runningRoutine_ = outer;
-  // The slot may have moved while the routine ran (it can start other routines).
-  auto after = std::find_if(routines_.begin(), routines_.end(),
-                            [id](const RoutineSlot& s) { return s.id == id; });
-  if (after != routines_.end() && (after->handle.done() || after->stopRequested)) {
-    after->handle.destroy();
-    routines_.erase(after);
+void Component::Run(Routine::Handle handle) {
+  std::vector<RunningRoutine>& running = RunningRoutines();
+  running.push_back({handle});
+  handle.resume();
+  const bool ended = running.back().ended;
+  running.pop_back();
+  if (ended) {
+    handle.destroy();  // its component may be gone by now: nothing here touches it
+    return;
   }
+  // A finished routine goes like a stopped one.
+  if (handle.done()) StopRoutine(handle.promise().id);
 }
 
 void Component::StopRoutine(RoutineId id) {
   auto slot = std::find_if(routines_.begin(), routines_.end(),
                            [id](const RoutineSlot& s) { return s.id == id; });
   if (slot == routines_.end()) return;
-  if (id == runningRoutine_) {
-    slot->stopRequested = true;
-    return;
-  }
-  slot->handle.destroy();
+  const Routine::Handle handle = slot->handle;
   routines_.erase(slot);
+  EndFrame(handle);
 }
 
 void Component::StopAllRoutines() {
@@ -77,12 +101,13 @@ void Component::StopAllRoutines() {
 
 bool Component::IsRoutineRunning(RoutineId id) const {
   return std::any_of(routines_.begin(), routines_.end(),
-                     [id](const RoutineSlot& s) { return s.id == id && !s.stopRequested; });
+                     [id](const RoutineSlot& s) { return s.id == id; });
 }
 
 void Component::DestroyRoutines() {
-  for (RoutineSlot& slot : routines_) slot.handle.destroy();
+  const std::vector<RoutineSlot> ending = std::move(routines_);
   routines_.clear();
+  for (const RoutineSlot& slot : ending) EndFrame(slot.handle);
 }
 
 }  // namespace platform

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/clone_map.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
 
@@ -13,7 +12,7 @@ class ScreenObject;
 class Lifecycle;
 
 /// Behaviour attached to a screen object. The engine calls the protected steps: OnCreate when
-/// the component comes to life, OnEnable/OnDisable as it becomes active and enabled or stops
+/// the component comes to life, OnActivated/OnDeactivated as it becomes active and enabled or stops
 /// being so, OnStart once before its first update, OnUpdate every frame, OnFixedStep every fixed
 /// step, OnDestroy when it is destroyed, OnAppPause when the app is paused or resumed.
 /// Derive through ComponentOf<T> so clones copy the component.
@@ -36,22 +35,24 @@ class Component : public Living {
   /// Takes over the routine and runs it up to its first wait. A destroyed component starts
   /// nothing.
   RoutineId StartRoutine(Routine routine);
-  /// Ends a routine without resuming it. A routine may stop itself; it ends at its next wait.
+  /// Ends a routine without resuming it. A routine whose code is running (the caller itself, or
+  /// one that started or resumed the caller, of any component) ends at its next wait.
   void StopRoutine(RoutineId id);
+  /// StopRoutine for each of the component's routines.
   void StopAllRoutines();
   bool IsRoutineRunning(RoutineId id) const;
 
+  /// A copy of what is authored on the component. References into the cloned tree are pointed
+  /// at the copies afterwards, through the fields its registered ComponentType declares.
   virtual std::unique_ptr<Component> CloneComponent() const = 0;
-  /// After a clone: point references into the original tree at the copies.
-  virtual void RemapAfterClone(const CloneMap&) {}
 
  protected:
   virtual void OnCreate() {}
-  virtual void OnEnable() {}
+  virtual void OnActivated() {}
   virtual void OnStart() {}
   virtual void OnUpdate() {}
   virtual void OnFixedStep() {}
-  virtual void OnDisable() {}
+  virtual void OnDeactivated() {}
   virtual void OnDestroy() {}
   virtual void OnAppPause(bool /*paused*/) {}
 
@@ -63,10 +64,10 @@ class Component : public Living {
   struct RoutineSlot {
     RoutineId id = 0;
     Routine::Handle handle;
-    bool stopRequested = false;
   };
   void ResumeRoutine(RoutineId id);
-  void Run(RoutineSlot& slot);
+  void Run(Routine::Handle handle);
+  /// Ends every routine; the frame of one whose code is running is freed once it suspends.
   void DestroyRoutines();
 
   ScreenObject* object_ = nullptr;
@@ -76,7 +77,6 @@ class Component : public Living {
   bool started_ = false;
   bool destroyDelivered_ = false;
   std::vector<RoutineSlot> routines_;
-  RoutineId runningRoutine_ = 0;
   RoutineId nextRoutineId_ = 1;
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/clone_map.h"
+#include "platform/core/listener_list.h"
 #include "platform/core/ref.h"
 
 namespace platform {
@@ -14,11 +15,24 @@ class ScreenObject;
 
 /// A list of parameterless callbacks, such as a button's click. Authored listeners come from
 /// content and stay through RemoveAllCallbacks; code listeners are added and removed by code.
-/// Invoke runs a snapshot of the listeners taken when it begins, in the order they were added,
-/// and skips those whose owner has been destroyed.
+/// Both kinds keep the rules of ListenerList: Invoke runs the listeners present when it
+/// begins, in the order they were added, and skips code listeners whose owner and authored
+/// listeners whose target has been destroyed.
 class GameEvent {
+  /// What one listener runs: `callback` for a code listener, `authoredCall` on `target` (with
+  /// `argument`, for operations that take an object) for an authored one.
+  struct Listener {
+    bool authored = false;
+    std::function<void()> callback;
+    Ref<ScreenObject> target;
+    Ref<ScreenObject> argument;
+    std::function<void(ScreenObject&, ScreenObject*)> authoredCall;
+
+    void operator()() const;
+  };
+
  public:
-  using ListenerId = std::uint64_t;
+  using ListenerId = ListenerList<Listener>::Id;
 
   GameEvent() = default;
   /// Copies keep the authored listeners only; code listeners belong to their event.
@@ -33,28 +47,20 @@ class GameEvent {
   void RemoveAllCallbacks();
   /// Adds an authored listener that calls `call` on `target` while the target exists.
   void AddAuthoredListener(Ref<ScreenObject> target, std::function<void(ScreenObject&)> call);
+  /// The same for an operation that takes an object: `call` gets `argument`, or nullptr once it
+  /// is destroyed. Clones point the argument at the copy as they do the target.
+  void AddAuthoredListener(Ref<ScreenObject> target, Ref<ScreenObject> argument,
+                           std::function<void(ScreenObject&, ScreenObject*)> call);
 
   void Invoke() const;
 
   std::size_t codeListenerCount() const;
   std::size_t authoredListenerCount() const;
-  /// Points authored listeners that target the original of a clone at the copy.
+  /// Points authored listeners whose target or argument is in a cloned tree at the copies.
   void RemapAfterClone(const CloneMap& map);
 
  private:
-  struct Listener {
-    ListenerId id = 0;
-    bool authored = false;
-    bool ownerRequired = false;
-    Ref<Component> owner;
-    Ref<ScreenObject> target;
-    std::function<void()> callback;
-    std::function<void(ScreenObject&)> authoredCall;
-  };
-  void Run(const Listener& listener) const;
-
-  std::vector<Listener> listeners_;
-  ListenerId nextId_ = 1;
+  ListenerList<Listener> listeners_;
 };
 
 }  // namespace platform

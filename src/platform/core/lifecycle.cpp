@@ -46,9 +46,9 @@ void Lifecycle::Refresh(Component& component) {
   if (shouldBeEnabled == component.enableDelivered_) return;
   component.enableDelivered_ = shouldBeEnabled;
   if (shouldBeEnabled) {
-    Guarded([&] { component.OnEnable(); });
+    Guarded([&] { component.OnActivated(); });
   } else {
-    Guarded([&] { component.OnDisable(); });
+    Guarded([&] { component.OnDeactivated(); });
   }
 }
 
@@ -88,7 +88,7 @@ void Lifecycle::Destroy(Component& component) {
   if (component.destroyDelivered_) return;
   if (component.enableDelivered_) {
     component.enableDelivered_ = false;
-    Guarded([&] { component.OnDisable(); });
+    Guarded([&] { component.OnDeactivated(); });
   }
   component.destroyDelivered_ = true;
   component.DestroyRoutines();

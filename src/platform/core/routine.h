@@ -3,6 +3,8 @@
 #include <coroutine>
 #include <cstdint>
 
+#include "platform/core/ref.h"
+
 namespace platform {
 
 class Component;
@@ -10,12 +12,15 @@ using RoutineId = std::uint64_t;
 
 /// A timed routine: a coroutine started on a component with Component::StartRoutine. Its code
 /// up to the first wait runs inside StartRoutine; afterwards it resumes from the frame loop. It
-/// ends without resuming when its component is destroyed or stops it. Routines must not capture
-/// by reference anything that can die before them: take arguments by value.
+/// ends without resuming when its component is destroyed or stops it; if that happens while its
+/// code runs, it ends at its next wait. Routines must not capture by reference anything that can
+/// die before them: take arguments by value.
 class Routine {
  public:
   struct promise_type {
-    Component* owner = nullptr;
+    /// The component that started it; absent once that component is destroyed.
+    Ref<Component> owner;
+    /// Given when started; 0 before.
     RoutineId id = 0;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
@@ -71,7 +76,8 @@ inline RoutineWait NextFrame() {
 inline RoutineWait EndOfFrame() {
   return {WaitKind::EndOfFrame};
 }
-/// `co_await NextFixedStep()`: resumes in the next fixed step.
+/// `co_await NextFixedStep()`: resumes in the next fixed step, never in the one that started
+/// the wait.
 inline RoutineWait NextFixedStep() {
   return {WaitKind::NextFixedStep};
 }

@@ -7,8 +7,8 @@
 namespace platform {
 
 void RoutineScheduler::Add(Ref<Component> owner, RoutineId id, WaitKind kind, double until,
-                           long frame) {
-  waiting_.push_back({owner, id, kind, until, frame});
+                           Stamp stamp) {
+  waiting_.push_back({owner, id, kind, until, stamp});
 }
 
 template <class Due>
@@ -26,7 +26,7 @@ void RoutineScheduler::ResumeWhere(Due due) {
 
 void RoutineScheduler::ResumeFrameWaits(double now, long frame) {
   ResumeWhere([&](const Waiting& wait) {
-    if (wait.frame >= frame) return false;
+    if (wait.stamp.frame >= frame) return false;
     if (wait.kind == WaitKind::NextFrame) return true;
     return wait.kind == WaitKind::Seconds && now >= wait.until;
   });
@@ -36,8 +36,10 @@ void RoutineScheduler::ResumeEndOfFrame() {
   ResumeWhere([](const Waiting& wait) { return wait.kind == WaitKind::EndOfFrame; });
 }
 
-void RoutineScheduler::ResumeFixedStep() {
-  ResumeWhere([](const Waiting& wait) { return wait.kind == WaitKind::NextFixedStep; });
+void RoutineScheduler::ResumeFixedStep(long step) {
+  ResumeWhere([step](const Waiting& wait) {
+    return wait.kind == WaitKind::NextFixedStep && wait.stamp.fixedStep < step;
+  });
 }
 
 }  // namespace platform

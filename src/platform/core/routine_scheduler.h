@@ -11,11 +11,18 @@ namespace platform {
 /// outlives its routine (stopped, or its component destroyed) is dropped when it comes due.
 class RoutineScheduler {
  public:
-  void Add(Ref<Component> owner, RoutineId id, WaitKind kind, double until, long frame);
-  /// Routine step: resumes the waits for seconds that are due and the waits for a next frame.
+  /// When a wait began: its frame and the latest fixed step begun by then.
+  struct Stamp {
+    long frame = 0;
+    long fixedStep = 0;
+  };
+  void Add(Ref<Component> owner, RoutineId id, WaitKind kind, double until, Stamp stamp);
+  /// Routine step: resumes the waits for seconds that are due and the waits for a next frame,
+  /// begun in earlier frames.
   void ResumeFrameWaits(double now, long frame);
   void ResumeEndOfFrame();
-  void ResumeFixedStep();
+  /// Fixed step `step`: resumes the waits for a next fixed step begun before it.
+  void ResumeFixedStep(long step);
   void Clear() { waiting_.clear(); }
 
  private:
@@ -24,7 +31,7 @@ class RoutineScheduler {
     RoutineId id = 0;
     WaitKind kind = WaitKind::NextFrame;
     double until = 0;
-    long frame = 0;
+    Stamp stamp;
   };
   template <class Due>
   void ResumeWhere(Due due);

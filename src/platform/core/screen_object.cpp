@@ -16,14 +16,14 @@ ScreenObject::~ScreenObject() {
 
 bool ScreenObject::activeInTree() const {
   for (const ScreenObject* object = this; object; object = object->parent_) {
-    if (!object->activeSelf_) return false;
+    if (!object->activeFlag_) return false;
   }
   return true;
 }
 
-void ScreenObject::SetActive(bool active) {
-  if (activeSelf_ == active) return;
-  activeSelf_ = active;
+void ScreenObject::SetActiveFlag(bool active) {
+  if (activeFlag_ == active) return;
+  activeFlag_ = active;
   Lifecycle::RefreshTree(*this);
 }
 
@@ -31,7 +31,7 @@ ScreenObject* ScreenObject::parent() const {
   return parent_ && !parent_->sceneHolder_ ? parent_ : nullptr;
 }
 
-int ScreenObject::siblingIndex() const {
+int ScreenObject::childIndex() const {
   if (!parent_) return 0;
   const auto& siblings = parent_->children_;
   auto it = std::find_if(siblings.begin(), siblings.end(),
@@ -39,10 +39,10 @@ int ScreenObject::siblingIndex() const {
   return static_cast<int>(it - siblings.begin());
 }
 
-void ScreenObject::SetSiblingIndex(int index) {
+void ScreenObject::MoveToChildIndex(int index) {
   if (!parent_) return;
   auto& siblings = parent_->children_;
-  const int from = siblingIndex();
+  const int from = childIndex();
   const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
   auto moved = std::move(siblings[from]);
   siblings.erase(siblings.begin() + from);
@@ -101,7 +101,7 @@ ScreenObject& ScreenObject::Clone(const ScreenObject& original, ScreenObject& pa
 std::unique_ptr<ScreenObject> ScreenObject::CopyTree(const ScreenObject& original, CloneMap& map) {
   auto copy = std::make_unique<ScreenObject>(original.name_);
   map.Add(original, *copy);
-  copy->activeSelf_ = original.activeSelf_;
+  copy->activeFlag_ = original.activeFlag_;
   copy->transform_ = original.transform_;
   for (const auto& component : original.components_) {
     if (!component->alive()) continue;
@@ -123,14 +123,10 @@ AuthoredRemap authoredRemap = nullptr;
 void SetAuthoredRemap(AuthoredRemap remap) {
   authoredRemap = remap;
 }
-AuthoredRemap GetAuthoredRemap() {
-  return authoredRemap;
-}
 
 void ScreenObject::RemapTree(ScreenObject& copy, const CloneMap& map) {
-  for (const auto& component : copy.components_) {
-    if (authoredRemap) authoredRemap(*component, map);
-    component->RemapAfterClone(map);
+  if (authoredRemap) {
+    for (const auto& component : copy.components_) authoredRemap(*component, map);
   }
   for (const auto& child : copy.children_) RemapTree(*child, map);
 }

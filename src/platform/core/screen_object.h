@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/clone_map.h"
 #include "platform/core/component.h"
 #include "platform/core/lifecycle.h"
 #include "platform/core/ref.h"
@@ -25,18 +26,18 @@ class ScreenObject : public Living {
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
 
-  bool activeSelf() const { return activeSelf_; }
+  bool activeFlag() const { return activeFlag_; }
   /// Active when it and every parent are active.
   bool activeInTree() const;
   /// Changes the own flag; enable or disable steps run at once below it where that changes.
-  void SetActive(bool active);
+  void SetActiveFlag(bool active);
 
   /// The parent object; nullptr for a top-level object of a scene.
   ScreenObject* parent() const;
   std::size_t childCount() const { return children_.size(); }
   ScreenObject& child(std::size_t index) const { return *children_.at(index); }
-  int siblingIndex() const;
-  void SetSiblingIndex(int index);
+  int childIndex() const;
+  void MoveToChildIndex(int index);
   /// Moves the object to the end of another parent's children, keeping its local placement.
   void SetParent(ScreenObject& newParent);
 
@@ -50,28 +51,24 @@ class ScreenObject : public Living {
 
   /// Adds a component; on an object in a loaded scene its creation and enable steps run at once.
   template <class T, class... Args>
-  T& AddComponent(Args&&... args) {
+  T& Add(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *component;
     Attach(std::move(component));
     return added;
   }
   template <class T>
-  T* GetComponent() const {
+  T* Find() const {
     for (const auto& component : components_) {
       if (auto* found = dynamic_cast<T*>(component.get()); found && found->alive()) return found;
     }
     return nullptr;
   }
-  /// The first component of the type on this object or below it, in tree order.
+  /// The first active and enabled component of the type on this object or below it, in tree
+  /// order; nullptr when there is none.
   template <class T>
-  T* GetComponentBelow(bool includeInactive = false) const {
-    if (!includeInactive && !activeInTree()) return nullptr;
-    if (T* found = GetComponent<T>()) return found;
-    for (const auto& child : children_) {
-      if (T* found = child->GetComponentBelow<T>(includeInactive)) return found;
-    }
-    return nullptr;
+  T* FirstActiveAndEnabledBelow() const {
+    return activeInTree() ? FirstEnabledInActiveBranch<T>() : nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -104,6 +101,21 @@ class ScreenObject : public Living {
   void RemoveComponent(const Component& component);
 
  private:
+  // FirstActiveAndEnabledBelow once this object is known to be active in the tree: only the
+  // children's own flags remain to be tested on the way down.
+  template <class T>
+  T* FirstEnabledInActiveBranch() const {
+    for (const auto& component : components_) {
+      auto* found = dynamic_cast<T*>(component.get());
+      if (found && found->IsActiveAndEnabled()) return found;
+    }
+    for (const auto& child : children_) {
+      if (!child->activeFlag()) continue;
+      if (T* found = child->template FirstEnabledInActiveBranch<T>()) return found;
+    }
+    return nullptr;
+  }
+
   friend class Lifecycle;
   void Attach(std::unique_ptr<Component> component);
   void MarkTreeDestroyed();
@@ -111,7 +123,7 @@ class ScreenObject : public Living {
   static void RemapTree(ScreenObject& copy, const CloneMap& map);
 
   std::string name_;
-  bool activeSelf_ = true;
+  bool activeFlag_ = true;
   bool live_ = false;
   bool destroyRequested_ = false;
   bool sceneHolder_ = false;

@@ -22,7 +22,7 @@ Transform& Transform::operator=(const Transform& other) {
   return *this;
 }
 
-Vec3 Transform::localEulerAngles() const {
+Vec3 Transform::localRotationDegrees() const {
   return {WrapDegrees(localEuler_.x), WrapDegrees(localEuler_.y), WrapDegrees(localEuler_.z)};
 }
 
@@ -63,15 +63,15 @@ Rotation Transform::worldRotation() const {
   return parent ? local.Then(parent->worldRotation()) : local;
 }
 
-void Transform::SetEulerAngles(Vec3 worldDegrees) {
+void Transform::SetRotationDegrees(Vec3 worldDegrees) {
   const Transform* parent = parentTransform();
   const Rotation world = Rotation::FromEuler(worldDegrees);
   localEuler_ = parent ? world.Then(parent->worldRotation().Inverse()).ToEuler() : worldDegrees;
 }
 
-Vec3 Transform::lossyScale() const {
+Vec3 Transform::worldScale() const {
   const Transform* parent = parentTransform();
-  return parent ? Scaled(parent->lossyScale(), localScale_) : localScale_;
+  return parent ? Scaled(parent->worldScale(), localScale_) : localScale_;
 }
 
 }  // namespace platform

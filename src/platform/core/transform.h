@@ -17,17 +17,17 @@ class Transform {
 
   Vec3 localPosition() const { return localPosition_; }
   void SetLocalPosition(Vec3 position) { localPosition_ = position; }
-  Vec3 localEulerAngles() const;
-  void SetLocalEulerAngles(Vec3 degrees) { localEuler_ = degrees; }
+  Vec3 localRotationDegrees() const;
+  void SetLocalRotationDegrees(Vec3 degrees) { localEuler_ = degrees; }
   Vec3 localScale() const { return localScale_; }
   void SetLocalScale(Vec3 scale) { localScale_ = scale; }
 
   Vec3 position() const;
   void SetPosition(Vec3 world);
-  Vec3 eulerAngles() const { return worldRotation().ToEuler(); }
-  void SetEulerAngles(Vec3 worldDegrees);
+  Vec3 rotationDegrees() const { return worldRotation().ToEuler(); }
+  void SetRotationDegrees(Vec3 worldDegrees);
   /// The product of the scales down to this object (rotation does not skew it).
-  Vec3 lossyScale() const;
+  Vec3 worldScale() const;
 
   Rotation worldRotation() const;
   /// A point in this object's local space, in world space.

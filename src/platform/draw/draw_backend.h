@@ -25,10 +25,10 @@ struct ImageDraw {
   ScreenRect rect;
   std::optional<Rect> clip;  // draw only inside this screen rectangle
   std::string sprite;
-  Color color;                  // the pressed or disabled look of a button is already in it
-  bool preserveAspect = false;  // fit the sprite inside rect, keeping its proportions
-  ImageFill fill;               // see FillPolygon for the shape to draw
-  float cornerRadius = 0;       // plain rectangles only: rounded corners, in pixels
+  Color color;              // the pressed or disabled look of a button is already in it
+  bool keepAspect = false;  // fit the sprite inside rect, keeping its proportions
+  ImageFill fill;           // see FillPolygon for the shape to draw
+  float cornerRadius = 0;   // plain rectangles only: rounded corners, in pixels
 };
 
 /// A text element. The backend measures and sets it; nothing in the platform measures text.
@@ -53,9 +53,10 @@ struct PolylineDraw {
   Color color;
 };
 
-/// What a frontend implements to show the UI. Once per frame, in the Draw phase, the platform
-/// calls BeginFrame, then one Draw call per visible element from the bottom to the top, then
-/// EndFrame. The items are valid only during the call.
+/// What a frontend implements to show the UI. In the Draw stage of every frame while it is
+/// attached to the engine (or once, for a headless picture), the platform calls BeginFrame,
+/// then one Draw call per visible element from the bottom to the top, then EndFrame. The
+/// items are valid only during the call.
 class DrawBackend {
  public:
   virtual ~DrawBackend() = default;

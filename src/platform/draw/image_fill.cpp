@@ -39,17 +39,17 @@ std::vector<Vec2> Pie(const ImageFill& fill, float amount) {
 
 std::vector<Vec2> FillPolygon(const ImageFill& fill) {
   const float a = std::clamp(fill.amount, 0.0f, 1.0f);
-  if (fill.method == FillMethod::None) return Box({0, 0}, {1, 1});
+  if (fill.method == FillShape::None) return Box({0, 0}, {1, 1});
   if (a <= 0) return {};
   const bool fromFar = fill.origin == 1;
   switch (fill.method) {
-    case FillMethod::Horizontal:
+    case FillShape::Horizontal:
       return fromFar ? Box({1 - a, 0}, {1, 1}) : Box({0, 0}, {a, 1});
-    case FillMethod::Vertical:
+    case FillShape::Vertical:
       return fromFar ? Box({0, 1 - a}, {1, 1}) : Box({0, 0}, {1, a});
-    case FillMethod::Radial:
+    case FillShape::Radial:
       return Pie(fill, a);
-    case FillMethod::None:
+    case FillShape::None:
       break;
   }
   return {};

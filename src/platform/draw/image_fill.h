@@ -7,7 +7,7 @@
 namespace platform {
 
 /// How much of an image is drawn.
-enum class FillMethod {
+enum class FillShape {
   None,        // the whole image
   Horizontal,  // a strip from the left (origin 0) or the right (origin 1)
   Vertical,    // a strip from the bottom (origin 0) or the top (origin 1)
@@ -16,7 +16,7 @@ enum class FillMethod {
 
 /// The part of an image a fill shows.
 struct ImageFill {
-  FillMethod method = FillMethod::None;
+  FillShape method = FillShape::None;
   int origin = 0;
   /// 0..1, the share shown.
   float amount = 1;

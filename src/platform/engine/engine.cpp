@@ -1,17 +1,18 @@
 #include "platform/engine/engine.h"
 
-#include <cstdlib>
 #include <exception>
 
 #include "platform/core/invariant.h"
 #include "platform/core/lifecycle.h"
-#include "platform/core/run_static.h"
+#include "platform/core/screen_object.h"
+#include "platform/input/pointer_input.h"
+#include "platform/layout/layout_pass.h"
 #include "platform/log/debug_log.h"
+#include "platform/physics/trigger_world.h"
+#include "platform/ui/ui_renderer.h"
 
 namespace platform {
 namespace {
-
-Engine* current = nullptr;
 
 void CollectComponents(ScreenObject& object, std::vector<Ref<Component>>& out) {
   for (const auto& component : object.components()) out.emplace_back(component.get());
@@ -20,126 +21,64 @@ void CollectComponents(ScreenObject& object, std::vector<Ref<Component>>& out) {
 
 }  // namespace
 
-Engine::Engine(std::unique_ptr<PreferenceStore> preferences)
-    : preferences_(std::move(preferences)) {
-  if (current) std::abort();  // two engines at once would share the process-wide state
-  current = this;
-  RunState::ResetForNewRun();
-  DebugLog::SetClock([this] { return clock_.time(); });
-}
-
-Engine::~Engine() {
-  scenes_.UnloadAll();
-  routines_.Clear();
-  DebugLog::SetClock(nullptr);
-  current = nullptr;
-}
+Engine::Engine(std::unique_ptr<PreferenceStore> preferences) : GameRun(std::move(preferences)) {}
 
 Engine& Engine::Current() {
-  if (!current) std::abort();
-  return *current;
-}
-
-bool Engine::Exists() {
-  return current != nullptr;
+  // Every run is an engine: GameRun's constructor is open to it alone.
+  return static_cast<Engine&>(GameRun::Current());
 }
 
 template <class Step>
 void Engine::ForEachComponent(Step step) {
   std::vector<Ref<Component>> components;
-  for (Scene* scene : scenes_.loadedScenes()) CollectComponents(scene->holder(), components);
+  for (Scene* scene : scenes().loadedScenes()) CollectComponents(scene->holder(), components);
   for (const Ref<Component>& component : components) {
     if (component) step(*component);
   }
 }
 
 void Engine::RunFrame(float frameStep) {
-  clock_.BeginFrame(frameStep);
-  scenes_.PerformPendingLoad();
+  clock().BeginFrame(frameStep);
+  scenes().PerformPendingLoad();
   ForEachComponent([](Component& c) { Lifecycle::Start(c); });
-  clock_.RunFixedSteps([this] { FixedStep(); });
-  RunHooks(FramePhase::Input);
+  clock().RunFixedSteps([this] { FixedStep(); });
+  PointerInput::Dispatch();
   ForEachComponent([](Component& c) { Lifecycle::Update(c); });
-  routines_.ResumeFrameWaits(clock_.time(), clock_.frameCount());
-  RunHooks(FramePhase::Draw);
-  routines_.ResumeEndOfFrame();
+  routines().ResumeFrameWaits(clock().time(), clock().frameCount());
+  LayoutPass::Run();
+  if (drawBackend_) UiRenderer::DrawFrame(*drawBackend_);
+  routines().ResumeEndOfFrame();
   FlushDestroys();
 }
 
 void Engine::FixedStep() {
   ForEachComponent([](Component& c) { Lifecycle::FixedStep(c); });
-  routines_.ResumeFixedStep();
-  RunHooks(FramePhase::AfterFixedStep);
+  routines().ResumeFixedStep(clock().fixedStepCount());
+  // A run without colliders has no trigger world to step.
+  if (TriggerWorld* world = FindService<TriggerWorld>()) world->Step();
 }
 
-void Engine::RunHooks(FramePhase phase) {
-  // By index: a hook may add hooks (a service installing itself); those run from their phase on.
-  for (std::size_t i = 0; i < hooks_.size(); ++i) {
-    if (hooks_[i].first != phase) continue;
-    const std::function<void()> hook = hooks_[i].second;
-    hook();
-  }
+void Engine::AttachDrawBackend(DrawBackend& backend) {
+  drawBackend_ = &backend;
 }
 
-void Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
-  hooks_.emplace_back(phase, std::move(hook));
+void Engine::DetachDrawBackend() {
+  drawBackend_ = nullptr;
 }
 
 void Engine::SetAppPaused(bool paused) {
   ForEachComponent([paused](Component& c) { Lifecycle::AppPause(c, paused); });
-  for (const auto& listener : pauseListeners_) listener(paused);
-}
-
-void Engine::AddAppPauseListener(std::function<void(bool)> listener) {
-  pauseListeners_.push_back(std::move(listener));
-}
-
-void Engine::RequestDestroy(ScreenObject& object) {
-  if (object.destroyRequested()) return;
-  object.MarkDestroyRequested();
-  objectsToDestroy_.emplace_back(object);
-}
-
-void Engine::RequestDestroy(Component& component) {
-  componentsToDestroy_.emplace_back(component);
-}
-
-void Engine::FlushDestroys() {
-  // A destroy step may ask for more destroys; they take effect in this same pass.
-  while (!objectsToDestroy_.empty() || !componentsToDestroy_.empty()) {
-    auto components = std::move(componentsToDestroy_);
-    componentsToDestroy_.clear();
-    for (const Ref<Component>& ref : components) {
-      Component* component = ref.get();
-      if (!component) continue;
-      Lifecycle::Destroy(*component);
-      component->object().RemoveComponent(*component);
-    }
-    auto objects = std::move(objectsToDestroy_);
-    objectsToDestroy_.clear();
-    for (const Ref<ScreenObject>& ref : objects) {
-      ScreenObject* object = ref.get();
-      if (!object) continue;
-      Lifecycle::DestroyTree(*object);
-      object->RemoveFromParent();
-    }
-  }
-}
-
-void Destroy(ScreenObject& object) {
-  Engine::Current().RequestDestroy(object);
-}
-void Destroy(Component& component) {
-  Engine::Current().RequestDestroy(component);
+  if (paused) PointerInput::CancelGestures();
 }
 
 void SuspendRoutine(Routine::Handle handle, WaitKind kind, float seconds) {
   Engine& engine = Engine::Current();
   const auto& promise = handle.promise();
-  if (!CheckInvariant(promise.owner != nullptr, "a routine waited before it was started")) return;
-  const double until = engine.clock().time() + seconds;
-  engine.routines().Add(Ref<Component>(promise.owner), promise.id, kind, until,
-                        engine.clock().frameCount());
+  if (!CheckInvariant(promise.id != 0, "a routine waited before it was started")) return;
+  if (!promise.owner) return;  // its component was destroyed while it ran: it ends here
+  const GameClock& clock = engine.clock();
+  engine.routines().Add(promise.owner, promise.id, kind, clock.time() + seconds,
+                        {clock.frameCount(), clock.fixedStepCount()});
 }
 
 void Routine::promise_type::unhandled_exception() {

@@ -5,11 +5,11 @@
 
 #include "platform/core/run_static.h"
 #include "platform/core/screen_object.h"
-#include "platform/engine/engine.h"
 #include "platform/input/hit_test.h"
 #include "platform/input/pointer_delivery.h"
 #include "platform/input/selection.h"
 #include "platform/layout/layout_pass.h"
+#include "platform/run/game_run.h"
 #include "platform/ui/button.h"
 
 namespace platform {
@@ -34,7 +34,6 @@ struct Gesture {
 };
 
 struct InputState {
-  bool installed = false;
   std::vector<RawEvent> queue;
   std::map<int, Gesture> gestures;
   Vec2 position;
@@ -50,7 +49,7 @@ PointerEvent EventFor(int id, const Gesture& gesture, Vec2 position, bool cancel
 /// The selected element after a press: the pressed object when it is an interactable button.
 ScreenObject* SelectableFor(ScreenObject* pressed) {
   if (!pressed) return nullptr;
-  const Button* button = pressed->GetComponent<Button>();
+  const Button* button = pressed->Find<Button>();
   return button && button->IsActiveAndEnabled() && button->interactable ? pressed : nullptr;
 }
 
@@ -137,34 +136,21 @@ std::vector<RawEvent> Coalesced(std::vector<RawEvent> events) {
 }
 
 void Feed(RawKind kind, int id, Vec2 position) {
-  if (!Engine::Exists()) return;
+  if (!GameRun::Exists()) return;
   state->queue.push_back({kind, id, position});
 }
 
 }  // namespace
 
-void PointerInput::Install() {
-  if (state->installed || !Engine::Exists()) return;
-  state->installed = true;
-  Engine& engine = Engine::Current();
-  engine.AddPhaseHook(FramePhase::Input, [] { Dispatch(); });
-  engine.AddAppPauseListener([](bool paused) {
-    if (paused) CancelGestures();
-  });
-}
-
 void PointerInput::PointerDown(int pointerId, Vec2 screen) {
-  Install();
   Feed(RawKind::Down, pointerId, screen);
 }
 
 void PointerInput::PointerMove(int pointerId, Vec2 screen) {
-  Install();
   Feed(RawKind::Move, pointerId, screen);
 }
 
 void PointerInput::PointerUp(int pointerId, Vec2 screen) {
-  Install();
   Feed(RawKind::Up, pointerId, screen);
 }
 

@@ -6,8 +6,11 @@ namespace platform {
 
 /// Pointer input of the run. The frontend (window or headless script) feeds raw pointer events
 /// in screen pixels (origin bottom left, y up); the mouse and every touch are pointers, each
-/// with its own gesture. Events are queued and dispatched in the Input phase of the next frame,
-/// in the order fed, after the layout pass:
+/// with its own gesture. Events are queued and dispatched in the engine's Input stage of the
+/// next frame, in the order fed. That stage comes before the frame's Layout stage, so it runs
+/// the layout pass itself first when events are queued: a pointer hits the objects as they are
+/// placed at that moment (a scene loaded at the start of the frame, a list whose removed row
+/// has gone), not as the previous frame left them.
 ///
 /// - down: the topmost visible graphic that catches touches is hit; the press goes to the
 ///   nearest object at or above it that handles presses or clicks, and the drag target is the
@@ -20,7 +23,7 @@ namespace platform {
 /// - the app being paused ends every gesture: releases and drag ends marked cancelled, no
 ///   clicks; queued events are dropped.
 ///
-/// Events fed without an engine are ignored; every run starts with no pointers down.
+/// Events fed without a run are ignored; every run starts with no pointers down.
 class PointerInput {
  public:
   static constexpr int kMouse = -1;
@@ -37,15 +40,12 @@ class PointerInput {
   static float dragThreshold();
   static void SetDragThreshold(float pixels);
 
-  /// Dispatches the queued events now; the Input phase calls it.
+  /// Lays out and dispatches the queued events now; the engine's Input stage calls it.
   static void Dispatch();
-  /// Ends every gesture as if cancelled; the app-pause notification calls it.
+  /// Ends every gesture as if cancelled; the engine calls it when the app is paused.
   static void CancelGestures();
 
   PointerInput() = delete;
-
- private:
-  static void Install();
 };
 
 }  // namespace platform

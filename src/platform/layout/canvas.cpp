@@ -9,14 +9,14 @@
 namespace platform {
 
 const ComponentType<Canvas> kCanvasType("Canvas", [](auto& type) {
-  type.Field("sortingOrder", &Canvas::sortingOrder)
+  type.Field("drawOrder", &Canvas::drawOrder)
       .Field("referenceResolution", &Canvas::referenceResolution)
       .Field("planeDistance", &Canvas::planeDistance);
 });
 namespace {
 
 Canvas* EnabledCanvasOn(const ScreenObject& object) {
-  Canvas* canvas = object.GetComponent<Canvas>();
+  Canvas* canvas = object.Find<Canvas>();
   return canvas && canvas->enabled() ? canvas : nullptr;
 }
 
@@ -44,7 +44,7 @@ float Canvas::scaleFactor() const {
 }
 
 void Canvas::OnCreate() {
-  if (!LayoutRect::Of(object())) object().AddComponent<LayoutRect>();
+  if (!LayoutRect::Of(object())) object().Add<LayoutRect>();
 }
 
 void Canvas::FitToScreen() {
@@ -56,11 +56,11 @@ void Canvas::FitToScreen() {
   const float worldPerUnit = camera.viewHeight / height;
   Transform& transform = object().transform();
   transform.SetPosition(camera.position + Vec3{0, 0, planeDistance});
-  transform.SetEulerAngles({});
+  transform.SetRotationDegrees({});
   transform.SetLocalScale({worldPerUnit, worldPerUnit, worldPerUnit});
   rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect->SetPivot({0.5f, 0.5f});
-  rect->SetSizeDelta({width, height});
+  rect->SetSizeBeyondAnchors({width, height});
 }
 
 }  // namespace platform

@@ -13,13 +13,13 @@ class ScreenObject;
 /// aspect gives; so a canvas unit is viewHeight / referenceResolution.y world units (10 / 1920).
 /// A nested canvas is placed like any other rectangle and only brings its own drawing order.
 ///
-/// Drawing and touches go by sorting order: canvases with a higher order are drawn over, and hit
+/// Drawing and touches go by draw order: canvases with a higher order are drawn over, and hit
 /// before, those with a lower one; equal orders go by tree order. Inside a canvas, later objects
 /// in tree order are on top. A root canvas needs a LayoutRect; one is added when it is missing.
 class Canvas : public ComponentOf<Canvas> {
  public:
   /// The drawing order; code may change it at any time, it is read every frame.
-  int sortingOrder = 0;
+  int drawOrder = 0;
   /// The design size of the screen in canvas units; the height is kept on every screen.
   Vec2 referenceResolution{1080, 1920};
   /// Distance of a root canvas in front of the camera (world units).
@@ -37,7 +37,7 @@ class Canvas : public ComponentOf<Canvas> {
 
  protected:
   void OnCreate() override;
-  void OnEnable() override { FitToScreen(); }
+  void OnActivated() override { FitToScreen(); }
 };
 
 }  // namespace platform

@@ -15,7 +15,7 @@ std::vector<LayoutRect*> LayoutGroup::LaidOutChildren() const {
   const ScreenObject& self = object();
   for (std::size_t i = 0; i < self.childCount(); ++i) {
     const ScreenObject& child = self.child(i);
-    if (!child.activeSelf()) continue;
+    if (!child.activeFlag()) continue;
     if (LayoutRect* rect = LayoutRect::Of(child)) children.push_back(rect);
   }
   return children;

@@ -10,27 +10,21 @@ namespace platform {
 
 class LayoutRect;
 
-/// Space kept free inside a layout group's rectangle, in canvas units.
-struct Padding {
-  float left = 0;
-  float right = 0;
-  float top = 0;
-  float bottom = 0;
-};
-
 /// Places the children of its object, for lists that code builds by cloning a template child.
 /// Every active child with a LayoutRect takes part, in child order, including children whose
 /// destroy has been asked for: a destroyed child keeps its place until the end of the frame, so
 /// it stops taking space from the next layout pass on. The group sets each child's anchors to
 /// its own upper-left corner, its position and (where the group decides sizes) its size.
 ///
-/// The layout pass arranges every active group in the Input and Draw phases of each frame;
+/// The layout pass arranges every active group in the layout stage of every frame (and before
+/// input when pointer events wait);
 /// Arrange() does it at once for code that reads the positions straight away.
 class LayoutGroup : public Component {
  public:
-  Padding padding;
+  /// Space kept free inside the group's rectangle, in canvas units.
+  Insets padding;
   /// Where the block of children sits when it does not fill the group.
-  Alignment childAlignment = Alignment::UpperLeft;
+  Alignment alignment = Alignment::UpperLeft;
   /// Resizes the group's own rectangle to hold its children along the direction it grows in
   /// (down for vertical lists and grids, right for horizontal lists).
   bool fitContentSize = false;

@@ -1,24 +1,24 @@
 #include "platform/layout/layout_pass.h"
 
 #include "platform/core/screen_object.h"
-#include "platform/engine/engine.h"
 #include "platform/layout/canvas.h"
 #include "platform/layout/layout_group.h"
 #include "platform/layout/layout_rect.h"
+#include "platform/run/game_run.h"
 
 namespace platform {
 namespace {
 
 LayoutGroup* ActiveGroupOn(const ScreenObject& object) {
-  LayoutGroup* group = object.GetComponent<LayoutGroup>();
+  LayoutGroup* group = object.Find<LayoutGroup>();
   return group && group->IsActiveAndEnabled() ? group : nullptr;
 }
 
 }  // namespace
 
 void LayoutPass::Run() {
-  if (!Engine::Exists()) return;
-  for (Scene* scene : Engine::Current().scenes().loadedScenes()) RunOn(scene->holder());
+  if (!GameRun::Exists()) return;
+  for (Scene* scene : GameRun::Current().scenes().loadedScenes()) RunOn(scene->holder());
 }
 
 void LayoutPass::RunOn(ScreenObject& root) {
@@ -29,7 +29,7 @@ void LayoutPass::RunOn(ScreenObject& root) {
 
 void LayoutPass::Align(ScreenObject& object, bool insideCanvas) {
   // Inactive objects are realigned too: code reads their positions before showing them.
-  if (Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->enabled()) {
+  if (Canvas* canvas = object.Find<Canvas>(); canvas && canvas->enabled()) {
     if (!insideCanvas) canvas->FitToScreen();
     insideCanvas = true;
   }
@@ -38,14 +38,14 @@ void LayoutPass::Align(ScreenObject& object, bool insideCanvas) {
 }
 
 void LayoutPass::Fit(ScreenObject& object) {
-  if (!object.activeSelf()) return;
+  if (!object.activeFlag()) return;
   for (std::size_t i = 0; i < object.childCount(); ++i) Fit(object.child(i));
   LayoutGroup* group = ActiveGroupOn(object);
   if (group && group->fitContentSize) group->FitToChildren();
 }
 
 void LayoutPass::Place(ScreenObject& object) {
-  if (!object.activeSelf()) return;
+  if (!object.activeFlag()) return;
   if (LayoutGroup* group = ActiveGroupOn(object)) group->PlaceChildren();
   for (std::size_t i = 0; i < object.childCount(); ++i) Place(object.child(i));
 }

@@ -2,24 +2,25 @@
 
 #include "platform/content/component_type.h"
 #include "platform/core/screen_object.h"
+#include "platform/layout/layout_fields.h"
 
 namespace platform {
 
 const ComponentType<LayoutRect> kLayoutRectType("LayoutRect", [](auto& type) {
-  type.template Property<Vec2>("anchorMin", [](LayoutRect& r, Vec2 v) { r.SetAnchorMin(v); })
-      .template Property<Vec2>("anchorMax", [](LayoutRect& r, Vec2 v) { r.SetAnchorMax(v); })
+  type.template Property<AnchorPreset>("anchor",
+                                       [](LayoutRect& r, const AnchorPreset& preset) {
+                                         r.SetAnchorsAndFill(preset.box.lowerLeft,
+                                                             preset.box.upperRight);
+                                       })
+      .template Property<AnchorBox>("anchors",
+                                    [](LayoutRect& r, const AnchorBox& box) {
+                                      r.SetAnchorsAndFill(box.lowerLeft, box.upperRight);
+                                    })
       .template Property<Vec2>("pivot", [](LayoutRect& r, Vec2 v) { r.SetPivot(v); })
-      .template Property<Vec2>("sizeDelta", [](LayoutRect& r, Vec2 v) { r.SetSizeDelta(v); })
-      .template Property<Vec2>("size", [](LayoutRect& r, Vec2 v) { r.SetSize(v); })
-      .template Property<Vec3>("anchoredPosition",
-                               [](LayoutRect& r, Vec3 v) { r.SetAnchoredPosition(v); })
-      .template Property<Vec2>("offsetMin", [](LayoutRect& r, Vec2 v) { r.SetOffsetMin(v); })
-      .template Property<Vec2>("offsetMax", [](LayoutRect& r, Vec2 v) { r.SetOffsetMax(v); })
-      .template Property<bool>("stretch", [](LayoutRect& r, bool stretch) {
-        if (!stretch) return;
-        r.SetAnchors({0, 0}, {1, 1});
-        r.SetSizeDelta({0, 0});
-      });
+      .template Property<Vec3>("position", [](LayoutRect& r, Vec3 v) { r.SetAnchoredPosition(v); })
+      .template Property<Vec2>("size", [](LayoutRect& r, Vec2 v) { r.SetSizeBeyondAnchors(v); })
+      .template Property<Insets>("margins",
+                                 [](LayoutRect& r, const Insets& m) { r.SetMargins(m); });
 });
 namespace {
 
@@ -35,7 +36,7 @@ const LayoutRect* ParentRect(const ScreenObject& object) {
 }  // namespace
 
 LayoutRect* LayoutRect::Of(const ScreenObject& object) {
-  return object.GetComponent<LayoutRect>();
+  return object.Find<LayoutRect>();
 }
 
 Vec3 LayoutRect::anchoredPosition() const {
@@ -43,20 +44,28 @@ Vec3 LayoutRect::anchoredPosition() const {
   return {local.x - appliedReference_.x, local.y - appliedReference_.y, local.z};
 }
 
-Vec2 LayoutRect::offsetMin() const {
-  return anchoredPosition().xy() - Mul(sizeDelta_, pivot_);
+Vec2 LayoutRect::lowerLeftOffset() const {
+  return anchoredPosition().xy() - Mul(sizeBeyondAnchors_, pivot_);
 }
 
-Vec2 LayoutRect::offsetMax() const {
-  return anchoredPosition().xy() + Mul(sizeDelta_, Vec2{1 - pivot_.x, 1 - pivot_.y});
+Vec2 LayoutRect::upperRightOffset() const {
+  return anchoredPosition().xy() + Mul(sizeBeyondAnchors_, Vec2{1 - pivot_.x, 1 - pivot_.y});
 }
 
-void LayoutRect::SetAnchors(Vec2 min, Vec2 max) {
-  if (min == anchorMin_ && max == anchorMax_) return;
-  anchorMin_ = min;
-  anchorMax_ = max;
+void LayoutRect::SetAnchors(Vec2 lowerLeft, Vec2 upperRight) {
+  if (lowerLeft == lowerLeftAnchor_ && upperRight == upperRightAnchor_) return;
+  lowerLeftAnchor_ = lowerLeft;
+  upperRightAnchor_ = upperRight;
   Realign();
   RealignChildren();
+}
+
+void LayoutRect::SetAnchorsAndFill(Vec2 lowerLeft, Vec2 upperRight) {
+  SetAnchors(lowerLeft, upperRight);
+  Vec2 size = sizeBeyondAnchors_;
+  if (lowerLeft.x != upperRight.x) size.x = 0;
+  if (lowerLeft.y != upperRight.y) size.y = 0;
+  SetSizeBeyondAnchors(size);
 }
 
 void LayoutRect::SetPivot(Vec2 pivot) {
@@ -66,9 +75,9 @@ void LayoutRect::SetPivot(Vec2 pivot) {
   RealignChildren();
 }
 
-void LayoutRect::SetSizeDelta(Vec2 sizeDelta) {
-  if (sizeDelta == sizeDelta_) return;
-  sizeDelta_ = sizeDelta;
+void LayoutRect::SetSizeBeyondAnchors(Vec2 size) {
+  if (size == sizeBeyondAnchors_) return;
+  sizeBeyondAnchors_ = size;
   RealignChildren();
 }
 
@@ -78,30 +87,35 @@ void LayoutRect::SetAnchoredPosition(Vec3 position) {
       {appliedReference_.x + position.x, appliedReference_.y + position.y, position.z});
 }
 
-void LayoutRect::SetOffsetMin(Vec2 offset) {
-  const Vec2 change = offset - offsetMin();
+void LayoutRect::SetLowerLeftOffset(Vec2 offset) {
+  const Vec2 change = offset - lowerLeftOffset();
   const Vec3 position = anchoredPosition();
   const Vec2 moved = position.xy() + Mul(change, Vec2{1 - pivot_.x, 1 - pivot_.y});
-  SetSizeDelta(sizeDelta_ - change);
+  SetSizeBeyondAnchors(sizeBeyondAnchors_ - change);
   SetAnchoredPosition({moved.x, moved.y, position.z});
 }
 
-void LayoutRect::SetOffsetMax(Vec2 offset) {
-  const Vec2 change = offset - offsetMax();
+void LayoutRect::SetUpperRightOffset(Vec2 offset) {
+  const Vec2 change = offset - upperRightOffset();
   const Vec3 position = anchoredPosition();
   const Vec2 moved = position.xy() + Mul(change, pivot_);
-  SetSizeDelta(sizeDelta_ + change);
+  SetSizeBeyondAnchors(sizeBeyondAnchors_ + change);
   SetAnchoredPosition({moved.x, moved.y, position.z});
+}
+
+void LayoutRect::SetMargins(const Insets& margins) {
+  SetLowerLeftOffset({margins.left, margins.bottom});
+  SetUpperRightOffset({-margins.right, -margins.top});
 }
 
 void LayoutRect::SetSize(Vec2 size) {
-  SetSizeDelta(size - Mul(ParentSize(), anchorMax_ - anchorMin_));
+  SetSizeBeyondAnchors(size - Mul(ParentSize(), upperRightAnchor_ - lowerLeftAnchor_));
 }
 
 void LayoutRect::Apply(const LayoutRectDef& def) {
-  SetAnchors(def.anchorMin, def.anchorMax);
+  SetAnchors(def.lowerLeftAnchor, def.upperRightAnchor);
   SetPivot(def.pivot);
-  SetSizeDelta(def.sizeDelta);
+  SetSizeBeyondAnchors(def.sizeBeyondAnchors);
   SetAnchoredPosition(def.anchoredPosition);
 }
 
@@ -111,7 +125,7 @@ Vec2 LayoutRect::ParentSize() const {
 }
 
 Vec2 LayoutRect::size() const {
-  return Mul(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
+  return Mul(ParentSize(), upperRightAnchor_ - lowerLeftAnchor_) + sizeBeyondAnchors_;
 }
 
 Rect LayoutRect::rect() const {
@@ -133,7 +147,7 @@ Vec3 LayoutRect::WorldCenter() const {
 
 void LayoutRect::PlaceTopLeft(Vec2 topLeft, Vec2 size) {
   SetAnchors({0, 1}, {0, 1});
-  SetSizeDelta(size);
+  SetSizeBeyondAnchors(size);
   const Vec2 pivotAt = topLeft + Vec2{pivot_.x * size.x, -(1 - pivot_.y) * size.y};
   const Vec2 anchored = pivotAt - AnchorReference();
   SetAnchoredPosition({anchored.x, anchored.y, anchoredPosition().z});
@@ -144,7 +158,8 @@ Vec2 LayoutRect::AnchorReference() const {
   if (!parent) return {};
   const Vec2 parentSize = parent->size();
   const Vec2 parentMin = Mul(parent->pivot_, parentSize) * -1.0f;
-  return parentMin + Mul(parentSize, anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_));
+  return parentMin +
+         Mul(parentSize, lowerLeftAnchor_ + Mul(upperRightAnchor_ - lowerLeftAnchor_, pivot_));
 }
 
 void LayoutRect::Realign() {

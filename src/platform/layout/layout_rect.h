@@ -13,17 +13,18 @@ class ScreenObject;
 /// The authored values of a layout rectangle, with the defaults of a new one: a 100 × 100 box
 /// anchored at the middle of its parent.
 struct LayoutRectDef {
-  Vec2 anchorMin{0.5f, 0.5f};
-  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 lowerLeftAnchor{0.5f, 0.5f};
+  Vec2 upperRightAnchor{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};
   Vec3 anchoredPosition;
-  Vec2 sizeDelta{100, 100};
+  Vec2 sizeBeyondAnchors{100, 100};
 };
 
-/// The rectangle of a UI object inside its parent's rectangle, in canvas units. Anchors are
-/// fractions of the parent's rectangle (min and max corner); the pivot is a fraction of this
-/// rectangle; the anchored position is the pivot's offset from the anchors' reference point
-/// (z is the local depth); sizeDelta is the size beyond the anchors' span.
+/// The rectangle of a UI object inside its parent's rectangle, in canvas units. The anchors are
+/// a box in the parent's rectangle, in fractions of it (lower-left and upper-right corner); the
+/// pivot is a fraction of this rectangle; the anchored position is the pivot's offset from the
+/// anchors' reference point (z is the local depth); the size beyond the anchors is what the
+/// rectangle adds to the span of the anchors (for anchors at a point, its whole size).
 ///
 /// The rectangle drives its object's Transform: the local position is always the anchor
 /// reference point plus the anchored position, so world positions of UI objects compare with
@@ -32,34 +33,39 @@ struct LayoutRectDef {
 /// Changes take effect at once, for the object and the rectangles below it.
 class LayoutRect : public ComponentOf<LayoutRect> {
  public:
-  Vec2 anchorMin() const { return anchorMin_; }
-  Vec2 anchorMax() const { return anchorMax_; }
+  Vec2 lowerLeftAnchor() const { return lowerLeftAnchor_; }
+  Vec2 upperRightAnchor() const { return upperRightAnchor_; }
   Vec2 pivot() const { return pivot_; }
-  Vec2 sizeDelta() const { return sizeDelta_; }
+  Vec2 sizeBeyondAnchors() const { return sizeBeyondAnchors_; }
   Vec3 anchoredPosition() const;
   /// The lower-left corner relative to the lower-left anchor.
-  Vec2 offsetMin() const;
+  Vec2 lowerLeftOffset() const;
   /// The upper-right corner relative to the upper-right anchor.
-  Vec2 offsetMax() const;
+  Vec2 upperRightOffset() const;
 
-  void SetAnchorMin(Vec2 anchor) { SetAnchors(anchor, anchorMax_); }
-  void SetAnchorMax(Vec2 anchor) { SetAnchors(anchorMin_, anchor); }
-  /// Keeps the anchored position and sizeDelta, so the rectangle moves with the anchors.
-  void SetAnchors(Vec2 min, Vec2 max);
+  /// Keeps the anchored position and the size beyond the anchors, so the rectangle moves with
+  /// the anchors.
+  void SetAnchors(Vec2 lowerLeft, Vec2 upperRight);
+  /// Sets the anchors and, along each axis they span, makes the rectangle fill them (its size
+  /// beyond them there becomes 0); content's "anchor" and "anchors" do this.
+  void SetAnchorsAndFill(Vec2 lowerLeft, Vec2 upperRight);
   /// Keeps the anchored position, so the rectangle moves around its new pivot.
   void SetPivot(Vec2 pivot);
-  void SetSizeDelta(Vec2 sizeDelta);
+  void SetSizeBeyondAnchors(Vec2 size);
   void SetAnchoredPosition(Vec3 position);
   /// Moves the lower-left corner, keeping the upper-right one (Menu uses (0, 0) to stretch).
-  void SetOffsetMin(Vec2 offset);
+  void SetLowerLeftOffset(Vec2 offset);
   /// Moves the upper-right corner, keeping the lower-left one.
-  void SetOffsetMax(Vec2 offset);
-  /// Sets sizeDelta so the rectangle has this size with its current anchors.
+  void SetUpperRightOffset(Vec2 offset);
+  /// Puts each edge this far inside the matching edge of the anchors' box.
+  void SetMargins(const Insets& margins);
+  /// Sets the size beyond the anchors so the rectangle has this size with its current anchors.
   void SetSize(Vec2 size);
   /// Sets every authored value; for the content loader and tests.
   void Apply(const LayoutRectDef& def);
 
-  /// The size in canvas units: the parent's size times the anchors' span, plus sizeDelta.
+  /// The size in canvas units: the parent's size times the anchors' span, plus the size beyond
+  /// the anchors.
   Vec2 size() const;
   /// The rectangle in the object's local space; the pivot is the origin.
   Rect rect() const;
@@ -85,10 +91,10 @@ class LayoutRect : public ComponentOf<LayoutRect> {
   Vec2 AnchorReference() const;
   void RealignChildren();
 
-  Vec2 anchorMin_{0.5f, 0.5f};
-  Vec2 anchorMax_{0.5f, 0.5f};
+  Vec2 lowerLeftAnchor_{0.5f, 0.5f};
+  Vec2 upperRightAnchor_{0.5f, 0.5f};
   Vec2 pivot_{0.5f, 0.5f};
-  Vec2 sizeDelta_{100, 100};
+  Vec2 sizeBeyondAnchors_{100, 100};
   /// The anchor reference point the local position was last placed from.
   Vec2 appliedReference_;
 };

@@ -28,6 +28,15 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+/// Distances inside the edges of a rectangle, in its units: a layout group's padding, a layout
+/// rectangle's margins. Negative values reach outside.
+struct Insets {
+  float left = 0;
+  float right = 0;
+  float top = 0;
+  float bottom = 0;
+};
+
 /// The overlap of two rectangles; empty (zero size) where they do not meet.
 inline Rect Intersect(const Rect& a, const Rect& b) {
   const Vec2 min{std::max(a.x, b.x), std::max(a.y, b.y)};

@@ -13,13 +13,10 @@ const ComponentType<BoxTrigger> kBoxTriggerType("BoxTrigger", [](auto& type) {
 const ComponentType<CircleTrigger> kCircleTriggerType("CircleTrigger", [](auto& type) {
   type.Field("radius", &CircleTrigger::radius).Field("offset", &CircleTrigger::offset);
 });
-const ComponentType<TriggerBody> kTriggerBodyType("TriggerBody", [](auto& type) {
-  type.Field("simulated", &TriggerBody::simulated);
-});
 
 bool TriggerCollider::CanTouch() const {
   if (!IsActiveAndEnabled()) return false;
-  const TriggerBody* body = object().GetComponent<TriggerBody>();
+  const TriggerBody* body = object().Find<TriggerBody>();
   return !body || body->simulated;
 }
 

@@ -18,12 +18,8 @@ void TellBoth(TriggerChange change, TriggerCollider& a, TriggerCollider& b) {
 
 }  // namespace
 
-TriggerWorld::TriggerWorld(Engine& engine) {
-  engine.AddPhaseHook(FramePhase::AfterFixedStep, [this] { Step(); });
-}
-
 TriggerWorld& TriggerWorld::Current() {
-  return Engine::Current().Service<TriggerWorld>();
+  return GameRun::Current().Service<TriggerWorld>();
 }
 
 TriggerCollider::Id TriggerWorld::Add(TriggerCollider& collider) {
@@ -50,16 +46,16 @@ TriggerCollider* TriggerWorld::Find(Id id) const {
 std::optional<PlacedShape> TriggerWorld::Placement(const TriggerCollider& collider) const {
   const TriggerShape shape = collider.shape();
   const Transform& transform = collider.object().transform();
-  const Vec3 scale = transform.lossyScale();
+  const Vec3 scale = transform.worldScale();
   const Vec2 size{std::abs(shape.size.x * scale.x), std::abs(shape.size.y * scale.y)};
   PlacedShape placed;
   placed.kind = shape.kind;
   placed.position = transform.position().xy();
-  placed.angle = transform.eulerAngles().z * std::numbers::pi_v<float> / 180;
+  placed.angle = transform.rotationDegrees().z * std::numbers::pi_v<float> / 180;
   placed.center = {shape.offset.x * scale.x, shape.offset.y * scale.y};
   placed.halfSize = size * 0.5f;
   placed.radius = std::abs(shape.radius) * std::max(std::abs(scale.x), std::abs(scale.y));
-  placed.moving = collider.object().GetComponent<TriggerBody>() != nullptr;
+  placed.moving = collider.object().Find<TriggerBody>() != nullptr;
   const bool hasArea =
       shape.kind == TriggerShape::Kind::Box ? size.x > 0 && size.y > 0 : placed.radius > 0;
   if (!hasArea) return std::nullopt;

@@ -1,7 +1,5 @@
 #include "platform/scenes/scene_system.h"
 
-#include <algorithm>
-
 #include "platform/core/lifecycle.h"
 #include "platform/log/debug_log.h"
 
@@ -14,7 +12,7 @@ void DestroySceneObjects(Scene& scene) {
 }
 
 ScreenObject* FindActiveByName(ScreenObject& object, std::string_view name) {
-  if (!object.activeSelf()) return nullptr;
+  if (!object.activeFlag()) return nullptr;
   if (object.name() == name) return &object;
   for (std::size_t i = 0; i < object.childCount(); ++i) {
     if (ScreenObject* found = FindActiveByName(object.child(i), name)) return found;
@@ -40,6 +38,12 @@ bool SceneSystem::IsRegistered(const std::string& name) const {
   return builders_.contains(name);
 }
 
+std::vector<std::string> SceneSystem::registeredNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : builders_) names.push_back(name);
+  return names;
+}
+
 Status SceneSystem::CheckLoadable(const std::string& name) const {
   const std::string staying = "; staying in \"" + activeSceneName() + "\"";
   if (name.empty()) return Status::Error("cannot load a scene without a name" + staying);
@@ -56,6 +60,7 @@ Status SceneSystem::LoadScene(const std::string& name) {
     return status;
   }
   pending_ = name;
+  if (pendingProgress_) pendingProgress_->failure = "the load of \"" + name + "\" took its place";
   pendingProgress_.reset();
   return status;
 }
@@ -81,13 +86,15 @@ void SceneSystem::PerformPendingLoad() {
   auto progress = std::move(pendingProgress_);
   auto next = std::make_unique<Scene>(name);
   if (Status built = builders_.at(name)(*next); !built) {
-    DebugLog::Error("scene \"" + name + "\" failed to load: " + built.message() +
-                    "; staying in \"" + activeSceneName() + "\"");
+    const std::string failure = "scene \"" + name + "\" failed to load: " + built.message() +
+                                "; staying in \"" + activeSceneName() + "\"";
+    DebugLog::Error(failure);
+    if (progress) progress->failure = failure;
     return;
   }
   Replace(std::move(next));
   if (progress) progress->done = true;
-  NotifyLoaded(name);
+  loadedListeners_.Invoke(name);
 }
 
 void SceneSystem::Replace(std::unique_ptr<Scene> next) {
@@ -100,23 +107,13 @@ void SceneSystem::Replace(std::unique_ptr<Scene> next) {
   Lifecycle::BringToLife(active_->holder());
 }
 
-void SceneSystem::NotifyLoaded(const std::string& name) {
-  const auto listeners = loadedListeners_;
-  for (const auto& [id, listener] : listeners) {
-    const bool stillSubscribed =
-        std::any_of(loadedListeners_.begin(), loadedListeners_.end(),
-                    [id = id](const auto& entry) { return entry.first == id; });
-    if (stillSubscribed) listener(name);
-  }
-}
-
-SceneSystem::SubscriptionId SceneSystem::SubscribeSceneLoaded(LoadedListener listener) {
-  loadedListeners_.emplace_back(nextSubscription_, std::move(listener));
-  return nextSubscription_++;
+SceneSystem::SubscriptionId SceneSystem::SubscribeSceneLoaded(LoadedListener listener,
+                                                              Ref<Component> owner) {
+  return loadedListeners_.Add(std::move(listener), owner);
 }
 
 void SceneSystem::UnsubscribeSceneLoaded(SubscriptionId id) {
-  std::erase_if(loadedListeners_, [id](const auto& entry) { return entry.first == id; });
+  loadedListeners_.Remove(id);
 }
 
 void SceneSystem::MarkSurvivesLoads(ScreenObject& object) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -8,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/listener_list.h"
 #include "platform/core/status.h"
 #include "platform/scenes/scene.h"
 
@@ -16,31 +16,37 @@ namespace platform {
 /// Fills a new scene with its objects, or says why it cannot.
 using SceneBuilder = std::function<Status(Scene&)>;
 
-/// Reports whether an asynchronous load has happened.
+/// Reports how an asynchronous load went.
 struct SceneLoadProgress {
   std::string sceneName;
   /// Whether the load was taken on; refused for an empty or unknown name.
   Status started = Status::Ok();
   bool done = false;
+  /// Why a load that was taken on did not happen: the scene failed to build (the current one
+  /// stays), or a later load took its place.
+  std::optional<std::string> failure;
 };
 
 /// The scenes of the game: registered by name, loaded one at a time, plus the objects that
 /// survive loads. A load asked for during a frame happens at the start of the next frame.
 class SceneSystem {
  public:
-  using SubscriptionId = std::uint64_t;
   using LoadedListener = std::function<void(const std::string& sceneName)>;
+  using SubscriptionId = ListenerList<LoadedListener>::Id;
 
   SceneSystem();
   ~SceneSystem();
 
   void Register(std::string name, SceneBuilder builder);
   bool IsRegistered(const std::string& name) const;
+  /// The names of the registered scenes, in name order.
+  std::vector<std::string> registeredNames() const;
 
   /// Asks for the scene to replace the current one at the start of the next frame. An empty or
   /// unknown name is refused with an error in the log and the current scene stays.
   Status LoadScene(const std::string& name);
-  /// The same checks; the progress reports done once the scene has replaced the current one.
+  /// The same checks; the progress reports done once the scene has replaced the current one,
+  /// or the failure once the load was given up.
   std::shared_ptr<const SceneLoadProgress> LoadSceneAsync(const std::string& name);
 
   /// The name of the loaded scene; empty before the first load.
@@ -48,7 +54,11 @@ class SceneSystem {
   Scene* activeScene() const { return active_.get(); }
   Scene& survivors() const { return *survivors_; }
 
-  SubscriptionId SubscribeSceneLoaded(LoadedListener listener);
+  /// Hears the name of each scene once it has replaced the current one, after its objects'
+  /// creation and enable steps. The listeners follow the rules of ListenerList: one removed
+  /// while a load is being told still hears it, and with an owner it is skipped once the owner
+  /// is destroyed.
+  SubscriptionId SubscribeSceneLoaded(LoadedListener listener, Ref<Component> owner = {});
   void UnsubscribeSceneLoaded(SubscriptionId id);
 
   /// Moves the object's top-level ancestor out of its scene, so loads do not destroy it.
@@ -61,7 +71,7 @@ class SceneSystem {
   T* FindComponent() const {
     for (Scene* scene : loadedScenes()) {
       for (std::size_t i = 0; i < scene->rootCount(); ++i) {
-        if (T* found = scene->root(i).GetComponentBelow<T>()) return found;
+        if (T* found = scene->root(i).FirstActiveAndEnabledBelow<T>()) return found;
       }
     }
     return nullptr;
@@ -77,15 +87,13 @@ class SceneSystem {
  private:
   Status CheckLoadable(const std::string& name) const;
   void Replace(std::unique_ptr<Scene> next);
-  void NotifyLoaded(const std::string& name);
 
   std::map<std::string, SceneBuilder, std::less<>> builders_;
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> survivors_;
   std::optional<std::string> pending_;
   std::shared_ptr<SceneLoadProgress> pendingProgress_;
-  std::vector<std::pair<SubscriptionId, LoadedListener>> loadedListeners_;
-  SubscriptionId nextSubscription_ = 1;
+  ListenerList<LoadedListener> loadedListeners_;
 };
 
 }  // namespace platform

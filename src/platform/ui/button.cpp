@@ -8,40 +8,35 @@ namespace platform {
 const ComponentType<Button> kButtonType("Button", [](auto& type) {
   type.Field("onClick", &Button::onClick)
       .Field("interactable", &Button::interactable)
-      .Field("targetGraphic", &Button::targetGraphic)
-      .Field("normalColor", &Button::normalColor)
-      .Field("pressedColor", &Button::pressedColor)
-      .Field("disabledColor", &Button::disabledColor);
+      .Field("tintedGraphic", &Button::tintedGraphic)
+      .Field("idleTint", &Button::idleTint)
+      .Field("pressedTint", &Button::pressedTint)
+      .Field("disabledTint", &Button::disabledTint);
 });
 
-void Button::RemapAfterClone(const CloneMap& map) {
-  onClick.RemapAfterClone(map);
-  targetGraphic = map.Remap(targetGraphic);
-}
-
 Graphic* Button::LookTarget() const {
-  if (targetGraphic) return targetGraphic.get();
-  return object().GetComponent<Graphic>();
+  if (tintedGraphic) return tintedGraphic.get();
+  return object().Find<Graphic>();
 }
 
 void Button::ShowLook() {
   Graphic* graphic = LookTarget();
   if (!graphic) return;
   if (!IsActiveAndEnabled()) {
-    graphic->SetTint(normalColor);
+    graphic->SetTint(idleTint);
   } else if (!interactable) {
-    graphic->SetTint(disabledColor);
+    graphic->SetTint(disabledTint);
   } else {
-    graphic->SetTint(pressed_ ? pressedColor : normalColor);
+    graphic->SetTint(pressed_ ? pressedTint : idleTint);
   }
 }
 
-void Button::OnEnable() {
+void Button::OnActivated() {
   pressed_ = false;
   ShowLook();
 }
 
-void Button::OnDisable() {
+void Button::OnDeactivated() {
   pressed_ = false;
   ShowLook();
 }

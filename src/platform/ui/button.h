@@ -11,24 +11,23 @@ namespace platform {
 /// A button: a click (press and release on it) invokes onClick while it is interactable. A
 /// button that is not interactable still takes the click it is given, so nothing behind it
 /// gets it, and does nothing with it; a disabled button (SetEnabled(false)) takes no pointer
-/// events at all. Its look is a tint on its target graphic: pressed while the pointer holds it,
+/// events at all. Its look is a tint on its tinted graphic: pressed while the pointer holds it,
 /// disabled while it is not interactable.
 class Button : public ComponentOf<Button>, public PressHandler, public ClickHandler {
  public:
   GameEvent onClick;
   bool interactable = true;
   /// The graphic that shows the looks; empty means the first graphic on the button's object.
-  Ref<Graphic> targetGraphic;
-  Color normalColor{1, 1, 1, 1};
-  Color pressedColor{0.78f, 0.78f, 0.78f, 1};
-  Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+  Ref<Graphic> tintedGraphic;
+  Color idleTint{1, 1, 1, 1};
+  Color pressedTint{0.78f, 0.78f, 0.78f, 1};
+  Color disabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 
   bool pressed() const { return pressed_; }
-  void RemapAfterClone(const CloneMap& map) override;
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnActivated() override;
+  void OnDeactivated() override;
   void OnUpdate() override { ShowLook(); }
   void OnPointerPress(const PointerEvent& event) override;
   void OnPointerRelease(const PointerEvent& event) override;

@@ -10,12 +10,6 @@ const ComponentType<DragArea> kDragAreaType("DragArea", [](auto& type) {
       .Field("onDragEnd", &DragArea::onDragEnd);
 });
 
-void DragArea::RemapAfterClone(const CloneMap& map) {
-  onDragBegin.RemapAfterClone(map);
-  onDragMove.RemapAfterClone(map);
-  onDragEnd.RemapAfterClone(map);
-}
-
 void DragArea::OnDragBegin(const PointerEvent& event) {
   pointerPosition_ = event.position;
   dragging_ = true;

@@ -17,10 +17,9 @@ class DragArea : public ComponentOf<DragArea>, public DragHandler {
 
   Vec2 pointerPosition() const { return pointerPosition_; }
   bool dragging() const { return dragging_; }
-  void RemapAfterClone(const CloneMap& map) override;
 
  protected:
-  void OnEnable() override { dragging_ = false; }
+  void OnActivated() override { dragging_ = false; }
   void OnDragBegin(const PointerEvent& event) override;
   void OnDragMove(const PointerEvent& event) override;
   void OnDragEnd(const PointerEvent& event) override;

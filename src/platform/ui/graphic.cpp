@@ -5,7 +5,6 @@
 
 #include "platform/core/screen_object.h"
 #include "platform/layout/layout_rect.h"
-#include "platform/ui/ui_renderer.h"
 #include "platform/view/camera.h"
 #include "platform/view/screen.h"
 
@@ -18,17 +17,13 @@ float Length(Vec2 v) {
 
 }  // namespace
 
-void Graphic::OnCreate() {
-  UiRenderer::Install();
-}
-
 Color Graphic::drawColor() const {
   return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a};
 }
 
 float Graphic::pixelsPerUnit() const {
   const CameraView camera = Camera::Main();
-  return std::abs(object().transform().lossyScale().y) / camera.worldPerPixel();
+  return std::abs(object().transform().worldScale().y) / camera.worldPerPixel();
 }
 
 std::optional<ScreenRect> Graphic::screenRect() const {

@@ -12,7 +12,6 @@ namespace platform {
 
 /// Base of the visible UI elements (Image, Text, Polyline). A graphic is drawn while it is
 /// enabled, its object is active, a canvas is on or above it and its object has a LayoutRect.
-/// Creating one makes sure the renderer runs in the Draw phase of the run.
 class Graphic : public Component, public ColorAnimationTarget {
  public:
   /// The colour, with alpha; multiplied into the sprite or text.
@@ -38,8 +37,6 @@ class Graphic : public Component, public ColorAnimationTarget {
 
  protected:
   friend class UiRenderer;
-  /// Installs the renderer; a subclass that overrides it calls Graphic::OnCreate.
-  void OnCreate() override;
   /// Hands the element to the backend; `clip` is the screen rectangle of the masks above it.
   virtual void Draw(DrawBackend& backend, const std::optional<Rect>& clip) const = 0;
   /// The colour with the tint in it.

@@ -13,16 +13,16 @@ const ComponentType<Image> kImageType("Image", [](auto& type) {
                                     [](Image& i, const SpriteRef& s) { i.sprite = s.path; })
       .Field("color", &Image::color)
       .Field("catchesTouches", &Image::catchesTouches)
-      .Field("fillMethod", &Image::fillMethod,
-             {{"none", FillMethod::None},
-              {"horizontal", FillMethod::Horizontal},
-              {"vertical", FillMethod::Vertical},
-              {"radial", FillMethod::Radial}})
-      .Field("fillOrigin", &Image::fillOrigin)
+      .Field("fillShape", &Image::fillShape,
+             {{"none", FillShape::None},
+              {"horizontal", FillShape::Horizontal},
+              {"vertical", FillShape::Vertical},
+              {"radial", FillShape::Radial}})
+      .Field("fillStart", &Image::fillStart)
       .Field("fillClockwise", &Image::fillClockwise)
       .template Property<float>("fillAmount",
                                 [](Image& i, float amount) { i.SetFillAmount(amount); })
-      .Field("preserveAspect", &Image::preserveAspect)
+      .Field("keepAspect", &Image::keepAspect)
       .Field("cornerRadius", &Image::cornerRadius);
 });
 
@@ -33,8 +33,8 @@ void Image::SetFillAmount(float amount) {
 void Image::Draw(DrawBackend& backend, const std::optional<Rect>& clip) const {
   const std::optional<ScreenRect> rect = screenRect();
   if (!rect) return;
-  backend.DrawImage({object().name(), *rect, clip, sprite, drawColor(), preserveAspect,
-                     ImageFill{fillMethod, fillOrigin, fillAmount_, fillClockwise},
+  backend.DrawImage({object().name(), *rect, clip, sprite, drawColor(), keepAspect,
+                     ImageFill{fillShape, fillStart, fillAmount_, fillClockwise},
                      cornerRadius * pixelsPerUnit()});
 }
 

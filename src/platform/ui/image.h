@@ -7,20 +7,20 @@
 
 namespace platform {
 
-/// A picture stretched over its object's rectangle. With a fill method other than None only
+/// A picture stretched over its object's rectangle. With a fill shape other than None only
 /// `fillAmount` of it is drawn (a bar, a radial timer).
 class Image : public ComponentOf<Image, Graphic>, public FillAnimationTarget {
  public:
   /// A content path ("sprites/plate.svg") or an emoji ("emoji:🍅"); empty draws a plain
   /// rectangle of the colour. The window resolves it.
   std::string sprite;
-  FillMethod fillMethod = FillMethod::None;
+  FillShape fillShape = FillShape::None;
   /// Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right, 2 top,
   /// 3 left.
-  int fillOrigin = 0;
+  int fillStart = 0;
   bool fillClockwise = true;
   /// Keep the sprite's proportions inside the rectangle.
-  bool preserveAspect = false;
+  bool keepAspect = false;
   /// A plain rectangle (no sprite) gets corners rounded by this many canvas units.
   float cornerRadius = 0;
 

@@ -8,11 +8,6 @@ const ComponentType<PressArea> kPressAreaType("PressArea", [](auto& type) {
   type.Field("onPress", &PressArea::onPress).Field("onRelease", &PressArea::onRelease);
 });
 
-void PressArea::RemapAfterClone(const CloneMap& map) {
-  onPress.RemapAfterClone(map);
-  onRelease.RemapAfterClone(map);
-}
-
 void PressArea::OnPointerPress(const PointerEvent&) {
   held_ = true;
   onPress.Invoke();

@@ -16,10 +16,9 @@ class PressArea : public ComponentOf<PressArea>, public PressHandler {
 
   /// True between a press and its release.
   bool held() const { return held_; }
-  void RemapAfterClone(const CloneMap& map) override;
 
  protected:
-  void OnEnable() override { held_ = false; }
+  void OnActivated() override { held_ = false; }
   void OnPointerPress(const PointerEvent& event) override;
   void OnPointerRelease(const PointerEvent& event) override;
 

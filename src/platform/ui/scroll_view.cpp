@@ -5,7 +5,7 @@
 
 #include "platform/content/component_type.h"
 #include "platform/core/screen_object.h"
-#include "platform/engine/engine.h"
+#include "platform/run/game_run.h"
 #include "platform/view/camera.h"
 
 namespace platform {
@@ -16,7 +16,7 @@ const ComponentType<ScrollView> kScrollViewType("ScrollView", [](auto& type) {
       .Field("horizontal", &ScrollView::horizontal)
       .Field("vertical", &ScrollView::vertical)
       .Field("inertia", &ScrollView::inertia)
-      .Field("decelerationRate", &ScrollView::decelerationRate);
+      .Field("glideSpeedKept", &ScrollView::glideSpeedKept);
 });
 namespace {
 
@@ -37,11 +37,6 @@ float AxisCorrection(float min, float max, float viewMin, float viewMax, float p
 }
 
 }  // namespace
-
-void ScrollView::RemapAfterClone(const CloneMap& map) {
-  content = map.Remap(content);
-  viewport = map.Remap(viewport);
-}
 
 LayoutRect* ScrollView::ContentRect() const {
   if (content) return content.get();
@@ -95,7 +90,7 @@ Vec2 ScrollView::Clamp() {
   return correction;
 }
 
-void ScrollView::OnEnable() {
+void ScrollView::OnActivated() {
   dragging_ = false;
   velocity_ = {};
   if (const LayoutRect* rect = ContentRect()) lastContentPosition_ = rect->anchoredPosition().xy();
@@ -104,7 +99,7 @@ void ScrollView::OnEnable() {
 void ScrollView::OnUpdate() {
   LayoutRect* rect = ContentRect();
   if (!rect) return;
-  const float step = Engine::Current().clock().frameStep();
+  const float step = GameRun::Current().clock().frameStep();
   Vec2 position = rect->anchoredPosition().xy();
   if (dragging_) {
     if (step > 0) {
@@ -112,7 +107,7 @@ void ScrollView::OnUpdate() {
       velocity_ = velocity_ + (measured - velocity_) * std::min(step * 10, 1.0f);
     }
   } else if (inertia && step > 0 && (velocity_.x != 0 || velocity_.y != 0)) {
-    velocity_ = velocity_ * std::pow(decelerationRate, step);
+    velocity_ = velocity_ * std::pow(glideSpeedKept, step);
     if (std::abs(velocity_.x) < kStopSpeed) velocity_.x = 0;
     if (std::abs(velocity_.y) < kStopSpeed) velocity_.y = 0;
     MoveContent(velocity_ * step);

@@ -8,7 +8,7 @@
 namespace platform {
 
 /// Scrolls a content rectangle inside a viewport by dragging, in the "Scroll View/Viewport/
-/// Content" shape: the viewport (with a RectMask to clip) holds the content, usually a list
+/// Content" shape: the viewport (with a ClipArea to clip) holds the content, usually a list
 /// with a layout group that fits its size. The content follows the pointer along the enabled
 /// axes and is kept covering the viewport (content smaller than the viewport stays at the side
 /// its pivot gives, the top for a top pivot); after a release it glides on and slows down when
@@ -24,14 +24,13 @@ class ScrollView : public ComponentOf<ScrollView>, public DragHandler {
   bool vertical = true;
   bool inertia = true;
   /// Share of the glide speed kept after one second.
-  float decelerationRate = 0.135f;
+  float glideSpeedKept = 0.135f;
 
   bool dragging() const { return dragging_; }
   Vec2 velocity() const { return velocity_; }
-  void RemapAfterClone(const CloneMap& map) override;
 
  protected:
-  void OnEnable() override;
+  void OnActivated() override;
   void OnUpdate() override;
   void OnDragBegin(const PointerEvent& event) override;
   void OnDragMove(const PointerEvent& event) override;

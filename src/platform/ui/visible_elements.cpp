@@ -3,38 +3,37 @@
 #include <algorithm>
 
 #include "platform/core/screen_object.h"
-#include "platform/engine/engine.h"
 #include "platform/layout/canvas.h"
+#include "platform/run/game_run.h"
+#include "platform/ui/clip_area.h"
 #include "platform/ui/graphic.h"
-#include "platform/ui/rect_mask.h"
 
 namespace platform {
 namespace {
 
 struct Layer {
-  int sortingOrder = 0;
+  int drawOrder = 0;
   std::vector<VisibleElement> elements;
 };
 
 class Collector {
  public:
   void Walk(const ScreenObject& object, int layer, std::optional<Rect> clip) {
-    if (!object.activeSelf()) return;
-    if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->enabled()) {
+    if (!object.activeFlag()) return;
+    if (const Canvas* canvas = object.Find<Canvas>(); canvas && canvas->enabled()) {
       layer = static_cast<int>(layers_.size());
-      layers_.push_back({canvas->sortingOrder, {}});
+      layers_.push_back({canvas->drawOrder, {}});
     }
     if (layer >= 0) AddGraphics(object, layers_[layer], clip);
-    if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->enabled()) {
+    if (const ClipArea* mask = object.Find<ClipArea>(); mask && mask->enabled()) {
       if (const std::optional<Rect> own = mask->ScreenClip()) clip = Intersect(clip, *own);
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) Walk(object.child(i), layer, clip);
   }
 
   std::vector<VisibleElement> Flatten() {
-    std::stable_sort(layers_.begin(), layers_.end(), [](const Layer& a, const Layer& b) {
-      return a.sortingOrder < b.sortingOrder;
-    });
+    std::stable_sort(layers_.begin(), layers_.end(),
+                     [](const Layer& a, const Layer& b) { return a.drawOrder < b.drawOrder; });
     std::vector<VisibleElement> all;
     for (Layer& layer : layers_) {
       all.insert(all.end(), layer.elements.begin(), layer.elements.end());
@@ -57,9 +56,9 @@ class Collector {
 }  // namespace
 
 std::vector<VisibleElement> VisibleElementsInDrawOrder() {
-  if (!Engine::Exists()) return {};
+  if (!GameRun::Exists()) return {};
   Collector collector;
-  for (Scene* scene : Engine::Current().scenes().loadedScenes()) {
+  for (Scene* scene : GameRun::Current().scenes().loadedScenes()) {
     collector.Walk(scene->holder(), -1, std::nullopt);
   }
   return collector.Flatten();

@@ -16,7 +16,7 @@ struct VisibleElement {
 };
 
 /// Every graphic of the loaded scenes that is drawn, from the bottom to the top: canvases by
-/// sorting order (equal orders in tree order; a nested canvas is a layer of its own), inside a
+/// draw order (equal orders in tree order; a nested canvas is a layer of its own), inside a
 /// canvas in tree order, an object's graphics before its children's. The pointers are valid
 /// until the tree next changes; drawing and hit testing use the list at once.
 std::vector<VisibleElement> VisibleElementsInDrawOrder();

@@ -49,11 +49,11 @@ CameraView Camera::Main() {
   return {};
 }
 
-void Camera::OnEnable() {
+void Camera::OnActivated() {
   cameras.get().emplace_back(this);
 }
 
-void Camera::OnDisable() {
+void Camera::OnDeactivated() {
   std::erase_if(cameras.get(), [this](const Ref<Camera>& c) { return !c || c.get() == this; });
 }
 

@@ -33,8 +33,8 @@ class Camera : public ComponentOf<Camera> {
   static CameraView Main();
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnActivated() override;
+  void OnDeactivated() override;
 };
 
 }  // namespace platform

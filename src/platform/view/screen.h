@@ -13,7 +13,7 @@ class Screen {
   static int height();
   static Vec2 size() { return {static_cast<float>(width()), static_cast<float>(height())}; }
   /// Frontend use. Sizes below one pixel are raised to one. Layout follows at the next layout
-  /// pass (the Input and Draw phases of every frame).
+  /// pass (the layout stage of every frame).
   static void SetSize(int width, int height);
 
   Screen() = delete;

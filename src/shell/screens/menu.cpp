@@ -7,22 +7,22 @@
 
 namespace bistro {
 
+const platform::ComponentType<Menu> kMenuType("Menu", [](auto& type) {
+  type.Operation("ResetObject", &Menu::ResetObject)
+      .Operation("DisableObject", &Menu::DisableObject);
+});
+
 namespace {
 
 constexpr std::string_view kIsOpen = "IsOpen";
 
 }  // namespace
 
-const platform::ComponentType<Menu> kMenuType("Menu", [](auto& type) {
-  type.Operation("ResetObject", &Menu::ResetObject)
-      .Operation("DisableObject", &Menu::DisableObject);
-});
-
 void Menu::OnCreate() {
-  _animtor = object().GetComponent<platform::AnimationController>();
+  _animtor = object().Find<platform::AnimationController>();
   if (auto* rect = platform::LayoutRect::Of(object())) {
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
+    rect->SetLowerLeftOffset({0, 0});
+    rect->SetUpperRightOffset({0, 0});
   }
 }
 
@@ -35,12 +35,12 @@ void Menu::SetIsOpen(bool open) {
 }
 
 void Menu::ResetObject() {
-  object().SetActive(false);
+  object().SetActiveFlag(false);
 }
 
 void Menu::DisableObject(const std::string& objectName) {
   if (auto* found = platform::Engine::Current().scenes().FindObject(objectName)) {
-    found->SetActive(false);
+    found->SetActiveFlag(false);
   }
 }
 

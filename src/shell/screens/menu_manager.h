@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +42,8 @@ class MenuManager : public platform::ComponentOf<MenuManager> {
   std::vector<platform::Ref<platform::ScreenObject>> disabledObjects;
 
   // Scene changes. The plain loads refuse an empty name; the transition loads leave every
-  // check to the scene system.
+  // check to the scene system, and take the cover away again when the scene does not load.
+  // A transition load asked for while another one is under way is ignored (and logged).
   void LoadScene(const std::string& levelName);
   void LoadSceneAsync(const std::string& levelName);
   /// The transition, then the load kTransitionTime later.
@@ -112,6 +114,12 @@ class MenuManager : public platform::ComponentOf<MenuManager> {
   void OnStart() override;
 
  private:
+  enum class Interstitial { None, Shown };
+
+  platform::Routine TransitionLoad(std::string sceneName, Interstitial interstitial);
+  /// The mark of a new transition load to `sceneName`, which it holds while it runs; none while
+  /// another one is under way.
+  std::shared_ptr<const std::string> BeginTransitionLoad(const std::string& sceneName);
   platform::Routine HidePopUp(platform::Ref<platform::ScreenObject> menu);
   void HideTransition();
   void ShowPopUpDialogOn(const PopUpPaths& dialog, const std::string& title,
@@ -127,6 +135,9 @@ class MenuManager : public platform::ComponentOf<MenuManager> {
   platform::AnimationController* ControllerAt(std::string_view path) const;
 
   PendingHides pendingHides;
+  /// The scene name held by the transition load under way; it expires when that routine ends,
+  /// however it ends.
+  std::weak_ptr<const std::string> transitionLoadUnderWay;
 };
 
 }  // namespace bistro

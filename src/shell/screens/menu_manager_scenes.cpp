@@ -1,3 +1,6 @@
+#include <memory>
+#include <utility>
+
 #include "ads/ads_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/log/debug_log.h"
@@ -44,34 +47,61 @@ void MenuManager::LoadSceneWithComingTransitionAndInterstitial(const std::string
 }
 
 platform::Routine MenuManager::LoadSceneWithComingTransitionC(std::string sceneName) {
-  ShowTransition();
-  co_await platform::WaitSeconds(kTransitionTime);
-  if (!Scenes().LoadScene(sceneName)) HideTransition();
+  return TransitionLoad(std::move(sceneName), Interstitial::None);
 }
 
 platform::Routine MenuManager::LoadSceneWithComingTransitionAndInterstitialC(
     std::string sceneName) {
+  return TransitionLoad(std::move(sceneName), Interstitial::Shown);
+}
+
+platform::Routine MenuManager::TransitionLoad(std::string sceneName, Interstitial interstitial) {
+  const std::shared_ptr<const std::string> underWay = BeginTransitionLoad(sceneName);
+  if (!underWay) co_return;
   ShowTransition();
-  co_await platform::WaitSeconds(kTimeBeforeInterstitial);
-  if (AdsManager* ads = AdsManager::Instance()) ads->ShowPrimaryInterstitial();
-  co_await platform::WaitSeconds(kTimeAfterInterstitial);
-  if (!Scenes().LoadScene(sceneName)) HideTransition();
+  if (interstitial == Interstitial::Shown) {
+    co_await platform::WaitSeconds(kTimeBeforeInterstitial);
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowPrimaryInterstitial();
+    co_await platform::WaitSeconds(kTimeAfterInterstitial);
+  } else {
+    co_await platform::WaitSeconds(kTransitionTime);
+  }
+  // A load that happens replaces this scene, and so ends the routine with the manager.
+  const auto progress = Scenes().LoadSceneAsync(sceneName);
+  while (progress->started && !progress->done && !progress->failure) {
+    co_await platform::NextFrame();
+  }
+  if (progress->done) co_return;
+  const std::string& why = progress->failure ? *progress->failure : progress->started.message();
+  platform::DebugLog::Info("Transition taken away: " + why);
+  HideTransition();
+}
+
+std::shared_ptr<const std::string> MenuManager::BeginTransitionLoad(const std::string& sceneName) {
+  if (const auto underWay = transitionLoadUnderWay.lock()) {
+    platform::DebugLog::Info("Can't load scene " + sceneName +
+                             " with the transition: the load of " + *underWay + " is under way");
+    return nullptr;
+  }
+  auto underWay = std::make_shared<const std::string>(sceneName);
+  transitionLoadUnderWay = underWay;
+  return underWay;
 }
 
 void MenuManager::StartLoading() {
-  if (platform::ScreenObject* loading = Below(kLoadingMenu)) loading->SetActive(true);
+  if (platform::ScreenObject* loading = Below(kLoadingMenu)) loading->SetActiveFlag(true);
   if (auto* arriving = ControllerAt(kLoadingAnimation)) arriving->PlayState("Arriving");
 }
 
 void MenuManager::ShowTransition() {
-  if (platform::ScreenObject* transition = Below(kTransition)) transition->SetActive(true);
+  if (platform::ScreenObject* transition = Below(kTransition)) transition->SetActiveFlag(true);
   if (auto* show = ControllerAt(kTransition)) show->FireTrigger("Show");
 }
 
-// A refused load leaves the player on this screen, so the cover goes away again.
+// A load refused or given up leaves the player on this screen, so the cover goes away again.
 void MenuManager::HideTransition() {
   if (auto* transition = ControllerAt(kTransition)) transition->Restart();
-  if (platform::ScreenObject* transition = Below(kTransition)) transition->SetActive(false);
+  if (platform::ScreenObject* transition = Below(kTransition)) transition->SetActiveFlag(false);
 }
 
 void MenuManager::BlackTransition() {

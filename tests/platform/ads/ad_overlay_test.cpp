@@ -22,7 +22,7 @@ class AdOverlayTest : public ui_test::UiTest {
     LoadScene("Kitchen", [this](platform::Scene& scene) {
       ui_test::ScreenObject& canvas = AddCanvas(scene);
       AddImage(canvas, "SceneButton", Box({0, 0}, {1080, 1920}))
-          .AddComponent<platform::Button>()
+          .Add<platform::Button>()
           .onClick.AddCallback([this] { ++sceneClicks; });
     });
   }

@@ -17,13 +17,13 @@ using News = std::vector<std::string>;
 class SimulatedNetworksTest : public testing_support::EngineTest {
  protected:
   void Record(platform::PrimaryVideoEvents& events) {
-    events.fetched.Subscribe({}, [this] { news.push_back("fetched"); });
-    events.fetchFailed.Subscribe({}, [this](const std::string& why) { news.push_back(why); });
-    events.opening.Subscribe({}, [this] { news.push_back("opening"); });
-    events.playbackStarted.Subscribe({}, [this] { news.push_back("started"); });
-    events.earned.Subscribe(
-        {}, [this](const platform::AdReward& reward) { news.push_back("earned " + reward.type); });
-    events.closed.Subscribe({}, [this] { news.push_back("closed"); });
+    events.fetched.Add([this] { news.push_back("fetched"); });
+    events.fetchFailed.Add([this](const std::string& why) { news.push_back(why); });
+    events.opening.Add([this] { news.push_back("opening"); });
+    events.playbackStarted.Add([this] { news.push_back("started"); });
+    events.earned.Add(
+        [this](const platform::AdReward& reward) { news.push_back("earned " + reward.type); });
+    events.closed.Add([this] { news.push_back("closed"); });
   }
 
   News news;
@@ -118,11 +118,11 @@ TEST_F(SimulatedNetworksTest, AnInterstitialFetchSaysWhyNoneCame) {
   News failures;
   auto recordFailure = [&](const std::string& why) { failures.push_back(why); };
   platform::SimulatedInterstitial unnamed("");
-  unnamed.events.fetchFailed.Subscribe({}, recordFailure);
+  unnamed.events.fetchFailed.Add(recordFailure);
   unnamed.Fetch({});
   AdSimulation::interstitialReady = false;
   platform::SimulatedInterstitial empty("interstitial-1");
-  empty.events.fetchFailed.Subscribe({}, recordFailure);
+  empty.events.fetchFailed.Add(recordFailure);
   empty.Fetch({});
   EXPECT_EQ(failures, (News{"no ad unit identifier was given", "no interstitial in stock"}));
   EXPECT_FALSE(empty.HasAd());

@@ -75,11 +75,11 @@ TEST_F(AnimationTest, ATriggerMovesToItsStateAndTheClipDrivesThePropertyOverTime
 
 TEST_F(AnimationTest, IsOpenOpensAndClosesAPanel) {
   AnimationController& controller = LoadAnimated(Panel());
-  body().SetActive(false);
+  body().SetActiveFlag(false);
 
   controller.SetBoolParameter("IsOpen", true);
   RunFor(0.1);
-  EXPECT_TRUE(body().activeSelf());
+  EXPECT_TRUE(body().activeFlag());
   EXPECT_GT(swatch().color.a, 0.3f);
   EXPECT_LT(swatch().color.a, 0.5f);
   RunFor(0.3);
@@ -90,10 +90,10 @@ TEST_F(AnimationTest, IsOpenOpensAndClosesAPanel) {
   controller.SetBoolParameter("IsOpen", false);
   RunFor(0.1);
   EXPECT_EQ(controller.stateName(), "Closing");
-  EXPECT_TRUE(body().activeSelf());
+  EXPECT_TRUE(body().activeFlag());
   RunFor(0.3);
   EXPECT_EQ(controller.stateName(), "Closed");
-  EXPECT_FALSE(body().activeSelf());
+  EXPECT_FALSE(body().activeFlag());
   EXPECT_NEAR(swatch().color.a, 0, kNear);
 }
 
@@ -149,7 +149,7 @@ TEST_F(AnimationTest, TransitionsFromAnyStateFollowAnIntWithoutRestartingTheirSt
   RunFor(1.5);
   EXPECT_EQ(controller.stateName(), "One");
   EXPECT_NEAR(controller.normalizedTime(), 1.5f, 0.02f);  // looping on, not entered again
-  EXPECT_NEAR(dish->transform().localEulerAngles().z, 45, 2);
+  EXPECT_NEAR(dish->transform().localRotationDegrees().z, 45, 2);
 
   controller.SetIntParameter("Counter", 2);
   Frames(1);

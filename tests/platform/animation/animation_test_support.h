@@ -54,15 +54,15 @@ class AnimationTest : public testing_support::EngineTest {
   AnimationController& LoadAnimated(std::shared_ptr<const ControllerDefinition> definition) {
     platform::Scene& scene = LoadScene("Kitchen", [definition](platform::Scene& s) {
       ScreenObject& dish = s.CreateRoot("Dish");
-      dish.CreateChild("Body").AddComponent<Swatch>();
-      dish.AddComponent<AnimationController>().definition = definition;
+      dish.CreateChild("Body").Add<Swatch>();
+      dish.Add<AnimationController>().definition = definition;
     });
     dish = scene.FindRoot("Dish");
-    return *dish->GetComponent<AnimationController>();
+    return *dish->Find<AnimationController>();
   }
 
   ScreenObject& body() const { return *dish->Find("Body"); }
-  Swatch& swatch() const { return *body().GetComponent<Swatch>(); }
+  Swatch& swatch() const { return *body().Find<Swatch>(); }
 
   ScreenObject* dish = nullptr;
 };

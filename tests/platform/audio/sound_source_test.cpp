@@ -23,11 +23,11 @@ class SoundSourceTest : public testing_support::EngineTest {
       : silent(dynamic_cast<SilentAudioOutput&>(platform::AudioService::Current().output())) {
     silent.SetClipLength(kKnife, 0.5);
     platform::Scene& scene = LoadScene("Kitchen", [](platform::Scene& s) {
-      auto& knife = s.CreateRoot("Knife").AddComponent<SoundSource>();
+      auto& knife = s.CreateRoot("Knife").Add<SoundSource>();
       knife.clip = kKnife;
       knife.volume = 0.8f;
     });
-    source = scene.FindRoot("Knife")->GetComponent<SoundSource>();
+    source = scene.FindRoot("Knife")->Find<SoundSource>();
   }
 
   /// The volumes of the voices playing now.
@@ -94,7 +94,7 @@ TEST_F(SoundSourceTest, MutingSilencesThePlayingClipWithoutStoppingIt) {
 TEST_F(SoundSourceTest, AnInactiveSourceStopsAndPlaysNothing) {
   source->loop = true;
   source->Play();
-  source->object().SetActive(false);
+  source->object().SetActiveFlag(false);
   EXPECT_TRUE(silent.PlayingVoices().empty());
 
   platform::ScopedLogCapture log;

@@ -44,11 +44,11 @@ TEST_F(AnimationFileTest, AControllerFromAFileOpensAPanelAndCallsItsEvent) {
   platform::Scene& scene = LoadScene("S", [&](platform::Scene& s) {
     platform::ScreenObject& panel = s.CreateRoot("Panel");
     panel.CreateChild("Body");
-    panel.AddComponent<content_test::Probe>();
-    panel.AddComponent<platform::AnimationController>().definition = definition;
+    panel.Add<content_test::Probe>();
+    panel.Add<platform::AnimationController>().definition = definition;
   });
   platform::ScreenObject& panel = scene.root(0);
-  auto& controller = *panel.GetComponent<platform::AnimationController>();
+  auto& controller = *panel.Find<platform::AnimationController>();
   Frames(2);
   EXPECT_EQ(panel.Find("Body")->transform().localScale().x, 0);
   controller.SetBoolParameter("IsOpen", true);
@@ -56,7 +56,7 @@ TEST_F(AnimationFileTest, AControllerFromAFileOpensAPanelAndCallsItsEvent) {
   EXPECT_NEAR(panel.Find("Body")->transform().localScale().x, 0.5, 0.05);
   RunFor(0.5);
   EXPECT_EQ(controller.stateName(), "Open");
-  EXPECT_EQ(panel.GetComponent<content_test::Probe>()->calls, (std::vector<std::string>{"Add 7"}));
+  EXPECT_EQ(panel.Find<content_test::Probe>()->calls, (std::vector<std::string>{"Add 7"}));
   controller.SetBoolParameter("IsOpen", false);
   Frames(2);
   EXPECT_EQ(controller.stateName(), "Closed");
@@ -74,11 +74,11 @@ TEST_F(AnimationFileTest, AlphaAndFillTracksDriveImages) {
   auto definition = platform::LoadController("animations/bar.json", errors);
   platform::Scene& scene = LoadScene("S", [&](platform::Scene& s) {
     platform::ScreenObject& bar = s.CreateRoot("Bar");
-    bar.AddComponent<platform::Image>();
-    bar.AddComponent<platform::AnimationController>().definition = definition;
+    bar.Add<platform::Image>();
+    bar.Add<platform::AnimationController>().definition = definition;
   });
   RunFor(0.5);
-  const auto& image = *scene.root(0).GetComponent<platform::Image>();
+  const auto& image = *scene.root(0).Find<platform::Image>();
   EXPECT_NEAR(image.fillAmount(), 0.5, 0.05);
   EXPECT_NEAR(image.color.a, 0.5, 0.05);
 }

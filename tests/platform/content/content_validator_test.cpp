@@ -78,6 +78,21 @@ INSTANTIATE_TEST_SUITE_P(
             R"({ "objects": [{ "name": "Canvas", "components": [{ "type": "Needy" }],
                       "children": [{ "name": "Needed" }] }] })",
             "scenes/Bad.json /: Needy on \"Canvas\" needs the object \"Needed/Part\" below it"},
+        BadContent{"unknown anchor preset",
+                   R"({ "objects": [{ "name": "A", "rect": { "anchor": "middle" } }] })",
+                   "scenes/Bad.json /objects/0/rect/anchor: expected one of \"top-left\", "
+                   "\"top\", \"top-right\", \"left\", \"center\", \"right\", "
+                   "\"bottom-left\", \"bottom\", \"bottom-right\", \"top-wide\", "
+                   "\"middle-wide\", \"bottom-wide\", \"left-tall\", \"center-tall\", "
+                   "\"right-tall\", \"stretch\", found a string"},
+        BadContent{"anchor box upside down",
+                   R"({ "objects": [{ "name": "A", "rect": { "anchors": [1, 0, 0, 1] } }] })",
+                   "scenes/Bad.json /objects/0/rect/anchors: expected an anchor box [x0, y0, x1, "
+                   "y1] with x0 <= x1 and y0 <= y1, found a list"},
+        BadContent{"margins of two sides",
+                   R"({ "objects": [{ "name": "A", "rect": { "margins": [1, 2] } }] })",
+                   "scenes/Bad.json /objects/0/rect/margins: expected four numbers [left, right, "
+                   "top, bottom], found a list"},
         BadContent{"template override of a missing child",
                    R"({ "objects": [{ "include": "templates/row.json", "set": { "Nope": {} } }] })",
                    "scenes/Bad.json /objects/0/set/Nope: no object at \"Nope\" in the template"}),

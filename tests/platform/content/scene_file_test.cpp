@@ -33,7 +33,7 @@ class SceneFileTest : public testing_support::EngineTest,
           "clicked": [
             { "target": "Canvas", "component": "Probe", "call": "Add", "arg": 5 },
             { "target": "Canvas", "component": "Probe", "call": "Point", "arg": "Canvas/List" },
-            { "target": "Canvas/Hidden", "call": "SetActive", "arg": true }
+            { "target": "Canvas/Hidden", "call": "SetActiveFlag", "arg": true }
           ]
         }],
         "children": [
@@ -49,7 +49,7 @@ class SceneFileTest : public testing_support::EngineTest,
     Frames(1);
     canvas = engine.scenes().activeScene()->FindRoot("Canvas");
     ASSERT_NE(canvas, nullptr);
-    probe = canvas->GetComponent<Probe>();
+    probe = canvas->Find<Probe>();
     ASSERT_NE(probe, nullptr);
   }
 
@@ -69,7 +69,7 @@ TEST_F(SceneFileTest, FieldsOfEveryKindAreRead) {
   EXPECT_EQ(probe->mood, content_test::Mood::Busy);
   EXPECT_EQ(probe->icon.path, "sprites/plate.svg");
   EXPECT_EQ(probe->row.path, "templates/row.json");
-  EXPECT_EQ(canvas->transform().localEulerAngles().z, 90);
+  EXPECT_EQ(canvas->transform().localRotationDegrees().z, 90);
   EXPECT_EQ(canvas->transform().localScale(), (platform::Vec3{2, 2, 2}));
 }
 
@@ -77,15 +77,15 @@ TEST_F(SceneFileTest, ReferencesResolveFromTheRootOfTheFileThatDeclaresThem) {
   ScreenObject* row = canvas->Find("List/Row");
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(probe->target.get(), canvas->Find("List"));
-  EXPECT_EQ(probe->peer.get(), row->GetComponent<Probe>());
-  EXPECT_EQ(row->GetComponent<Probe>()->target.get(), row->Find("Label"));
-  EXPECT_EQ(row->GetComponent<Probe>()->label, "first");
+  EXPECT_EQ(probe->peer.get(), row->Find<Probe>());
+  EXPECT_EQ(row->Find<Probe>()->target.get(), row->Find("Label"));
+  EXPECT_EQ(row->Find<Probe>()->label, "first");
 }
 
 TEST_F(SceneFileTest, AuthoredListenersCallOperationsWithTheirArguments) {
   probe->clicked.Invoke();
   EXPECT_EQ(probe->calls, (std::vector<std::string>{"Add 5", "Point List"}));
-  EXPECT_TRUE(canvas->Find("Hidden")->activeSelf());
+  EXPECT_TRUE(canvas->Find("Hidden")->activeFlag());
   probe->clicked.RemoveAllCallbacks();
   EXPECT_EQ(probe->clicked.authoredListenerCount(), 3u);
 }
@@ -93,11 +93,11 @@ TEST_F(SceneFileTest, AuthoredListenersCallOperationsWithTheirArguments) {
 TEST_F(SceneFileTest, TemplatesAndClonesKeepTheirReferencesInsideTheCopy) {
   ScreenObject* made = probe->row.Instantiate(*canvas->Find("List"));
   ASSERT_NE(made, nullptr);
-  EXPECT_EQ(made->siblingIndex(), 1);
-  EXPECT_EQ(made->GetComponent<Probe>()->target.get(), made->Find("Label"));
-  EXPECT_EQ(made->GetComponent<Probe>()->label, "template");
+  EXPECT_EQ(made->childIndex(), 1);
+  EXPECT_EQ(made->Find<Probe>()->target.get(), made->Find("Label"));
+  EXPECT_EQ(made->Find<Probe>()->label, "template");
   ScreenObject& copy = ScreenObject::Clone(*made, *canvas);
-  EXPECT_EQ(copy.GetComponent<Probe>()->target.get(), copy.Find("Label"));
+  EXPECT_EQ(copy.Find<Probe>()->target.get(), copy.Find("Label"));
 }
 
 TEST_F(SceneFileTest, ASceneWithProblemsIsNotLoadedAndTheCurrentOneStays) {

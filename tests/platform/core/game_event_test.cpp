@@ -1,8 +1,5 @@
 #include "platform/core/game_event.h"
 
-#include <string>
-#include <vector>
-
 #include "engine_fixture.h"
 
 namespace {
@@ -12,24 +9,6 @@ using platform::GameEvent;
 class Owner : public platform::ComponentOf<Owner> {};
 
 class GameEventTest : public testing_support::EngineTest {};
-
-TEST_F(GameEventTest, AnInvocationRunsTheListenersItBeganWith) {
-  GameEvent event;
-  std::vector<std::string> calls;
-  GameEvent::ListenerId second = 0;
-  event.AddCallback([&] {
-    calls.push_back("first");
-    event.RemoveCallback(second);
-    event.AddCallback([&] { calls.push_back("added"); });
-  });
-  second = event.AddCallback([&] { calls.push_back("second"); });
-
-  event.Invoke();
-  EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
-  calls.clear();
-  event.Invoke();
-  EXPECT_EQ(calls, (std::vector<std::string>{"first", "added"}));
-}
 
 TEST_F(GameEventTest, RemoveAllKeepsAuthoredListeners) {
   platform::Scene& scene = LoadScene("S", [](platform::Scene& s) { s.CreateRoot("Target"); });
@@ -46,12 +25,12 @@ TEST_F(GameEventTest, RemoveAllKeepsAuthoredListeners) {
 
 TEST_F(GameEventTest, ListenersOfDestroyedOwnersAndTargetsAreSkipped) {
   platform::Scene& scene = LoadScene("S", [](platform::Scene& s) {
-    s.CreateRoot("A").AddComponent<Owner>();
+    s.CreateRoot("A").Add<Owner>();
     s.CreateRoot("B");
   });
   GameEvent event;
   int calls = 0;
-  event.AddCallback([&] { ++calls; }, scene.root(0).GetComponent<Owner>());
+  event.AddCallback([&] { ++calls; }, scene.root(0).Find<Owner>());
   event.AddAuthoredListener(&scene.root(1), [&](platform::ScreenObject&) { ++calls; });
   platform::Destroy(scene.root(0));
   platform::Destroy(scene.root(1));

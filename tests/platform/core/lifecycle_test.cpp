@@ -20,10 +20,10 @@ class Recorder : public ComponentOf<Recorder> {
 
  protected:
   void OnCreate() override { steps.push_back(tag + ":create"); }
-  void OnEnable() override { steps.push_back(tag + ":enable"); }
+  void OnActivated() override { steps.push_back(tag + ":enable"); }
   void OnStart() override { steps.push_back(tag + ":start"); }
   void OnUpdate() override { steps.push_back(tag + ":update"); }
-  void OnDisable() override { steps.push_back(tag + ":disable"); }
+  void OnDeactivated() override { steps.push_back(tag + ":disable"); }
   void OnDestroy() override { steps.push_back(tag + ":destroy"); }
   void OnAppPause(bool paused) override { steps.push_back(tag + (paused ? ":pause" : ":resume")); }
 };
@@ -40,10 +40,10 @@ class LifecycleTest : public testing_support::EngineTest {
 
 TEST_F(LifecycleTest, SceneObjectsAreCreatedThenEnabledThenStartedBeforeTheirFirstUpdate) {
   LoadScene("S", [](platform::Scene& scene) {
-    scene.CreateRoot("A").AddComponent<Recorder>().tag = "a";
+    scene.CreateRoot("A").Add<Recorder>().tag = "a";
     ScreenObject& hidden = scene.CreateRoot("B");
-    hidden.AddComponent<Recorder>().tag = "b";
-    hidden.SetActive(false);
+    hidden.Add<Recorder>().tag = "b";
+    hidden.SetActiveFlag(false);
   });
   EXPECT_EQ(steps,
             (std::vector<std::string>{"a:create", "b:create", "a:enable", "a:start", "a:update"}));
@@ -54,12 +54,12 @@ TEST_F(LifecycleTest, ActivationAndEnablingDeliverEnableAndDisableOnceEach) {
   Recorder* recorder = nullptr;
   LoadScene("S", [&](platform::Scene& scene) {
     parent = &scene.CreateRoot("Parent");
-    recorder = &parent->CreateChild("Child").AddComponent<Recorder>();
+    recorder = &parent->CreateChild("Child").Add<Recorder>();
   });
   steps.clear();
-  parent->SetActive(false);
+  parent->SetActiveFlag(false);
   recorder->SetEnabled(false);
-  parent->SetActive(true);
+  parent->SetActiveFlag(true);
   recorder->SetEnabled(true);
   EXPECT_EQ(steps, (std::vector<std::string>{"r:disable", "r:enable"}));
 }
@@ -67,14 +67,14 @@ TEST_F(LifecycleTest, ActivationAndEnablingDeliverEnableAndDisableOnceEach) {
 TEST_F(LifecycleTest, ComponentAddedToALiveObjectStartsInTheNextFrame) {
   platform::Scene& scene = LoadScene("S", [](platform::Scene& s) { s.CreateRoot("A"); });
   steps.clear();
-  scene.root(0).AddComponent<Recorder>();
+  scene.root(0).Add<Recorder>();
   EXPECT_EQ(steps, (std::vector<std::string>{"r:create", "r:enable"}));
   Frames(1);
   EXPECT_EQ(steps, (std::vector<std::string>{"r:create", "r:enable", "r:start", "r:update"}));
 }
 
 TEST_F(LifecycleTest, AppPauseReachesEveryComponent) {
-  LoadScene("S", [](platform::Scene& s) { s.CreateRoot("A").AddComponent<Recorder>(); });
+  LoadScene("S", [](platform::Scene& s) { s.CreateRoot("A").Add<Recorder>(); });
   steps.clear();
   engine.SetAppPaused(true);
   engine.SetAppPaused(false);
@@ -84,8 +84,8 @@ TEST_F(LifecycleTest, AppPauseReachesEveryComponent) {
 TEST_F(LifecycleTest, AFailingStepIsLoggedAndTheFrameGoesOn) {
   platform::ScopedLogCapture log;
   LoadScene("S", [](platform::Scene& s) {
-    s.CreateRoot("A").AddComponent<Failing>();
-    s.CreateRoot("B").AddComponent<Recorder>();
+    s.CreateRoot("A").Add<Failing>();
+    s.CreateRoot("B").Add<Recorder>();
   });
   EXPECT_TRUE(log.Contains("There is no 'TopLimit' object!", platform::LogLevel::Error));
   EXPECT_EQ(steps.back(), "r:update");

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,8 @@ class RoutineTest : public testing_support::EngineTest {
  protected:
   Waiter& SpawnWaiter() {
     platform::Scene& scene =
-        LoadScene("S", [](platform::Scene& s) { s.CreateRoot("W").AddComponent<Waiter>(); });
-    return *scene.root(0).GetComponent<Waiter>();
+        LoadScene("S", [](platform::Scene& s) { s.CreateRoot("W").Add<Waiter>(); });
+    return *scene.root(0).Find<Waiter>();
   }
 };
 
@@ -89,5 +90,65 @@ TEST_F(RoutineTest, ARoutineThatStopsItselfEndsAtItsNextWait) {
   Frames(3);
   EXPECT_TRUE(waiter.log.empty());
 }
+
+/// Waits for the next fixed step, `waits` times in a row, beginning the first wait in its
+/// fixed step callback or in its update; records how many fixed steps each wait lasted.
+class FixedStepWaiter : public platform::ComponentOf<FixedStepWaiter> {
+ public:
+  bool beginInFixedStep = false;
+  int waits = 1;
+  std::vector<long> stepsWaited;
+
+ protected:
+  void OnFixedStep() override {
+    if (beginInFixedStep) BeginOnce();
+  }
+  void OnUpdate() override {
+    if (!beginInFixedStep) BeginOnce();
+  }
+
+ private:
+  void BeginOnce() {
+    if (begun_) return;
+    begun_ = true;
+    StartRoutine(WaitFixedSteps());
+  }
+  Routine WaitFixedSteps() {
+    const platform::GameClock& clock = platform::Engine::Current().clock();
+    for (int i = 0; i < waits; ++i) {
+      const double before = clock.fixedTime();
+      co_await platform::NextFixedStep();
+      stepsWaited.push_back(std::lround((clock.fixedTime() - before) / clock.kFixedStep));
+    }
+  }
+  bool begun_ = false;
+};
+
+struct FixedWaitCase {
+  std::string name;
+  bool beginInFixedStep;
+  int waits;
+};
+
+class NextFixedStepTest : public testing_support::EngineTest,
+                          public testing::WithParamInterface<FixedWaitCase> {};
+
+TEST_P(NextFixedStepTest, ResumesInTheFixedStepAfterTheOneItBeganIn) {
+  platform::Scene& scene = LoadScene("S", [this](platform::Scene& s) {
+    FixedStepWaiter& waiter = s.CreateRoot("W").Add<FixedStepWaiter>();
+    waiter.beginInFixedStep = GetParam().beginInFixedStep;
+    waiter.waits = GetParam().waits;
+  });
+  Frames(10);
+  EXPECT_EQ(scene.root(0).Find<FixedStepWaiter>()->stepsWaited,
+            std::vector<long>(GetParam().waits, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WaitsBegun, NextFixedStepTest,
+    testing::Values(FixedWaitCase{"InAFixedStepCallback", true, 1},
+                    FixedWaitCase{"AgainByTheRoutineAFixedStepResumed", true, 3},
+                    FixedWaitCase{"InAnUpdate", false, 1}),
+    [](const testing::TestParamInfo<FixedWaitCase>& info) { return info.param.name; });
 
 }  // namespace

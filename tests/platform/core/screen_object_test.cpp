@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine_fixture.h"
+#include "platform/content/component_type.h"
 #include "platform/core/game_event.h"
 #include "platform/log/debug_log.h"
 
@@ -17,12 +18,12 @@ class Linked : public ComponentOf<Linked> {
   Ref<ScreenObject> target;
   platform::GameEvent clicked;
   int value = 0;
-
-  void RemapAfterClone(const platform::CloneMap& map) override {
-    target = map.Remap(target);
-    clicked.RemapAfterClone(map);
-  }
 };
+
+// Clones follow the reference fields a type declares.
+const platform::ComponentType<Linked> kLinkedType("Linked", [](auto& type) {
+  type.Field("target", &Linked::target).Field("clicked", &Linked::clicked);
+});
 
 class ScreenObjectTest : public testing_support::EngineTest {};
 
@@ -37,11 +38,11 @@ TEST_F(ScreenObjectTest, ADestroyedObjectKeepsItsPlaceUntilTheEndOfTheFrame) {
   platform::Destroy(*first);
   EXPECT_TRUE(first);
   EXPECT_EQ(list.childCount(), 2u);
-  EXPECT_EQ(list.Find("Second")->siblingIndex(), 1);
+  EXPECT_EQ(list.Find("Second")->childIndex(), 1);
   Frames(1);
   EXPECT_FALSE(first);
   EXPECT_EQ(list.childCount(), 1u);
-  EXPECT_EQ(list.Find("Second")->siblingIndex(), 0);
+  EXPECT_EQ(list.Find("Second")->childIndex(), 0);
 }
 
 TEST_F(ScreenObjectTest, CloneCopiesEverythingAndPointsInnerReferencesAtTheCopy) {
@@ -49,7 +50,7 @@ TEST_F(ScreenObjectTest, CloneCopiesEverythingAndPointsInnerReferencesAtTheCopy)
     ScreenObject& holder = s.CreateRoot("Holder");
     ScreenObject& row = holder.CreateChild("Row");
     row.transform().SetLocalPosition({1, 2, 3});
-    Linked& linked = row.AddComponent<Linked>();
+    Linked& linked = row.Add<Linked>();
     linked.value = 7;
     linked.target = row.CreateChild("Label");
     linked.clicked.AddAuthoredListener(linked.target,
@@ -60,9 +61,9 @@ TEST_F(ScreenObjectTest, CloneCopiesEverythingAndPointsInnerReferencesAtTheCopy)
   ScreenObject& holder = scene.root(0);
   ScreenObject& copy = ScreenObject::Clone(*holder.Find("Row"), holder);
 
-  EXPECT_EQ(copy.siblingIndex(), 1);
+  EXPECT_EQ(copy.childIndex(), 1);
   EXPECT_EQ(copy.transform().localPosition(), (Vec3{1, 2, 3}));
-  Linked* linked = copy.GetComponent<Linked>();
+  Linked* linked = copy.Find<Linked>();
   ASSERT_NE(linked, nullptr);
   EXPECT_EQ(linked->value, 7);
   EXPECT_EQ(linked->target.get(), copy.Find("Label"));
@@ -75,7 +76,7 @@ TEST_F(ScreenObjectTest, CloneCopiesEverythingAndPointsInnerReferencesAtTheCopy)
 TEST_F(ScreenObjectTest, ObjectPathsFindChildrenActiveOrNot) {
   platform::Scene& scene = LoadScene("S", [](platform::Scene& s) {
     ScreenObject& canvas = s.CreateRoot("Canvas");
-    canvas.CreateChild("PopUps").CreateChild("PopUpDailyReward").SetActive(false);
+    canvas.CreateChild("PopUps").CreateChild("PopUpDailyReward").SetActiveFlag(false);
     canvas.Find("PopUps/PopUpDailyReward")->CreateChild("Holder").CreateChild("TakeReward");
   });
   ScreenObject& canvas = scene.root(0);
@@ -91,7 +92,7 @@ TEST_F(ScreenObjectTest, WorldPlacementComposesParentsAndRotationsReadBackIn0To3
   platform::Scene& scene = LoadScene("S", [](platform::Scene& s) {
     ScreenObject& parent = s.CreateRoot("Parent");
     parent.transform().SetLocalPosition({10, 0, 0});
-    parent.transform().SetLocalEulerAngles({0, 0, 90});
+    parent.transform().SetLocalRotationDegrees({0, 0, 90});
     parent.transform().SetLocalScale({2, 2, 1});
     parent.CreateChild("Child").transform().SetLocalPosition({1, 0, 0});
   });
@@ -99,14 +100,14 @@ TEST_F(ScreenObjectTest, WorldPlacementComposesParentsAndRotationsReadBackIn0To3
   const Vec3 world = child.position();
   EXPECT_NEAR(world.x, 10, 1e-4);
   EXPECT_NEAR(world.y, 2, 1e-4);
-  child.SetLocalEulerAngles({0, 0, -30});
-  EXPECT_NEAR(child.localEulerAngles().z, 330, 1e-3);
-  EXPECT_NEAR(child.eulerAngles().z, 60, 1e-3);
+  child.SetLocalRotationDegrees({0, 0, -30});
+  EXPECT_NEAR(child.localRotationDegrees().z, 330, 1e-3);
+  EXPECT_NEAR(child.rotationDegrees().z, 60, 1e-3);
   child.SetPosition({0, 0, 0});
   EXPECT_NEAR(child.position().x, 0, 1e-4);
   EXPECT_NEAR(child.position().y, 0, 1e-4);
-  child.SetEulerAngles({0, 0, 10});
-  EXPECT_NEAR(child.localEulerAngles().z, 280, 1e-3);
+  child.SetRotationDegrees({0, 0, 10});
+  EXPECT_NEAR(child.localRotationDegrees().z, 280, 1e-3);
 }
 
 TEST_F(ScreenObjectTest, SetParentMovesTheObjectLastAndRefusesACycle) {

@@ -6,8 +6,8 @@
 
 namespace {
 
-using platform::FillMethod;
 using platform::FillPolygon;
+using platform::FillShape;
 using platform::ImageFill;
 using platform::Vec2;
 
@@ -25,12 +25,12 @@ TEST(ImageFillTest, StripsShowTheFilledShareFromTheirOrigin) {
     std::vector<Vec2> polygon;
   };
   const Case cases[] = {
-      {{FillMethod::None, 0, 0.3f}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
-      {{FillMethod::Horizontal, 0, 0.25f}, {{0, 0}, {0.25f, 0}, {0.25f, 1}, {0, 1}}},
-      {{FillMethod::Horizontal, 1, 0.25f}, {{0.75f, 0}, {1, 0}, {1, 1}, {0.75f, 1}}},
-      {{FillMethod::Vertical, 0, 0.5f}, {{0, 0}, {1, 0}, {1, 0.5f}, {0, 0.5f}}},
-      {{FillMethod::Vertical, 1, 0.5f}, {{0, 0.5f}, {1, 0.5f}, {1, 1}, {0, 1}}},
-      {{FillMethod::Vertical, 0, 0}, {}},
+      {{FillShape::None, 0, 0.3f}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
+      {{FillShape::Horizontal, 0, 0.25f}, {{0, 0}, {0.25f, 0}, {0.25f, 1}, {0, 1}}},
+      {{FillShape::Horizontal, 1, 0.25f}, {{0.75f, 0}, {1, 0}, {1, 1}, {0.75f, 1}}},
+      {{FillShape::Vertical, 0, 0.5f}, {{0, 0}, {1, 0}, {1, 0.5f}, {0, 0.5f}}},
+      {{FillShape::Vertical, 1, 0.5f}, {{0, 0.5f}, {1, 0.5f}, {1, 1}, {0, 1}}},
+      {{FillShape::Vertical, 0, 0}, {}},
   };
   for (const Case& c : cases) ExpectPolygon(FillPolygon(c.fill), c.polygon);
 }
@@ -38,13 +38,13 @@ TEST(ImageFillTest, StripsShowTheFilledShareFromTheirOrigin) {
 TEST(ImageFillTest, ARadialFillIsAPieFromItsOriginAroundTheCentre) {
   // A quarter from the top, clockwise: the centre, the right edge's middle, the upper right
   // corner, the top edge's middle.
-  ExpectPolygon(FillPolygon({FillMethod::Radial, 2, 0.25f, true}),
+  ExpectPolygon(FillPolygon({FillShape::Radial, 2, 0.25f, true}),
                 {{0.5f, 0.5f}, {1, 0.5f}, {1, 1}, {0.5f, 1}});
   // Half from the bottom, counter-clockwise: through the lower and upper right corners.
-  ExpectPolygon(FillPolygon({FillMethod::Radial, 0, 0.5f, false}),
+  ExpectPolygon(FillPolygon({FillShape::Radial, 0, 0.5f, false}),
                 {{0.5f, 0.5f}, {0.5f, 0}, {1, 0}, {1, 1}, {0.5f, 1}});
   // Full: every corner.
-  EXPECT_EQ(FillPolygon({FillMethod::Radial, 1, 1, true}).size(), 7u);
+  EXPECT_EQ(FillPolygon({FillShape::Radial, 1, 1, true}).size(), 7u);
 }
 
 }  // namespace

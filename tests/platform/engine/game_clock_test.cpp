@@ -13,7 +13,7 @@ class GameClockTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     fixedSteps = 0;
-    LoadScene("S", [](platform::Scene& s) { s.CreateRoot("C").AddComponent<FixedCounter>(); });
+    LoadScene("S", [](platform::Scene& s) { s.CreateRoot("C").Add<FixedCounter>(); });
     fixedSteps = 0;
   }
 };

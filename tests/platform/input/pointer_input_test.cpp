@@ -6,6 +6,7 @@
 #include "platform/input/hit_test.h"
 #include "platform/input/selection.h"
 #include "platform/input/tap_point.h"
+#include "platform/layout/line_layout.h"
 #include "platform/log/debug_log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/drag_area.h"
@@ -85,12 +86,23 @@ class PointerInputTest : public ui_test::UiTest {
       canvas = &AddCanvas(scene);
       for (const char* name : {"Back", "Front"}) {
         ScreenObject& element = AddImage(*canvas, name, Box({0, 0}, {400, 400}));
-        element.AddComponent<Button>().onClick.AddCallback(
-            [this, name] { clicks.push_back(name); });
+        element.Add<Button>().onClick.AddCallback([this, name] { clicks.push_back(name); });
       }
     });
   }
-  Button& ButtonOf(const char* path) { return *canvas->Find(path)->GetComponent<Button>(); }
+  Button& ButtonOf(const char* path) { return *canvas->Find(path)->Find<Button>(); }
+
+  /// "Canvas/List", 1000 high and centred, placing its rows "First" and "Second" (100 high)
+  /// from its top down; the second row's centre is at screen y kSecondRowY.
+  void BuildListOfTwoRows(platform::Scene& scene) {
+    canvas = &AddCanvas(scene);
+    ScreenObject& list = AddRect(*canvas, "List", Box({0, 0}, {400, 1000}));
+    list.Add<platform::ColumnLayout>();
+    for (const char* name : {"First", "Second"}) {
+      AddImage(list, name, Box({0, 0}, {400, 100})).Add<GestureProbe>();
+    }
+  }
+  static constexpr float kSecondRowY = 960 + 500 - 150;
 
   ScreenObject* canvas = nullptr;
   std::vector<std::string> clicks;
@@ -104,18 +116,18 @@ TEST_F(PointerInputTest, AClickReachesOnlyTheTopmostElementThatCatchesTouches) {
 
   // A label over the buttons that takes no touches leaves the press to them.
   ScreenObject& label = AddRect(*canvas, "Label", Box({0, 0}, {400, 400}));
-  label.AddComponent<platform::Text>().text = "Buy";
+  label.Add<platform::Text>().text = "Buy";
   Tap(middle);
   EXPECT_EQ(clicks, (std::vector<std::string>{"Front", "Front"}));
 
   // An image that catches touches blocks both, although it handles nothing itself.
-  label.AddComponent<Image>();
+  label.Add<Image>();
   Tap(middle);
   EXPECT_EQ(clicks, (std::vector<std::string>{"Front", "Front"}));
 
   // The front image stops catching touches: the back button is the topmost that does.
-  label.GetComponent<Image>()->catchesTouches = false;
-  canvas->Find("Front")->GetComponent<Image>()->catchesTouches = false;
+  label.Find<Image>()->catchesTouches = false;
+  canvas->Find("Front")->Find<Image>()->catchesTouches = false;
   Tap(middle);
   EXPECT_EQ(clicks, (std::vector<std::string>{"Front", "Front", "Back"}));
 }
@@ -135,9 +147,9 @@ TEST_F(PointerInputTest, ADisabledButtonIgnoresPointerEventsWhichGoToTheObjectAb
   LoadScene("S", [&](platform::Scene& scene) {
     canvas = &AddCanvas(scene);
     ScreenObject& row = AddImage(*canvas, "Row", Box({0, 0}, {600, 200}));
-    row.AddComponent<Button>().onClick.AddCallback([this] { clicks.push_back("Row"); });
+    row.Add<Button>().onClick.AddCallback([this] { clicks.push_back("Row"); });
     ScreenObject& buy = AddImage(row, "Buy", Box({0, 0}, {200, 100}));
-    buy.AddComponent<Button>().onClick.AddCallback([this] { clicks.push_back("Buy"); });
+    buy.Add<Button>().onClick.AddCallback([this] { clicks.push_back("Buy"); });
   });
   Tap(middle);
   ButtonOf("Row/Buy").SetEnabled(false);
@@ -157,8 +169,8 @@ TEST_F(PointerInputTest, AReleaseAwayFromThePressedElementIsNoClick) {
 TEST_F(PointerInputTest, ADragsBeginMoveAndEndReachTheElementWhereItBegan) {
   LoadScene("S", [&](platform::Scene& scene) {
     canvas = &AddCanvas(scene);
-    AddImage(*canvas, "Knife", Box({-300, 0}, {200, 200})).AddComponent<GestureProbe>();
-    AddImage(*canvas, "Board", Box({300, 0}, {200, 200})).AddComponent<GestureProbe>();
+    AddImage(*canvas, "Knife", Box({-300, 0}, {200, 200})).Add<GestureProbe>();
+    AddImage(*canvas, "Board", Box({300, 0}, {200, 200})).Add<GestureProbe>();
   });
   Down({240, 960});
   Frames(1);
@@ -179,8 +191,8 @@ TEST_F(PointerInputTest, ADragOfAnotherObjectTakesTheGestureOverAndCancelsTheCli
   LoadScene("S", [&](platform::Scene& scene) {
     canvas = &AddCanvas(scene);
     ScreenObject& list = AddRect(*canvas, "List", Box({0, 0}, {600, 600}));
-    list.AddComponent<DragOnly>();
-    AddImage(list, "Entry", Box({0, 0}, {600, 100})).AddComponent<PressOnly>();
+    list.Add<DragOnly>();
+    AddImage(list, "Entry", Box({0, 0}, {600, 100})).Add<PressOnly>();
   });
   DragAcross(middle, middle + Vec2{0, 200}, 2);
   EXPECT_EQ(heard,
@@ -193,16 +205,16 @@ TEST_F(PointerInputTest, TheReleaseReachesThePressedAreaAfterItStopsCatchingTouc
   int releases = 0;
   LoadScene("S", [&](platform::Scene& scene) {
     canvas = &AddCanvas(scene);
-    platform::PressArea& area = AddImage(*canvas, "TapZone").AddComponent<platform::PressArea>();
+    platform::PressArea& area = AddImage(*canvas, "TapZone").Add<platform::PressArea>();
     area.onPress.AddCallback([&] {
       ++presses;
-      canvas->Find("TapZone")->GetComponent<Image>()->catchesTouches = false;
+      canvas->Find("TapZone")->Find<Image>()->catchesTouches = false;
     });
     area.onRelease.AddCallback([&] { ++releases; });
   });
   Down(middle);
   Frames(3);
-  EXPECT_TRUE(canvas->Find("TapZone")->GetComponent<platform::PressArea>()->held());
+  EXPECT_TRUE(canvas->Find("TapZone")->Find<platform::PressArea>()->held());
   Up(middle);
   Frames(1);
   Tap(middle);
@@ -213,7 +225,7 @@ TEST_F(PointerInputTest, TheReleaseReachesThePressedAreaAfterItStopsCatchingTouc
 TEST_F(PointerInputTest, PausingTheAppEndsADragAsCancelledWithoutAClick) {
   LoadScene("S", [&](platform::Scene& scene) {
     canvas = &AddCanvas(scene);
-    AddImage(*canvas, "Item").AddComponent<GestureProbe>();
+    AddImage(*canvas, "Item").Add<GestureProbe>();
   });
   Down(middle);
   Move(middle + Vec2{0, 50});
@@ -230,8 +242,8 @@ TEST_F(PointerInputTest, PausingTheAppEndsADragAsCancelledWithoutAClick) {
 TEST_F(PointerInputTest, MouseAndTouchesAreSeparatePointersWithTheirOwnGestures) {
   LoadScene("S", [&](platform::Scene& scene) {
     canvas = &AddCanvas(scene);
-    AddImage(*canvas, "Left", Box({-300, 0}, {200, 200})).AddComponent<GestureProbe>();
-    AddImage(*canvas, "Right", Box({300, 0}, {200, 200})).AddComponent<GestureProbe>();
+    AddImage(*canvas, "Left", Box({-300, 0}, {200, 200})).Add<GestureProbe>();
+    AddImage(*canvas, "Right", Box({300, 0}, {200, 200})).Add<GestureProbe>();
   });
   Down({240, 960}, 0);
   Down({840, 960}, 1);
@@ -253,12 +265,12 @@ TEST_F(PointerInputTest, MouseAndTouchesAreSeparatePointersWithTheirOwnGestures)
 TEST_F(PointerInputTest, ADisabledDragHandlerGetsNoFurtherDragEvents) {
   LoadScene("S", [&](platform::Scene& scene) {
     canvas = &AddCanvas(scene);
-    AddImage(*canvas, "Ingredient").AddComponent<DragOnly>();
+    AddImage(*canvas, "Ingredient").Add<DragOnly>();
   });
   Down(middle);
   Move(middle + Vec2{0, 40});
   Frames(1);
-  canvas->Find("Ingredient")->GetComponent<DragOnly>()->SetEnabled(false);  // it has landed
+  canvas->Find("Ingredient")->Find<DragOnly>()->SetEnabled(false);  // it has landed
   Move(middle + Vec2{0, 80});
   Up(middle + Vec2{0, 80});
   Frames(1);
@@ -277,7 +289,7 @@ TEST_F(PointerInputTest, DragEventsCanBeWiredAsGameEventsWithThePointerPosition)
   std::vector<Vec2> seen;
   LoadScene("S", [&](platform::Scene& scene) {
     canvas = &AddCanvas(scene);
-    platform::DragArea& area = AddImage(*canvas, "Swipe").AddComponent<platform::DragArea>();
+    platform::DragArea& area = AddImage(*canvas, "Swipe").Add<platform::DragArea>();
     for (platform::GameEvent* event : {&area.onDragBegin, &area.onDragMove, &area.onDragEnd}) {
       event->AddCallback([&seen, &area] { seen.push_back(area.pointerPosition()); });
     }
@@ -289,7 +301,7 @@ TEST_F(PointerInputTest, DragEventsCanBeWiredAsGameEventsWithThePointerPosition)
 TEST_F(PointerInputTest, AFailingHandlerIsLoggedAndTheGestureGoesOn) {
   LoadScene("S", [&](platform::Scene& scene) {
     canvas = &AddCanvas(scene);
-    AddImage(*canvas, "Item").AddComponent<GestureProbe>().throwOnPress = true;
+    AddImage(*canvas, "Item").Add<GestureProbe>().throwOnPress = true;
   });
   platform::ScopedLogCapture log;
   Tap(middle);
@@ -297,10 +309,34 @@ TEST_F(PointerInputTest, AFailingHandlerIsLoggedAndTheGestureGoesOn) {
   EXPECT_EQ(heard.back(), "Item:click@540,960");
 }
 
+TEST_F(PointerInputTest, APressFedAsASceneLoadsHitsItsRowWhereTheListPlacesIt) {
+  engine.scenes().Register("S", [this](platform::Scene& scene) {
+    BuildListOfTwoRows(scene);
+    return platform::Status::Ok();
+  });
+  engine.scenes().LoadScene("S");
+  // Dispatched in the frame that loads the scene, before that frame's Layout stage.
+  Down({540, kSecondRowY});
+  Frames(1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"Second:press@540,1310"}));
+}
+
+TEST_F(PointerInputTest, ATapAtTheCentreOfARowJustMovedUpItsListHitsThatRow) {
+  LoadScene("S", [this](platform::Scene& scene) { BuildListOfTwoRows(scene); });
+  // Gone at the end of this frame, after the Layout stage placed the list with it.
+  platform::Destroy(*canvas->Find("List/First"));
+  Frames(1);
+  const Vec2 centre = platform::ScreenCenterOf(*canvas->Find("List/Second"));
+  EXPECT_NEAR(centre.y, kSecondRowY + 100, 1e-3f);  // the first row's place
+  Tap(centre);
+  EXPECT_EQ(heard, (std::vector<std::string>{"Second:press@540,1410", "Second:release@540,1410",
+                                             "Second:click@540,1410"}));
+}
+
 TEST_F(PointerInputTest, AScriptFindsTheScreenCentreOfAnElementToTapIt) {
   BuildOverlappingButtons();
   ScreenObject& corner = AddImage(*canvas, "Corner", Box({-440, -860}, {100, 100}));
-  corner.AddComponent<Button>().onClick.AddCallback([this] { clicks.push_back("Corner"); });
+  corner.Add<Button>().onClick.AddCallback([this] { clicks.push_back("Corner"); });
   const Vec2 centre = platform::ScreenCenterOf(corner);
   EXPECT_NEAR(centre.x, 100, 1e-3f);
   EXPECT_NEAR(centre.y, 100, 1e-3f);

@@ -2,15 +2,15 @@
 #include <vector>
 
 #include "platform/core/screen_object.h"
-#include "platform/layout/grid_layout_group.h"
-#include "platform/layout/linear_layout_group.h"
+#include "platform/layout/grid_layout.h"
+#include "platform/layout/line_layout.h"
 #include "platform/ui/ui_test_support.h"
 
 namespace {
 
-using platform::GridLayoutGroup;
-using platform::HorizontalLayoutGroup;
-using platform::VerticalLayoutGroup;
+using platform::ColumnLayout;
+using platform::GridLayout;
+using platform::RowLayout;
 using ui_test::LayoutRectDef;
 using ui_test::ScreenObject;
 using ui_test::Vec2;
@@ -23,7 +23,7 @@ class LayoutGroupTest : public ui_test::UiTest {
     Group* group = nullptr;
     LoadScene("S", [&](platform::Scene& scene) {
       ScreenObject& list = AddRect(AddCanvas(scene), "List", Box({0, 0}, {400, 1000}));
-      group = &list.AddComponent<Group>();
+      group = &list.Add<Group>();
       AddImage(list, "Template", Box({0, 0}, {400, 100}));
     });
     list = &group->object();
@@ -48,7 +48,7 @@ class LayoutGroupTest : public ui_test::UiTest {
 };
 
 TEST_F(LayoutGroupTest, ClonesStackInChildOrderAndTheDestroyedTemplateStopsTakingSpaceAFrameLater) {
-  VerticalLayoutGroup& group = BuildList<VerticalLayoutGroup>();
+  ColumnLayout& group = BuildList<ColumnLayout>();
   group.spacing = 10;
   const float top = 960 + 500;  // the list's top edge on a 1080 × 1920 screen
 
@@ -77,16 +77,16 @@ TEST_F(LayoutGroupTest, ClonesStackInChildOrderAndTheDestroyedTemplateStopsTakin
 }
 
 TEST_F(LayoutGroupTest, InactiveChildrenTakeNoSpace) {
-  BuildList<VerticalLayoutGroup>();
+  BuildList<ColumnLayout>();
   Rebuild({"A", "B", "C"});
   Frames(1);
-  list->Find("B")->SetActive(false);
+  list->Find("B")->SetActiveFlag(false);
   Frames(1);
   EXPECT_FLOAT_EQ(TopOf("C"), TopOf("A") - 100);
 }
 
 TEST_F(LayoutGroupTest, AListThatFitsItsContentGrowsDownFromItsTop) {
-  VerticalLayoutGroup& group = BuildList<VerticalLayoutGroup>();
+  ColumnLayout& group = BuildList<ColumnLayout>();
   group.fitContentSize = true;
   group.padding = {0, 0, 20, 30};
   RectOf(*list).SetPivot({0.5f, 1});  // keeps its anchored position: the top is now the centre
@@ -98,10 +98,10 @@ TEST_F(LayoutGroupTest, AListThatFitsItsContentGrowsDownFromItsTop) {
 }
 
 TEST_F(LayoutGroupTest, AHorizontalListRunsLeftToRightWithItsAlignment) {
-  HorizontalLayoutGroup& group = BuildList<HorizontalLayoutGroup>();
+  RowLayout& group = BuildList<RowLayout>();
   group.spacing = 20;
-  group.childAlignment = platform::Alignment::MiddleCenter;
-  RectOf(list->child(0)).SetSizeDelta({100, 100});
+  group.alignment = platform::Alignment::MiddleCenter;
+  RectOf(list->child(0)).SetSizeBeyondAnchors({100, 100});
   Rebuild({"A", "B", "C"});
   Frames(2);
   // Three 100-wide cells and two gaps: 340 wide, centred on x = 540.
@@ -112,11 +112,11 @@ TEST_F(LayoutGroupTest, AHorizontalListRunsLeftToRightWithItsAlignment) {
 }
 
 TEST_F(LayoutGroupTest, AGridFillsRowsFromTheUpperLeftInCellsOfItsSize) {
-  GridLayoutGroup& grid = BuildList<GridLayoutGroup>();
+  GridLayout& grid = BuildList<GridLayout>();
   grid.cellSize = {120, 80};
   grid.spacing = {20, 10};
-  grid.constraint = platform::GridConstraint::FixedColumnCount;
-  grid.constraintCount = 3;
+  grid.countRule = platform::GridCountRule::FixedColumnCount;
+  grid.fixedCount = 3;
   Rebuild({"A", "B", "C", "D"});
   Frames(2);
   const float left = 540 - 200;

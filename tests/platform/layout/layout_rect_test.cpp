@@ -29,10 +29,10 @@ void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
 
 LayoutRectDef Anchored(Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size) {
   LayoutRectDef def;
-  def.anchorMin = def.anchorMax = anchor;
+  def.lowerLeftAnchor = def.upperRightAnchor = anchor;
   def.pivot = pivot;
   def.anchoredPosition = {position.x, position.y, 0};
-  def.sizeDelta = size;
+  def.sizeBeyondAnchors = size;
   return def;
 }
 
@@ -95,15 +95,15 @@ TEST_F(LayoutRectTest, ZeroCornerOffsetsStretchARectangleOverItsParent) {
   LoadScene("S", [&](platform::Scene& scene) {
     ScreenObject& holder = AddRect(AddCanvas(scene), "Holder", Box({100, 50}, {400, 300}));
     LayoutRectDef stretched;
-    stretched.anchorMin = {0, 0};
-    stretched.anchorMax = {1, 1};
+    stretched.lowerLeftAnchor = {0, 0};
+    stretched.upperRightAnchor = {1, 1};
     stretched.anchoredPosition = {10, 10, 0};
-    stretched.sizeDelta = {-50, -50};
+    stretched.sizeBeyondAnchors = {-50, -50};
     panel = &AddRect(holder, "Panel", stretched);
   });
   LayoutRect& rect = RectOf(*panel);
-  rect.SetOffsetMin({0, 0});
-  rect.SetOffsetMax({0, 0});
+  rect.SetLowerLeftOffset({0, 0});
+  rect.SetUpperRightOffset({0, 0});
   ExpectNear(rect.size(), {400, 300});
   const auto corners = rect.WorldCorners();
   const auto parentCorners = RectOf(*panel->parent()).WorldCorners();
@@ -133,7 +133,7 @@ TEST_F(LayoutRectTest, ResizingAParentReplacesTheChildrenAnchoredToItAtOnce) {
     bar = &AddRect(AddCanvas(scene), "Bar", Box({0, 0}, {600, 40}));
     AddRect(*bar, "RightEnd", Anchored({1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10}));
   });
-  RectOf(*bar).SetSizeDelta({800, 40});
+  RectOf(*bar).SetSizeBeyondAnchors({800, 40});
   EXPECT_NEAR(bar->Find("RightEnd")->transform().localPosition().x, 400, 1e-3f);
   EXPECT_NEAR(RectOf(*bar->Find("RightEnd")).anchoredPosition().x, 0, 1e-3f);
 }
@@ -144,7 +144,7 @@ TEST_F(LayoutRectTest, ANewRectangleTakesTheTransformPositionAsItsAnchoredPositi
     ScreenObject& holder = AddRect(AddCanvas(scene), "Holder", Box({0, 0}, {400, 200}));
     label = &holder.CreateChild("Label");
     label->transform().SetLocalPosition({10, 20, 5});  // as content authors it
-    LayoutRect& rect = label->AddComponent<LayoutRect>();
+    LayoutRect& rect = label->Add<LayoutRect>();
     rect.SetAnchors({0, 1}, {0, 1});
   });
   ExpectNear(RectOf(*label).anchoredPosition(), {10, 20, 5});
@@ -177,7 +177,7 @@ TEST_F(LayoutRectTest, ReparentingKeepingTheWorldPlacementRealignsToTheNewParent
   Frames(1);
   EXPECT_EQ(item->parent(), canvas);
   ExpectNear(item->transform().position(), before);
-  ExpectNear(item->transform().lossyScale(), Vec3{1, 1, 1} * (10.0f / 1920), 1e-7f);
+  ExpectNear(item->transform().worldScale(), Vec3{1, 1, 1} * (10.0f / 1920), 1e-7f);
 }
 
 }  // namespace

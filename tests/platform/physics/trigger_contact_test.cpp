@@ -62,19 +62,21 @@ TEST_P(TriggerSwitchTest, NothingIsReportedWhileSwitchedOffAndSwitchingOffEndsTh
   EXPECT_EQ(TakeHeard(zone), Heard{At("leave Item", next)});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Switches, TriggerSwitchTest,
-    testing::Values(Switch{"ColliderEnabled",
-                           [](ScreenObject& item, bool on) {
-                             item.GetComponent<platform::BoxTrigger>()->SetEnabled(on);
-                           }},
-                    Switch{"BodySimulated",
-                           [](ScreenObject& item, bool on) {
-                             item.GetComponent<platform::TriggerBody>()->simulated = on;
-                           }},
-                    Switch{"ObjectActive",
-                           [](ScreenObject& item, bool on) { item.SetActive(on); }}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Switches, TriggerSwitchTest,
+                         testing::Values(Switch{"ColliderEnabled",
+                                                [](ScreenObject& item, bool on) {
+                                                  item.Find<platform::BoxTrigger>()->SetEnabled(on);
+                                                }},
+                                         Switch{"BodySimulated",
+                                                [](ScreenObject& item, bool on) {
+                                                  item.Find<platform::TriggerBody>()->simulated =
+                                                      on;
+                                                }},
+                                         Switch{"ObjectActive",
+                                                [](ScreenObject& item, bool on) {
+                                                  item.SetActiveFlag(on);
+                                                }}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(TriggerTest, ADestroyedObjectsContactsEndAtTheEndOfTheFrame) {
   LoadZoneAndItem();
@@ -96,7 +98,7 @@ class Bouncer : public platform::ComponentOf<Bouncer>, public platform::TriggerL
  protected:
   void OnContactEntered(platform::TriggerCollider& other) override {
     ScreenObject& entering = other.object();
-    if (entering.name() == "A") entering.SetActive(false);
+    if (entering.name() == "A") entering.SetActiveFlag(false);
     if (entering.name() == "B") platform::Destroy(entering);
     if (entering.name() == "C") other.SetEnabled(false);
   }
@@ -105,13 +107,13 @@ class Bouncer : public platform::ComponentOf<Bouncer>, public platform::TriggerL
 TEST_F(TriggerTest, ListenersMayDeactivateDisableOrDestroyWhatTheyHear) {
   platform::Scene& scene = LoadScene("Door", [](platform::Scene& s) {
     ScreenObject& door = s.CreateRoot("Door");
-    door.AddComponent<platform::BoxTrigger>().size = {2, 2};
-    door.AddComponent<Bouncer>();
-    door.AddComponent<ContactRecorder>();
+    door.Add<platform::BoxTrigger>().size = {2, 2};
+    door.Add<Bouncer>();
+    door.Add<ContactRecorder>();
     for (const char* name : {"A", "B", "C", "D"}) {
       ScreenObject& guest = s.CreateRoot(name);
-      guest.AddComponent<platform::CircleTrigger>();
-      guest.AddComponent<platform::TriggerBody>();
+      guest.Add<platform::CircleTrigger>();
+      guest.Add<platform::TriggerBody>();
     }
   });
   ScreenObject* door = scene.FindRoot("Door");

@@ -23,23 +23,23 @@ class TriggerPlacementTest : public TriggerTest, public testing::WithParamInterf
 
 /// A box guest of `size` with a body.
 void MovingBox(ScreenObject& guest, Vec2 size = {1, 1}, Vec2 offset = {}) {
-  auto& box = guest.AddComponent<platform::BoxTrigger>();
+  auto& box = guest.Add<platform::BoxTrigger>();
   box.size = size;
   box.offset = offset;
-  guest.AddComponent<platform::TriggerBody>();
+  guest.Add<platform::TriggerBody>();
 }
 
 void MovingCircle(ScreenObject& guest) {
-  guest.AddComponent<platform::CircleTrigger>().radius = 0.5f;
-  guest.AddComponent<platform::TriggerBody>();
+  guest.Add<platform::CircleTrigger>().radius = 0.5f;
+  guest.Add<platform::TriggerBody>();
 }
 
 TEST_P(TriggerPlacementTest, CollidersFollowTheirObjectsWorldPlacement) {
   const Placement& p = GetParam();
   LoadScene("Board", [&p](platform::Scene& s) {
     ScreenObject& zone = s.CreateRoot("Zone");  // 2 × 2 at the origin: x from -1 to 1
-    zone.AddComponent<platform::BoxTrigger>().size = {2, 2};
-    zone.AddComponent<trigger_test::ContactRecorder>();
+    zone.Add<platform::BoxTrigger>().size = {2, 2};
+    zone.Add<trigger_test::ContactRecorder>();
     ScreenObject& holder = s.CreateRoot("Holder");
     holder.transform().SetLocalScale({p.holderScale, p.holderScale, 1});
     ScreenObject& guest = holder.CreateChild("Guest");
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"BoxTurnedACorner",
                   [](ScreenObject& g) {
                     MovingBox(g);
-                    g.transform().SetLocalEulerAngles({0, 0, 45});
+                    g.transform().SetLocalRotationDegrees({0, 0, 45});
                   },
                   {1.6f, 0, 0},
                   1,
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   true},
         Placement{"TwoStaticCollidersNeverTouch",
-                  [](ScreenObject& g) { g.AddComponent<platform::BoxTrigger>(); },
+                  [](ScreenObject& g) { g.Add<platform::BoxTrigger>(); },
                   {0, 0, 0},
                   1,
                   false}),

@@ -41,20 +41,20 @@ class TriggerTest : public testing_support::EngineTest {
   void LoadZoneAndItem() {
     platform::Scene& scene = LoadScene("Table", [](platform::Scene& s) {
       ScreenObject& zone = s.CreateRoot("Zone");
-      zone.AddComponent<platform::BoxTrigger>().size = {2, 2};
-      zone.AddComponent<ContactRecorder>();
+      zone.Add<platform::BoxTrigger>().size = {2, 2};
+      zone.Add<ContactRecorder>();
       ScreenObject& item = s.CreateRoot("Item");
       item.transform().SetPosition({5, 0, 0});
-      item.AddComponent<platform::BoxTrigger>();
-      item.AddComponent<platform::TriggerBody>();
-      item.AddComponent<ContactRecorder>();
+      item.Add<platform::BoxTrigger>();
+      item.Add<platform::TriggerBody>();
+      item.Add<ContactRecorder>();
     });
     zone = scene.FindRoot("Zone");
     item = scene.FindRoot("Item");
   }
 
   static ContactRecorder& Recorder(ScreenObject* object) {
-    return *object->GetComponent<ContactRecorder>();
+    return *object->Find<ContactRecorder>();
   }
   /// What the object heard since the last call.
   static std::vector<std::string> TakeHeard(ScreenObject* object) {

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ class SceneSystemTest : public testing_support::EngineTest {
  protected:
   void Register(const std::string& name) {
     engine.scenes().Register(name, [name](platform::Scene& scene) {
-      scene.CreateRoot(name + "Root").AddComponent<Marker>();
+      scene.CreateRoot(name + "Root").Add<Marker>();
       return platform::Status::Ok();
     });
   }
@@ -27,7 +28,7 @@ TEST_F(SceneSystemTest, ALoadReplacesTheSceneButKeepsSurvivors) {
   engine.scenes().LoadScene("First");
   Frames(1);
   ScreenObject& keeper = engine.scenes().activeScene()->CreateRoot("Keeper");
-  keeper.AddComponent<Marker>();
+  keeper.Add<Marker>();
   engine.scenes().MarkSurvivesLoads(keeper);
   Ref<ScreenObject> firstRoot = engine.scenes().FindObject("FirstRoot");
 
@@ -62,11 +63,25 @@ TEST_F(SceneSystemTest, ASceneThatFailsToBuildLeavesTheCurrentOneRunning) {
   engine.scenes().LoadScene("First");
   Frames(1);
   platform::ScopedLogCapture log;
-  engine.scenes().LoadScene("Broken");
+  auto progress = engine.scenes().LoadSceneAsync("Broken");
   Frames(1);
   EXPECT_EQ(engine.scenes().activeSceneName(), "First");
   EXPECT_NE(engine.scenes().FindObject("FirstRoot"), nullptr);
   EXPECT_TRUE(log.Contains("scenes/Broken.json: bad", platform::LogLevel::Error));
+  EXPECT_FALSE(progress->done);
+  ASSERT_TRUE(progress->failure);
+  EXPECT_NE(progress->failure->find("scenes/Broken.json: bad"), std::string::npos);
+}
+
+TEST_F(SceneSystemTest, AnAsyncLoadReplacedBeforeItsFrameReportsTheLoadThatTookItsPlace) {
+  Register("First");
+  Register("Second");
+  auto progress = engine.scenes().LoadSceneAsync("First");
+  engine.scenes().LoadScene("Second");
+  Frames(1);
+  EXPECT_EQ(engine.scenes().activeSceneName(), "Second");
+  EXPECT_FALSE(progress->done);
+  EXPECT_EQ(progress->failure, "the load of \"Second\" took its place");
 }
 
 TEST_F(SceneSystemTest, LoadedListenersHearEachLoadUntilTheyUnsubscribe) {
@@ -85,5 +100,34 @@ TEST_F(SceneSystemTest, LoadedListenersHearEachLoadUntilTheyUnsubscribe) {
   Frames(1);
   EXPECT_EQ(heard, (std::vector<std::string>{"First:built"}));
 }
+
+struct SkippedCase {
+  std::string name;
+  std::function<void(ScreenObject& first)> makeNotActiveAndEnabled;
+};
+
+class FindComponentTest : public SceneSystemTest,
+                          public testing::WithParamInterface<SkippedCase> {};
+
+TEST_P(FindComponentTest, SkipsAComponentThatIsNotActiveAndEnabled) {
+  platform::Scene& scene = LoadScene("S", [](platform::Scene& s) {
+    s.CreateRoot("First").CreateChild("Child").Add<Marker>();
+    s.CreateRoot("Second").CreateChild("Child").Add<Marker>();
+  });
+  GetParam().makeNotActiveAndEnabled(scene.root(0));
+  Marker* found = engine.scenes().FindComponent<Marker>();
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->object().parent()->name(), "Second");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, FindComponentTest,
+    testing::Values(
+        SkippedCase{"ComponentDisabled",
+                    [](ScreenObject& first) { first.child(0).Find<Marker>()->SetEnabled(false); }},
+        SkippedCase{"ObjectInactive",
+                    [](ScreenObject& first) { first.child(0).SetActiveFlag(false); }},
+        SkippedCase{"ParentInactive", [](ScreenObject& first) { first.SetActiveFlag(false); }}),
+    [](const testing::TestParamInfo<SkippedCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -3,8 +3,8 @@
 
 #include "platform/core/screen_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/clip_area.h"
 #include "platform/ui/polyline.h"
-#include "platform/ui/rect_mask.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_test_support.h"
 #include "platform/view/screen.h"
@@ -20,7 +20,7 @@ using ui_test::Vec2;
 
 class DrawOrderTest : public ui_test::UiTest {};
 
-TEST_F(DrawOrderTest, TheSortingOrderOfTwoCanvasesDecidesWhichIsDrawnOnTopAndHit) {
+TEST_F(DrawOrderTest, TheDrawOrderOfTwoCanvasesDecidesWhichIsDrawnOnTopAndHit) {
   Canvas* popups = nullptr;
   Canvas* screen = nullptr;
   int screenClicks = 0;
@@ -28,13 +28,13 @@ TEST_F(DrawOrderTest, TheSortingOrderOfTwoCanvasesDecidesWhichIsDrawnOnTopAndHit
   LoadScene("S", [&](platform::Scene& scene) {
     ScreenObject& first = AddCanvas(scene, "Popups", 5);
     ScreenObject& second = AddCanvas(scene, "Screen", 1);
-    popups = first.GetComponent<Canvas>();
-    screen = second.GetComponent<Canvas>();
-    AddImage(first, "PopupButton", Box({0, 0}, {300, 300}))
-        .AddComponent<Button>()
-        .onClick.AddCallback([&] { ++popupClicks; });
+    popups = first.Find<Canvas>();
+    screen = second.Find<Canvas>();
+    AddImage(first, "PopupButton", Box({0, 0}, {300, 300})).Add<Button>().onClick.AddCallback([&] {
+      ++popupClicks;
+    });
     AddImage(second, "ScreenButton", Box({0, 0}, {300, 300}))
-        .AddComponent<Button>()
+        .Add<Button>()
         .onClick.AddCallback([&] { ++screenClicks; });
   });
   const Vec2 middle{540, 960};
@@ -43,14 +43,14 @@ TEST_F(DrawOrderTest, TheSortingOrderOfTwoCanvasesDecidesWhichIsDrawnOnTopAndHit
   EXPECT_EQ(popupClicks, 1);
   EXPECT_EQ(screenClicks, 0);
 
-  screen->sortingOrder = 7;  // code changes the order at run time
+  screen->drawOrder = 7;  // code changes the order at run time
   Frames(1);
   EXPECT_EQ(drawn.names(), (std::vector<std::string>{"PopupButton", "ScreenButton"}));
   Tap(middle);
   EXPECT_EQ(popupClicks, 1);
   EXPECT_EQ(screenClicks, 1);
 
-  screen->sortingOrder = popups->sortingOrder;  // equal orders go by tree order
+  screen->drawOrder = popups->drawOrder;  // equal orders go by tree order
   Frames(1);
   EXPECT_EQ(drawn.names(), (std::vector<std::string>{"PopupButton", "ScreenButton"}));
 }
@@ -61,17 +61,17 @@ TEST_F(DrawOrderTest, ANestedCanvasIsALayerOfItsOwnInsideItsParentsOrder) {
     canvas = &AddCanvas(scene);
     ScreenObject& shop = AddRect(*canvas, "Shop", Box({0, 0}, {800, 800}));
     ScreenObject& groceries = AddRect(shop, "GroceriesHolder", Box({0, 0}, {800, 800}));
-    groceries.AddComponent<Canvas>().sortingOrder = 4;
+    groceries.Add<Canvas>().drawOrder = 4;
     AddImage(groceries, "GroceriesPage");
     ScreenObject& appliances = AddRect(shop, "AppliancesHolder", Box({0, 0}, {800, 800}));
-    appliances.AddComponent<Canvas>().sortingOrder = 3;
+    appliances.Add<Canvas>().drawOrder = 3;
     AddImage(appliances, "AppliancesPage");
     AddImage(*canvas, "Background");
   });
   EXPECT_EQ(drawn.names(),
             (std::vector<std::string>{"Background", "AppliancesPage", "GroceriesPage"}));
-  canvas->Find("Shop/AppliancesHolder")->GetComponent<Canvas>()->sortingOrder = 4;
-  canvas->Find("Shop/GroceriesHolder")->GetComponent<Canvas>()->sortingOrder = 3;
+  canvas->Find("Shop/AppliancesHolder")->Find<Canvas>()->drawOrder = 4;
+  canvas->Find("Shop/GroceriesHolder")->Find<Canvas>()->drawOrder = 3;
   Frames(1);
   EXPECT_EQ(drawn.names(),
             (std::vector<std::string>{"Background", "GroceriesPage", "AppliancesPage"}));
@@ -85,9 +85,9 @@ TEST_F(DrawOrderTest, ParentsDrawBeforeChildrenAndHiddenOrDisabledElementsAreNot
     canvas = &AddCanvas(scene);
     ScreenObject& panel = AddImage(*canvas, "Panel");
     AddImage(panel, "Icon");
-    AddImage(*canvas, "Hidden").SetActive(false);
-    AddImage(*canvas, "Disabled").GetComponent<Image>()->SetEnabled(false);
-    scene.CreateRoot("NoCanvas").AddComponent<Image>();
+    AddImage(*canvas, "Hidden").SetActiveFlag(false);
+    AddImage(*canvas, "Disabled").Find<Image>()->SetEnabled(false);
+    scene.CreateRoot("NoCanvas").Add<Image>();
   });
   EXPECT_EQ(drawn.names(), (std::vector<std::string>{"Panel", "Icon"}));
 }
@@ -95,7 +95,7 @@ TEST_F(DrawOrderTest, ParentsDrawBeforeChildrenAndHiddenOrDisabledElementsAreNot
 TEST_F(DrawOrderTest, ElementsBelowAMaskAreClippedToItsScreenRectangle) {
   LoadScene("S", [&](platform::Scene& scene) {
     ScreenObject& viewport = AddImage(AddCanvas(scene), "Viewport", Box({0, 0}, {400, 200}));
-    viewport.AddComponent<platform::RectMask>();
+    viewport.Add<platform::ClipArea>();
     AddImage(viewport, "Row", Box({0, 150}, {400, 100}));
   });
   const auto* viewport = drawn.FindImage("Viewport");
@@ -112,20 +112,20 @@ TEST_F(DrawOrderTest, ElementsHandTheBackendWhatTheyShowInScreenPixels) {
   LoadScene("S", [&](platform::Scene& scene) {
     canvas = &AddCanvas(scene);
     ScreenObject& bar = AddImage(*canvas, "Bar", Box({0, -300}, {600, 60}));
-    Image& image = *bar.GetComponent<Image>();
+    Image& image = *bar.Find<Image>();
     image.sprite = "sprites/bar.svg";
     image.color = {0, 1, 0, 0.5f};
-    image.fillMethod = platform::FillMethod::Radial;
-    image.fillOrigin = 2;
+    image.fillShape = platform::FillShape::Radial;
+    image.fillStart = 2;
     image.SetFillAmount(0.25f);
     ScreenObject& title = AddRect(*canvas, "Title", Box({0, 600}, {900, 120}));
-    platform::Text& text = title.AddComponent<platform::Text>();
+    platform::Text& text = title.Add<platform::Text>();
     text.text = "Earn 3 stars";
     text.fontSize = 60;
     text.alignment = platform::Alignment::UpperLeft;
     ScreenObject& trail = AddRect(*canvas, "Trail", Box({0, 0}, {10, 10}));
-    trail.transform().SetLocalEulerAngles({0, 0, 90});
-    platform::Polyline& line = trail.AddComponent<platform::Polyline>();
+    trail.transform().SetLocalRotationDegrees({0, 0, 90});
+    platform::Polyline& line = trail.Add<platform::Polyline>();
     line.points = {{0, 0}, {300, 0}};
     line.lineWidth = 12;
   });
@@ -135,7 +135,7 @@ TEST_F(DrawOrderTest, ElementsHandTheBackendWhatTheyShowInScreenPixels) {
   EXPECT_EQ(bar->color, (platform::Color{0, 1, 0, 0.5f}));
   EXPECT_FLOAT_EQ(bar->rect.center.y, 640 - 200);
   EXPECT_FLOAT_EQ(bar->rect.size.x, 400);
-  EXPECT_EQ(bar->fill.method, platform::FillMethod::Radial);
+  EXPECT_EQ(bar->fill.method, platform::FillShape::Radial);
   EXPECT_EQ(bar->fill.origin, 2);
   EXPECT_FLOAT_EQ(bar->fill.amount, 0.25f);
 
@@ -146,7 +146,7 @@ TEST_F(DrawOrderTest, ElementsHandTheBackendWhatTheyShowInScreenPixels) {
   EXPECT_EQ(title->alignment, (Vec2{0, 1}));
 
   // The points are edited by code and drawn as they are in that frame.
-  canvas->Find("Trail")->GetComponent<platform::Polyline>()->points[0] = {-150, 0};
+  canvas->Find("Trail")->Find<platform::Polyline>()->points[0] = {-150, 0};
   Frames(1);
   const auto* trail = drawn.FindPolyline("Trail");
   ASSERT_NE(trail, nullptr);
@@ -160,19 +160,19 @@ TEST_F(DrawOrderTest, ElementsHandTheBackendWhatTheyShowInScreenPixels) {
 TEST_F(DrawOrderTest, APressedButtonAndADisabledOneShowTheirLooksOnTheirGraphic) {
   Button* button = nullptr;
   LoadScene("S", [&](platform::Scene& scene) {
-    button = &AddImage(AddCanvas(scene), "Buy", Box({0, 0}, {300, 100})).AddComponent<Button>();
+    button = &AddImage(AddCanvas(scene), "Buy", Box({0, 0}, {300, 100})).Add<Button>();
   });
   const Vec2 middle{540, 960};
-  EXPECT_EQ(drawn.FindImage("Buy")->color, button->normalColor);
+  EXPECT_EQ(drawn.FindImage("Buy")->color, button->idleTint);
   Down(middle);
   Frames(1);
-  EXPECT_EQ(drawn.FindImage("Buy")->color, button->pressedColor);
+  EXPECT_EQ(drawn.FindImage("Buy")->color, button->pressedTint);
   Up(middle);
   Frames(1);
-  EXPECT_EQ(drawn.FindImage("Buy")->color, button->normalColor);
+  EXPECT_EQ(drawn.FindImage("Buy")->color, button->idleTint);
   button->interactable = false;
   Frames(1);
-  EXPECT_EQ(drawn.FindImage("Buy")->color, button->disabledColor);
+  EXPECT_EQ(drawn.FindImage("Buy")->color, button->disabledTint);
 }
 
 }  // namespace

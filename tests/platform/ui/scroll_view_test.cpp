@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/core/screen_object.h"
-#include "platform/layout/linear_layout_group.h"
+#include "platform/layout/line_layout.h"
 #include "platform/ui/button.h"
-#include "platform/ui/rect_mask.h"
+#include "platform/ui/clip_area.h"
 #include "platform/ui/ui_test_support.h"
 
 namespace {
@@ -23,23 +23,23 @@ class ScrollViewTest : public ui_test::UiTest {
   void BuildList(int rows) {
     LoadScene("S", [&](platform::Scene& scene) {
       ScreenObject& view = AddRect(AddCanvas(scene), "Scroll View", Box({0, 0}, {400, 300}));
-      scroll = &view.AddComponent<ScrollView>();
+      scroll = &view.Add<ScrollView>();
       scroll->inertia = false;
       LayoutRectDef stretch;
-      stretch.anchorMin = {0, 0};
-      stretch.anchorMax = {1, 1};
-      stretch.sizeDelta = {0, 0};
+      stretch.lowerLeftAnchor = {0, 0};
+      stretch.upperRightAnchor = {1, 1};
+      stretch.sizeBeyondAnchors = {0, 0};
       ScreenObject& viewport = AddImage(view, "Viewport", stretch);
-      viewport.AddComponent<platform::RectMask>();
+      viewport.Add<platform::ClipArea>();
       LayoutRectDef top;
-      top.anchorMin = top.anchorMax = top.pivot = {0.5f, 1};
-      top.sizeDelta = {400, 0};
+      top.lowerLeftAnchor = top.upperRightAnchor = top.pivot = {0.5f, 1};
+      top.sizeBeyondAnchors = {400, 0};
       content = &AddRect(viewport, "Content", top);
-      content->AddComponent<platform::VerticalLayoutGroup>().fitContentSize = true;
+      content->Add<platform::ColumnLayout>().fitContentSize = true;
       for (int i = 0; i < rows; ++i) {
         const std::string name = "Row" + std::to_string(i);
         AddImage(*content, name, Box({0, 0}, {400, 100}))
-            .AddComponent<platform::Button>()
+            .Add<platform::Button>()
             .onClick.AddCallback([this, name] { clicks.push_back(name); });
       }
     });

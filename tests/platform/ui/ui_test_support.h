@@ -8,7 +8,6 @@
 #include "platform/layout/canvas.h"
 #include "platform/layout/layout_rect.h"
 #include "platform/ui/image.h"
-#include "platform/ui/ui_renderer.h"
 
 namespace ui_test {
 
@@ -21,14 +20,14 @@ using platform::Vec3;
 /// drive the pointer through the input path.
 class UiTest : public testing_support::EngineTest {
  protected:
-  UiTest() { platform::UiRenderer::SetBackend(&drawn); }
-  ~UiTest() override { platform::UiRenderer::SetBackend(nullptr); }
+  UiTest() { engine.AttachDrawBackend(drawn); }
+  ~UiTest() override { engine.DetachDrawBackend(); }
 
   /// A root object with a canvas.
   static ScreenObject& AddCanvas(platform::Scene& scene, const std::string& name = "Canvas",
-                                 int sortingOrder = 0) {
+                                 int drawOrder = 0) {
     ScreenObject& canvas = scene.CreateRoot(name);
-    canvas.AddComponent<platform::Canvas>().sortingOrder = sortingOrder;
+    canvas.Add<platform::Canvas>().drawOrder = drawOrder;
     return canvas;
   }
 
@@ -36,7 +35,7 @@ class UiTest : public testing_support::EngineTest {
   static ScreenObject& AddRect(ScreenObject& parent, const std::string& name,
                                const LayoutRectDef& def = {}) {
     ScreenObject& child = parent.CreateChild(name);
-    child.AddComponent<platform::LayoutRect>().Apply(def);
+    child.Add<platform::LayoutRect>().Apply(def);
     return child;
   }
 
@@ -44,7 +43,7 @@ class UiTest : public testing_support::EngineTest {
   static ScreenObject& AddImage(ScreenObject& parent, const std::string& name,
                                 const LayoutRectDef& def = {}) {
     ScreenObject& child = AddRect(parent, name, def);
-    child.AddComponent<platform::Image>();
+    child.Add<platform::Image>();
     return child;
   }
 
@@ -52,7 +51,7 @@ class UiTest : public testing_support::EngineTest {
   static LayoutRectDef Box(Vec2 at, Vec2 size) {
     LayoutRectDef def;
     def.anchoredPosition = {at.x, at.y, 0};
-    def.sizeDelta = size;
+    def.sizeBeyondAnchors = size;
     return def;
   }
 

@@ -56,7 +56,7 @@ TEST_F(CameraTest, ACameraObjectMovesTheMainView) {
   LoadScene("S", [](platform::Scene& scene) {
     ScreenObject& object = scene.CreateRoot("Main Camera");
     object.transform().SetLocalPosition({3, -2, -10});
-    object.AddComponent<Camera>().viewHeight = 20;
+    object.Add<Camera>().viewHeight = 20;
   });
   const CameraView view = Camera::Main();
   ExpectNear(view.ScreenToWorld({540, 960, 10}), {3, -2, 0});

@@ -40,7 +40,7 @@ class DialogTest : public HomeScreenTest, public ::testing::WithParamInterface<D
   std::string Yes() const { return GetParam().paths.button(contract::kButtonYes); }
   std::string No() const { return GetParam().paths.button(contract::kButtonNo); }
   platform::GameEvent& ClickOf(const std::string& path) {
-    return At(path).GetComponent<platform::Button>()->onClick;
+    return At(path).Find<platform::Button>()->onClick;
   }
   // Listeners an earlier caller left on both buttons.
   void LeaveEarlierListeners() {

@@ -17,8 +17,8 @@ class ActivityProbe : public platform::ComponentOf<ActivityProbe> {
   int disables = 0;
 
  protected:
-  void OnEnable() override { ++enables; }
-  void OnDisable() override { ++disables; }
+  void OnActivated() override { ++enables; }
+  void OnDeactivated() override { ++disables; }
 };
 
 // A canvas with the screen manager and two full-screen menus that open with the popup
@@ -31,10 +31,10 @@ class MenusTest : public testing_support::EngineTest {
     ASSERT_TRUE(errors.empty()) << errors.ToString();
     platform::Scene& scene = LoadScene("Menus", [&](platform::Scene& s) {
       ScreenObject& canvas = s.CreateRoot("Canvas");
-      canvas.AddComponent<platform::LayoutRect>();
+      canvas.Add<platform::LayoutRect>();
       for (const char* name : {"Kitchen", "Shop"}) AddMenu(canvas, name, panel);
       ScreenObject& hint = canvas.CreateChild("Hint");
-      canvas.AddComponent<MenuManager>().disabledObjects = {&hint, nullptr};
+      canvas.Add<MenuManager>().disabledObjects = {&hint, nullptr};
     });
     canvas_ = scene.FindRoot("Canvas");
   }
@@ -42,21 +42,21 @@ class MenusTest : public testing_support::EngineTest {
   static void AddMenu(ScreenObject& canvas, const char* name,
                       std::shared_ptr<const platform::ControllerDefinition> panel) {
     ScreenObject& menu = canvas.CreateChild(name);
-    menu.SetActive(false);
+    menu.SetActiveFlag(false);
     platform::LayoutRectDef stretched;
-    stretched.anchorMin = {0, 0};
-    stretched.anchorMax = {1, 1};
-    stretched.sizeDelta = {-80, -80};
-    menu.AddComponent<platform::LayoutRect>().Apply(stretched);
-    menu.AddComponent<platform::AnimationController>().definition = std::move(panel);
-    menu.AddComponent<Menu>();
-    menu.AddComponent<ActivityProbe>();
+    stretched.lowerLeftAnchor = {0, 0};
+    stretched.upperRightAnchor = {1, 1};
+    stretched.sizeBeyondAnchors = {-80, -80};
+    menu.Add<platform::LayoutRect>().Apply(stretched);
+    menu.Add<platform::AnimationController>().definition = std::move(panel);
+    menu.Add<Menu>();
+    menu.Add<ActivityProbe>();
   }
 
   ScreenObject& At(const char* name) { return *canvas_->Find(name); }
-  Menu& MenuOf(const char* name) { return *At(name).GetComponent<Menu>(); }
-  ActivityProbe& ProbeOf(const char* name) { return *At(name).GetComponent<ActivityProbe>(); }
-  MenuManager& manager() { return *canvas_->GetComponent<MenuManager>(); }
+  Menu& MenuOf(const char* name) { return *At(name).Find<Menu>(); }
+  ActivityProbe& ProbeOf(const char* name) { return *At(name).Find<ActivityProbe>(); }
+  MenuManager& manager() { return *canvas_->Find<MenuManager>(); }
 
  private:
   ScreenObject* canvas_ = nullptr;
@@ -64,10 +64,10 @@ class MenusTest : public testing_support::EngineTest {
 
 TEST_F(MenusTest, AMenuCoversItsParentAndOpensThroughItsController) {
   const auto* rect = platform::LayoutRect::Of(At("Kitchen"));
-  EXPECT_EQ(rect->offsetMin(), platform::Vec2(0, 0));
-  EXPECT_EQ(rect->offsetMax(), platform::Vec2(0, 0));
+  EXPECT_EQ(rect->lowerLeftOffset(), platform::Vec2(0, 0));
+  EXPECT_EQ(rect->upperRightOffset(), platform::Vec2(0, 0));
   Menu& kitchen = MenuOf("Kitchen");
-  ASSERT_EQ(kitchen._animtor.get(), At("Kitchen").GetComponent<platform::AnimationController>());
+  ASSERT_EQ(kitchen._animtor.get(), At("Kitchen").Find<platform::AnimationController>());
   EXPECT_FALSE(kitchen.IsOpen());
   kitchen.SetIsOpen(true);
   EXPECT_TRUE(kitchen._animtor->BoolParameter("IsOpen"));
@@ -76,7 +76,7 @@ TEST_F(MenusTest, AMenuCoversItsParentAndOpensThroughItsController) {
 
 TEST_F(MenusTest, ShowMenuWithoutACurrentMenuOnlyOpensTheNewOne) {
   manager().ShowMenu(&At("Kitchen"));
-  EXPECT_TRUE(At("Kitchen").activeSelf());
+  EXPECT_TRUE(At("Kitchen").activeFlag());
   EXPECT_TRUE(MenuOf("Kitchen").IsOpen());
   EXPECT_EQ(manager().currentMenu.get(), &MenuOf("Kitchen"));
   EXPECT_EQ(ProbeOf("Shop").enables + ProbeOf("Shop").disables, 0);
@@ -88,7 +88,7 @@ TEST_F(MenusTest, ShowMenuOnTheCurrentMenuDeactivatesItAndOpensItAgainInTheSameC
   manager().ShowMenu(&At("Kitchen"));
   EXPECT_EQ(ProbeOf("Kitchen").disables, 1);
   EXPECT_EQ(ProbeOf("Kitchen").enables, 2);
-  EXPECT_TRUE(At("Kitchen").activeSelf());
+  EXPECT_TRUE(At("Kitchen").activeFlag());
   EXPECT_TRUE(MenuOf("Kitchen").IsOpen());
   EXPECT_EQ(manager().currentMenu.get(), &MenuOf("Kitchen"));
 }
@@ -96,7 +96,7 @@ TEST_F(MenusTest, ShowMenuOnTheCurrentMenuDeactivatesItAndOpensItAgainInTheSameC
 TEST_F(MenusTest, ShowMenuClosesTheCurrentMenuAtOnce) {
   manager().ShowMenu(&At("Kitchen"));
   manager().ShowMenu(&At("Shop"));
-  EXPECT_FALSE(At("Kitchen").activeSelf());
+  EXPECT_FALSE(At("Kitchen").activeFlag());
   EXPECT_FALSE(MenuOf("Kitchen").IsOpen());
   EXPECT_TRUE(MenuOf("Shop").IsOpen());
   EXPECT_EQ(manager().currentMenu.get(), &MenuOf("Shop"));
@@ -106,24 +106,24 @@ TEST_F(MenusTest, CloseMenuClosesAtOnceAndKeepsTheCurrentMenuRecorded) {
   manager().ShowMenu(&At("Kitchen"));
   manager().CloseMenu(&At("Kitchen"));
   manager().CloseMenu(nullptr);
-  EXPECT_FALSE(At("Kitchen").activeSelf());
+  EXPECT_FALSE(At("Kitchen").activeFlag());
   EXPECT_FALSE(MenuOf("Kitchen").IsOpen());
   EXPECT_EQ(manager().currentMenu.get(), &MenuOf("Kitchen"));
 }
 
 TEST_F(MenusTest, TheManagerHidesItsDisabledObjectsWhenItStarts) {
-  EXPECT_FALSE(At("Hint").activeSelf());
+  EXPECT_FALSE(At("Hint").activeFlag());
 }
 
 TEST_F(MenusTest, EnableAndDisableObjectIgnoreAMissingObjectAndDisableLogs) {
   platform::ScopedLogCapture log;
   manager().EnableObject(&At("Hint"));
-  EXPECT_TRUE(At("Hint").activeSelf());
+  EXPECT_TRUE(At("Hint").activeFlag());
   manager().DisableObject(nullptr);
   EXPECT_TRUE(log.Contains("Disable Object"));
   manager().DisableObject(&At("Hint"));
   manager().EnableObject(nullptr);
-  EXPECT_FALSE(At("Hint").activeSelf());
+  EXPECT_FALSE(At("Hint").activeFlag());
 }
 
 TEST_F(MenusTest, AMenuDeactivatesItselfOrAnActiveObjectFoundByName) {
@@ -131,9 +131,9 @@ TEST_F(MenusTest, AMenuDeactivatesItselfOrAnActiveObjectFoundByName) {
   manager().ShowMenu(&At("Kitchen"));
   MenuOf("Kitchen").DisableObject("Hint");
   MenuOf("Kitchen").DisableObject("Nowhere");
-  EXPECT_FALSE(At("Hint").activeSelf());
+  EXPECT_FALSE(At("Hint").activeFlag());
   MenuOf("Kitchen").ResetObject();
-  EXPECT_FALSE(At("Kitchen").activeSelf());
+  EXPECT_FALSE(At("Kitchen").activeFlag());
 }
 
 }  // namespace

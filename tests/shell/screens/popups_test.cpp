@@ -1,8 +1,31 @@
+#include <algorithm>
+
+#include "platform/layout/layout_rect.h"
 #include "screen_test_support.h"
 
 namespace {
 
 using namespace screen_test;
+
+// An object's layout rectangle in world space.
+struct Box {
+  float left, bottom, right, top;
+};
+
+Box WorldBox(const ScreenObject& object) {
+  const auto corners = platform::LayoutRect::Of(object)->WorldCorners();
+  return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
+bool Inside(const Box& inner, const Box& outer) {
+  constexpr float kSlack = 1e-4f;
+  return inner.left >= outer.left - kSlack && inner.right <= outer.right + kSlack &&
+         inner.bottom >= outer.bottom - kSlack && inner.top <= outer.top + kSlack;
+}
+
+bool Apart(const Box& a, const Box& b) {
+  return a.right <= b.left || b.right <= a.left || a.top <= b.bottom || b.top <= a.bottom;
+}
 
 class PopUpTest : public HomeScreenTest {};
 
@@ -44,5 +67,25 @@ TEST_F(PopUpTest, ReopeningOnePopUpLeavesTheHideOfAnotherWaiting) {
   EXPECT_FALSE(Active(kMessage));
   EXPECT_TRUE(Active(kDialog));
 }
+
+// Open over the home screen, a popup covers the title banner whole with its ribbon and leaves
+// the play button whole below its panel: nothing shows cut in half under the dimmed backdrop.
+class PopUpLayoutTest : public HomeScreenTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(PopUpLayoutTest, CoversTheTitleWholeAndLeavesPlayWhole) {
+  manager().ShowPopUpMenu(&At(GetParam()));
+  RunFor(0.5);
+  const std::string body = GetParam() + "/AnimationHolder/Body";
+  EXPECT_TRUE(Inside(WorldBox(At("TitleBanner")), WorldBox(At(body + "/HeaderHolder"))));
+  EXPECT_TRUE(Apart(WorldBox(At("PlayButton")), WorldBox(At(body))));
+}
+
+INSTANTIATE_TEST_SUITE_P(PopUps, PopUpLayoutTest,
+                         ::testing::Values(kMessage, kDialog,
+                                           std::string(contract::kPopUpDialogNoCoins.root),
+                                           std::string("SettingsPanel")),
+                         [](const auto& info) {
+                           return info.param.substr(info.param.rfind('/') + 1);
+                         });
 
 }  // namespace

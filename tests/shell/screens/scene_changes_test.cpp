@@ -9,6 +9,7 @@ namespace {
 using namespace screen_test;
 
 constexpr const char* kRestaurant = "GroceriesAndRestaurant";
+constexpr const char* kCellar = "Cellar";
 constexpr double kFrame = 1.0 / 60.0;
 
 // The home screen with a stand-in restaurant scene, and the time of every load.
@@ -36,10 +37,27 @@ class SceneChangeTest : public HomeScreenTest {
   }
 
   std::string StateOf(const std::string& path) {
-    return At(path).GetComponent<platform::AnimationController>()->stateName();
+    return At(path).Find<platform::AnimationController>()->stateName();
+  }
+
+  int LinesWith(std::string_view text) const {
+    int count = 0;
+    for (const platform::LogLine& line : log.lines()) {
+      if (line.message.find(text) != std::string::npos) ++count;
+    }
+    return count;
+  }
+
+  // A scene that is there but fails to build, as one with a broken content file does.
+  void RegisterBroken(const std::string& name) {
+    engine.scenes().Register(name, [this, name](platform::Scene&) {
+      ++brokenBuilds;
+      return platform::Status::Error("scenes/" + name + ".json: broken");
+    });
   }
 
   std::optional<double> restaurantLoadedAt;
+  int brokenBuilds = 0;
 };
 
 // Every way to leave with the transition: the home screen's play button and each form.
@@ -110,6 +128,49 @@ TEST_F(SceneChangeTest, ATransitionLoadOfAnUnknownSceneIsTheSceneSystemsFailureA
   EXPECT_EQ(StateOf("Transition"), "Covering");
 }
 
+using TransitionForm = void (MenuManager::*)(const std::string&);
+
+class FailedTransitionLoadTest : public SceneChangeTest,
+                                 public ::testing::WithParamInterface<TransitionForm> {};
+
+TEST_P(FailedTransitionLoadTest, ASceneThatFailsToBuildTakesTheCoverAwayAndIsLogged) {
+  RegisterBroken(kCellar);
+  (manager().*GetParam())(kCellar);
+  RunFor(MenuManager::kTransitionTime + 3 * kFrame);
+  EXPECT_EQ(brokenBuilds, 1);
+  EXPECT_EQ(engine.scenes().activeSceneName(), "HomeScene");
+  EXPECT_FALSE(Active("Transition"));
+  EXPECT_TRUE(log.Contains(
+      "Transition taken away: scene \"Cellar\" failed to load: scenes/Cellar.json: broken"));
+  Tap("PlayButton");
+  EXPECT_TRUE(Active("Transition"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, FailedTransitionLoadTest,
+    ::testing::Values(&MenuManager::LoadSceneWithComingTransition,
+                      &MenuManager::LoadSceneWithComingTransitionAndInterstitial),
+    [](const auto& info) { return info.index == 0 ? "plain" : "with_interstitial"; });
+
+// Play pressed again while the cover slides in, or any other transition load asked for then,
+// must not load (or ask for an interstitial) a second time.
+TEST_F(SceneChangeTest, TransitionLoadsAskedForWhileOneIsUnderWayAreIgnored) {
+  RegisterBroken(kRestaurant);
+  Tap("PlayButton");
+  Tap("PlayButton");
+  MenuManager& m = manager();
+  m.StartRoutine(m.LoadSceneWithComingTransitionAndInterstitialC(kCellar));
+  RunFor(MenuManager::kTransitionTime + 3 * kFrame);
+  EXPECT_EQ(brokenBuilds, 1);
+  EXPECT_EQ(LinesWith("the load of GroceriesAndRestaurant is under way"), 2);
+  EXPECT_FALSE(LoggedAt("HandleAdOpened"));
+  EXPECT_FALSE(Active("Transition"));
+
+  Tap("PlayButton");
+  RunFor(MenuManager::kTransitionTime + 3 * kFrame);
+  EXPECT_EQ(brokenBuilds, 2);
+}
+
 struct PlainLoad {
   const char* name;
   void (MenuManager::*load)(const std::string&);
@@ -152,10 +213,10 @@ TEST_F(SceneChangeTest, TheLoadingOverlayArrives) {
 }
 
 TEST_F(SceneChangeTest, TheBlackTransitionShowsWithoutChangingWhetherItIsActive) {
-  At("TransitionBlack").SetActive(false);
+  At("TransitionBlack").SetActiveFlag(false);
   manager().BlackTransition();
-  EXPECT_FALSE(At("TransitionBlack").activeSelf());
-  At("TransitionBlack").SetActive(true);
+  EXPECT_FALSE(At("TransitionBlack").activeFlag());
+  At("TransitionBlack").SetActiveFlag(true);
   Frames(1);
   EXPECT_EQ(StateOf("TransitionBlack"), "Covering");
 }

@@ -3,24 +3,29 @@
 #include <stdexcept>
 
 #include "platform/ads/ad_simulation.h"
+#include "platform/audio/audio_service.h"
+#include "platform/audio/silent_audio_output.h"
 #include "platform/content/scene_file.h"
 #include "platform/input/pointer_input.h"
 #include "platform/input/tap_point.h"
 #include "platform/ui/text.h"
-#include "platform/ui/ui_renderer.h"
 #include "shell/splash_scene.h"
 
 namespace screen_test {
 
+std::vector<std::string> PlayingClips() {
+  auto& output =
+      dynamic_cast<platform::SilentAudioOutput&>(platform::AudioService::Current().output());
+  std::vector<std::string> clips;
+  for (const auto& voice : output.PlayingVoices()) clips.push_back(voice.clip);
+  return clips;
+}
+
 HomeScreenTest::HomeScreenTest() {
-  platform::UiRenderer::SetBackend(&drawn_);
+  engine.AttachDrawBackend(drawn_);
   platform::RegisterSceneFiles(engine.scenes());
   engine.scenes().LoadScene("SplashScreen");
   RunFor(bistro::SplashScene::kSplashPause + 0.1);
-}
-
-HomeScreenTest::~HomeScreenTest() {
-  platform::UiRenderer::SetBackend(nullptr);
 }
 
 ScreenObject& HomeScreenTest::At(const std::string& path) {
@@ -32,7 +37,7 @@ ScreenObject& HomeScreenTest::At(const std::string& path) {
 }
 
 MenuManager& HomeScreenTest::manager() {
-  MenuManager* found = At("").GetComponent<MenuManager>();
+  MenuManager* found = At("").Find<MenuManager>();
   if (!found) throw std::logic_error("the home screen has no screen manager");
   return *found;
 }
@@ -45,12 +50,12 @@ void HomeScreenTest::Tap(const std::string& path) {
 }
 
 bool HomeScreenTest::IsOpen(const std::string& popUpPath) {
-  const auto* menu = At(popUpPath).GetComponent<bistro::Menu>();
+  const auto* menu = At(popUpPath).Find<bistro::Menu>();
   return menu && menu->IsOpen();
 }
 
 std::string HomeScreenTest::TextAt(const std::string& path) {
-  const auto* text = At(path).GetComponent<platform::Text>();
+  const auto* text = At(path).Find<platform::Text>();
   if (!text) throw std::logic_error("no text at Canvas/" + path);
   return text->text;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine_fixture.h"
 #include "platform/core/screen_object.h"
@@ -22,19 +23,23 @@ inline const std::string kYes = contract::kPopUpDialog.button(contract::kButtonY
 inline const std::string kNo = contract::kPopUpDialog.button(contract::kButtonNo);
 inline const std::string kCoinsVideoButton = "TopBar/CoinsVideoButton";
 
+/// The clips the run's silent audio output is playing, muted ones too.
+std::vector<std::string> PlayingClips();
+
 /// A run that starts as the game does: the first scene with the sound and ads managers, then
 /// the home screen after the splash, from the real content. Taps go through the pointer path;
 /// every log line is kept.
 class HomeScreenTest : public testing_support::EngineTest {
  protected:
   HomeScreenTest();
-  ~HomeScreenTest() override;
 
   /// The object at a path below the home screen's "Canvas"; a test failure when missing.
   ScreenObject& At(const std::string& path);
   MenuManager& manager();
   /// Presses and releases at the object's centre, then runs the frame that delivers it.
   void Tap(const std::string& path);
+  /// Whether the latest frame drew an image of the object of that name.
+  bool Drawn(const std::string& name) const { return drawn_.FindImage(name) != nullptr; }
 
   bool Active(const std::string& path) { return At(path).activeInTree(); }
   bool IsOpen(const std::string& popUpPath);

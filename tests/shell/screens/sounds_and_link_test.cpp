@@ -2,8 +2,6 @@
 #include <vector>
 
 #include "ads/ads_manager.h"
-#include "platform/audio/audio_service.h"
-#include "platform/audio/silent_audio_output.h"
 #include "platform/content/component_registry.h"
 #include "platform/device/url_check.h"
 #include "platform/device/url_opener.h"
@@ -12,14 +10,6 @@
 namespace {
 
 using namespace screen_test;
-
-std::vector<std::string> PlayingClips() {
-  auto& output =
-      dynamic_cast<platform::SilentAudioOutput&>(platform::AudioService::Current().output());
-  std::vector<std::string> clips;
-  for (const auto& voice : output.PlayingVoices()) clips.push_back(voice.clip);
-  return clips;
-}
 
 // Calls the operation as an authored button does.
 void CallOperation(MenuManager& manager, const std::string& operation,
@@ -88,9 +78,9 @@ TEST_F(PrivacyLinkTest, AnAddressThatIsNotAWebPageIsRefusedAndLogged) {
 class BareManagerTest : public testing_support::EngineTest {};
 
 TEST_F(BareManagerTest, EveryOperationSkipsWhatIsMissing) {
-  platform::Scene& scene = LoadScene(
-      "Bare", [](platform::Scene& s) { s.CreateRoot("Canvas").AddComponent<MenuManager>(); });
-  MenuManager& manager = *scene.root(0).GetComponent<MenuManager>();
+  platform::Scene& scene =
+      LoadScene("Bare", [](platform::Scene& s) { s.CreateRoot("Canvas").Add<MenuManager>(); });
+  MenuManager& manager = *scene.root(0).Find<MenuManager>();
   for (const auto& operation : platform::ComponentRegistry::Get().Find("MenuManager")->operations) {
     platform::OperationArg argument;
     if (operation.argument == platform::ArgKind::String) argument = std::string("Attic");

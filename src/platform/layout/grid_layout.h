@@ -4,21 +4,22 @@
 
 namespace platform {
 
-/// How a grid chooses its number of columns.
-enum class GridConstraint {
+/// How a grid chooses its number of columns. Content writes "columns": N or "rows": N; a grid
+/// with neither is flexible.
+enum class GridCountRule {
   Flexible,          // as many columns as fit the inner width
-  FixedColumnCount,  // constraintCount columns
-  FixedRowCount,     // constraintCount rows; the grid grows to the right
+  FixedColumnCount,  // fixedCount columns
+  FixedRowCount,     // fixedCount rows; the grid grows to the right
 };
 
 /// Children in equal cells, filled row by row from the upper left. Sets each child's size to
 /// the cell size.
-class GridLayoutGroup : public ComponentOf<GridLayoutGroup, LayoutGroup> {
+class GridLayout : public ComponentOf<GridLayout, LayoutGroup> {
  public:
   Vec2 cellSize{100, 100};
   Vec2 spacing;
-  GridConstraint constraint = GridConstraint::Flexible;
-  int constraintCount = 2;
+  GridCountRule countRule = GridCountRule::Flexible;
+  int fixedCount = 2;
 
  protected:
   void FitToChildren() override;

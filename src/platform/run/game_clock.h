@@ -18,6 +18,8 @@ class GameClock {
   double fixedTime() const { return fixedTime_; }
   /// Frames begun since the run began; the first frame is 1.
   long frameCount() const { return frameCount_; }
+  /// Fixed steps begun since the run began; inside a fixed step, its number (the first is 1).
+  long fixedStepCount() const { return fixedStepCount_; }
 
   /// Engine use: starts a frame and advances the time by its step, so every step of a frame
   /// sees the same time. The first frame of a run has nothing before it and advances by 0.
@@ -35,6 +37,7 @@ class GameClock {
     while (accumulator_ + 1e-9 >= kFixedStep) {
       accumulator_ -= kFixedStep;
       fixedTime_ += kFixedStep;
+      ++fixedStepCount_;
       onFixedStep();
     }
   }
@@ -47,6 +50,7 @@ class GameClock {
   float unscaledFrameStep_ = 0;
   float timeScale_ = 1;
   long frameCount_ = 0;
+  long fixedStepCount_ = 0;
 };
 
 }  // namespace platform

@@ -1,42 +1,34 @@
-#include "platform/layout/linear_layout_group.h"
+#include "platform/layout/line_layout.h"
 
 #include "platform/content/component_type.h"
 #include "platform/core/screen_object.h"
 #include "platform/layout/alignment_names.h"
+#include "platform/layout/layout_fields.h"
 #include "platform/layout/layout_rect.h"
 
 namespace platform {
 
 template <class Group>
-void DescribeLinearGroup(ComponentDescription<Group>& type) {
-  type.template Property<std::vector<float>>(
-          "padding",
-          [](Group& g, const std::vector<float>& p) {
-            g.padding = {p.size() > 0 ? p[0] : 0, p.size() > 1 ? p[1] : 0, p.size() > 2 ? p[2] : 0,
-                         p.size() > 3 ? p[3] : 0};
-          })
-      .Field("childAlignment", &Group::childAlignment, AlignmentNames())
+void DescribeLineLayout(ComponentDescription<Group>& type) {
+  type.Field("padding", &Group::padding)
+      .Field("alignment", &Group::alignment, AlignmentNames())
       .Field("fitContentSize", &Group::fitContentSize)
       .Field("spacing", &Group::spacing)
       .Field("stretchAcross", &Group::stretchAcross);
 }
 
-const ComponentType<VerticalLayoutGroup> kVerticalLayoutGroupType("VerticalLayoutGroup",
-                                                                  [](auto& type) {
-                                                                    DescribeLinearGroup(type);
-                                                                  });
-const ComponentType<HorizontalLayoutGroup> kHorizontalLayoutGroupType("HorizontalLayoutGroup",
-                                                                      [](auto& type) {
-                                                                        DescribeLinearGroup(type);
-                                                                      });
+const ComponentType<ColumnLayout> kColumnLayoutType("ColumnLayout",
+                                                    [](auto& type) { DescribeLineLayout(type); });
+const ComponentType<RowLayout> kRowLayoutType("RowLayout",
+                                              [](auto& type) { DescribeLineLayout(type); });
 
-Vec2 LinearLayoutGroup::ChildSize(const LayoutRect& child, const Rect& inner) const {
+Vec2 LineLayout::ChildSize(const LayoutRect& child, const Rect& inner) const {
   Vec2 size = child.size();
   if (stretchAcross) (isVertical() ? size.x : size.y) = isVertical() ? inner.width : inner.height;
   return size;
 }
 
-float LinearLayoutGroup::ChildrenLength(const Rect& inner) const {
+float LineLayout::ChildrenLength(const Rect& inner) const {
   const auto children = LaidOutChildren();
   float length = 0;
   for (const LayoutRect* child : children) {
@@ -47,7 +39,7 @@ float LinearLayoutGroup::ChildrenLength(const Rect& inner) const {
   return length;
 }
 
-void LinearLayoutGroup::FitToChildren() {
+void LineLayout::FitToChildren() {
   LayoutRect* own = LayoutRect::Of(object());
   if (!own) return;
   const float length = ChildrenLength(InnerRect());
@@ -59,9 +51,9 @@ void LinearLayoutGroup::FitToChildren() {
   }
 }
 
-void LinearLayoutGroup::PlaceChildren() {
+void LineLayout::PlaceChildren() {
   const Rect inner = InnerRect();
-  const Vec2 align = AlignmentFractions(childAlignment);
+  const Vec2 align = AlignmentFractions(alignment);
   const float free = (isVertical() ? inner.height : inner.width) - ChildrenLength(inner);
   // The cursor runs down from the top (vertical) or right from the left (horizontal).
   float cursor = isVertical() ? inner.max().y - free * (1 - align.y) : inner.x + free * align.x;

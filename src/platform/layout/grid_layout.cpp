@@ -1,4 +1,4 @@
-#include "platform/layout/grid_layout_group.h"
+#include "platform/layout/grid_layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,20 +6,26 @@
 #include "platform/content/component_type.h"
 #include "platform/core/screen_object.h"
 #include "platform/layout/alignment_names.h"
+#include "platform/layout/layout_fields.h"
 #include "platform/layout/layout_rect.h"
 
 namespace platform {
 
-const ComponentType<GridLayoutGroup> kGridLayoutGroupType("GridLayoutGroup", [](auto& type) {
-  type.Field("cellSize", &GridLayoutGroup::cellSize)
-      .Field("spacing", &GridLayoutGroup::spacing)
-      .Field("childAlignment", &GridLayoutGroup::childAlignment, AlignmentNames())
-      .Field("fitContentSize", &GridLayoutGroup::fitContentSize)
-      .Field("constraint", &GridLayoutGroup::constraint,
-             {{"flexible", GridConstraint::Flexible},
-              {"columns", GridConstraint::FixedColumnCount},
-              {"rows", GridConstraint::FixedRowCount}})
-      .Field("constraintCount", &GridLayoutGroup::constraintCount);
+const ComponentType<GridLayout> kGridLayoutType("GridLayout", [](auto& type) {
+  type.Field("padding", &GridLayout::padding)
+      .Field("cellSize", &GridLayout::cellSize)
+      .Field("spacing", &GridLayout::spacing)
+      .Field("alignment", &GridLayout::alignment, AlignmentNames())
+      .Field("fitContentSize", &GridLayout::fitContentSize)
+      .template Property<int>("columns",
+                              [](GridLayout& g, int count) {
+                                g.countRule = GridCountRule::FixedColumnCount;
+                                g.fixedCount = count;
+                              })
+      .template Property<int>("rows", [](GridLayout& g, int count) {
+        g.countRule = GridCountRule::FixedRowCount;
+        g.fixedCount = count;
+      });
 });
 namespace {
 
@@ -29,14 +35,14 @@ int CeilDiv(int a, int b) {
 
 }  // namespace
 
-int GridLayoutGroup::Columns(int childCount, const Rect& inner) const {
-  const int count = std::max(constraintCount, 1);
-  switch (constraint) {
-    case GridConstraint::FixedColumnCount:
+int GridLayout::Columns(int childCount, const Rect& inner) const {
+  const int count = std::max(fixedCount, 1);
+  switch (countRule) {
+    case GridCountRule::FixedColumnCount:
       return count;
-    case GridConstraint::FixedRowCount:
+    case GridCountRule::FixedRowCount:
       return std::max(CeilDiv(childCount, count), 1);
-    case GridConstraint::Flexible:
+    case GridCountRule::Flexible:
       break;
   }
   const float step = cellSize.x + spacing.x;
@@ -45,7 +51,7 @@ int GridLayoutGroup::Columns(int childCount, const Rect& inner) const {
   return std::max(static_cast<int>(std::floor((inner.width + spacing.x + 0.001f) / step)), 1);
 }
 
-Vec2 GridLayoutGroup::BlockSize(int childCount, const Rect& inner) const {
+Vec2 GridLayout::BlockSize(int childCount, const Rect& inner) const {
   if (childCount == 0) return {};
   const int columns = std::min(Columns(childCount, inner), childCount);
   const int rows = CeilDiv(childCount, columns);
@@ -53,26 +59,26 @@ Vec2 GridLayoutGroup::BlockSize(int childCount, const Rect& inner) const {
           rows * cellSize.y + (rows - 1) * spacing.y};
 }
 
-void GridLayoutGroup::FitToChildren() {
+void GridLayout::FitToChildren() {
   LayoutRect* own = LayoutRect::Of(object());
   if (!own) return;
   const Vec2 block = BlockSize(static_cast<int>(LaidOutChildren().size()), InnerRect());
   const Vec2 size = own->size();
-  if (constraint == GridConstraint::FixedRowCount) {
+  if (countRule == GridCountRule::FixedRowCount) {
     own->SetSize({block.x + padding.left + padding.right, size.y});
   } else {
     own->SetSize({size.x, block.y + padding.top + padding.bottom});
   }
 }
 
-void GridLayoutGroup::PlaceChildren() {
+void GridLayout::PlaceChildren() {
   const auto children = LaidOutChildren();
   const int count = static_cast<int>(children.size());
   if (count == 0) return;
   const Rect inner = InnerRect();
   const int columns = Columns(count, inner);
   const Vec2 block = BlockSize(count, inner);
-  const Vec2 align = AlignmentFractions(childAlignment);
+  const Vec2 align = AlignmentFractions(alignment);
   const Vec2 origin{inner.x + (inner.width - block.x) * align.x,
                     inner.max().y - (inner.height - block.y) * (1 - align.y)};
   for (int i = 0; i < count; ++i) {

@@ -1,4 +1,4 @@
-#include "platform/ui/rect_mask.h"
+#include "platform/ui/clip_area.h"
 
 #include <algorithm>
 
@@ -9,9 +9,9 @@
 
 namespace platform {
 
-const ComponentType<RectMask> kRectMaskType("RectMask");
+const ComponentType<ClipArea> kClipAreaType("ClipArea");
 
-std::optional<Rect> RectMask::ScreenClip() const {
+std::optional<Rect> ClipArea::ScreenClip() const {
   const LayoutRect* rect = LayoutRect::Of(object());
   if (!rect) return std::nullopt;
   const CameraView camera = Camera::Main();

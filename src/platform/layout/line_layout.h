@@ -6,7 +6,7 @@ namespace platform {
 
 /// Children one after another, each keeping its own size, `spacing` apart: top to bottom in a
 /// vertical list, left to right in a horizontal one.
-class LinearLayoutGroup : public LayoutGroup {
+class LineLayout : public LayoutGroup {
  public:
   float spacing = 0;
   /// Children take the group's inner size across the list (the width of a vertical list, the
@@ -25,13 +25,13 @@ class LinearLayoutGroup : public LayoutGroup {
 };
 
 /// A list that grows downwards: rows of a menu, a shop, an end screen.
-class VerticalLayoutGroup : public ComponentOf<VerticalLayoutGroup, LinearLayoutGroup> {
+class ColumnLayout : public ComponentOf<ColumnLayout, LineLayout> {
  protected:
   bool isVertical() const override { return true; }
 };
 
 /// A list that grows to the right.
-class HorizontalLayoutGroup : public ComponentOf<HorizontalLayoutGroup, LinearLayoutGroup> {
+class RowLayout : public ComponentOf<RowLayout, LineLayout> {
  protected:
   bool isVertical() const override { return false; }
 };

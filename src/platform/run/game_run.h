@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/ref.h"
+#include "platform/core/routine_scheduler.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/run/game_clock.h"
+#include "platform/scenes/scene_system.h"
+
+namespace platform {
+
+class GameRun;
+
+/// Something that lives as long as one run and is made on first use (the trigger world, the
+/// audio service). Derive from it and take `GameRun&` in the constructor.
+class RunService {
+ public:
+  virtual ~RunService() = default;
+};
+
+/// The state of one run of the game that every part of the engine shares: the clock, the
+/// scenes, the routines, the preference store, the services and the destroys waiting for the
+/// end of the frame. It is the base of the Engine, which adds the frame; the engine's parts
+/// (layout, UI, input, triggers, animation, audio) reach the run through GameRun::Current() and
+/// never need the Engine, so the engine can call each of them as a stage of its frame. Exactly
+/// one run exists at a time; starting it resets all process-wide state.
+class GameRun {
+ public:
+  GameRun(const GameRun&) = delete;
+  GameRun& operator=(const GameRun&) = delete;
+
+  /// The running game. Calling it with no run alive is a programming error.
+  static GameRun& Current();
+  static bool Exists();
+
+  GameClock& clock() { return clock_; }
+  SceneSystem& scenes() { return scenes_; }
+  RoutineScheduler& routines() { return routines_; }
+  PreferenceStore& preferences() { return *preferences_; }
+
+  /// The run's service of type T, made as T(*this) on first use. Services are destroyed with the
+  /// run, after its scenes have been unloaded.
+  template <class T>
+  T& Service() {
+    if (T* found = FindService<T>()) return *found;
+    auto made = std::make_unique<T>(*this);
+    T& result = *made;
+    services_.push_back(std::move(made));
+    return result;
+  }
+  /// The run's service of type T if something has made it, else nullptr.
+  template <class T>
+  T* FindService() const {
+    for (const auto& service : services_) {
+      if (auto* found = dynamic_cast<T*>(service.get())) return found;
+    }
+    return nullptr;
+  }
+
+  /// Deferred destroys; see Destroy below.
+  void RequestDestroy(ScreenObject& object);
+  void RequestDestroy(Component& component);
+
+ private:
+  // Only the Engine is a run, so Engine::Current() may take the run for one.
+  friend class Engine;
+  explicit GameRun(std::unique_ptr<PreferenceStore> preferences);
+  ~GameRun();
+
+  /// Makes the destroys asked for so far take effect, and those they ask for in turn.
+  void FlushDestroys();
+
+  GameClock clock_;
+  RoutineScheduler routines_;
+  std::unique_ptr<PreferenceStore> preferences_;
+  SceneSystem scenes_;
+  std::vector<Ref<ScreenObject>> objectsToDestroy_;
+  std::vector<Ref<Component>> componentsToDestroy_;
+  std::vector<std::unique_ptr<RunService>> services_;
+};
+
+/// Destroys the object and everything below it at the end of the frame; until then it keeps its
+/// place among its siblings. Destroying twice is harmless.
+void Destroy(ScreenObject& object);
+/// Destroys one component at the end of the frame.
+void Destroy(Component& component);
+
+}  // namespace platform
