@@ -1,4 +1,6 @@
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -35,22 +37,62 @@ std::optional<std::vector<std::string>> SplitWords(const std::string& line) {
   return words;
 }
 
-std::optional<double> Number(const std::string& word) {
+std::optional<double> ReadDouble(const std::string& word) {
   double value = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size() || value < 0) return std::nullopt;
+  if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
   return value;
 }
 
-// "x,y" is a screen point; anything else is an ObjectPath.
-ScriptTarget Target(const std::string& word) {
-  const std::size_t comma = word.find(',');
-  if (comma != std::string::npos) {
-    auto x = Number(word.substr(0, comma));
-    auto y = Number(word.substr(comma + 1));
-    if (x && y) return {"", static_cast<float>(*x), static_cast<float>(*y)};
+// What a command's number counts, and how much of it a script may ask for at once: bounded so
+// every wait ends and every count fits the integers the runner converts it to.
+struct Amount {
+  const char* unit;
+  long most;
+  bool whole;
+};
+constexpr Amount kSeconds{"seconds", 24L * 60 * 60, false};
+constexpr Amount kFrames{"frames", 24L * 60 * 60 * 60, true};
+constexpr Amount kHours{"hours", 100L * 366 * 24, false};
+
+// Reads `word` into `number` when it is a finite amount from 0 to amount.most; else sets
+// `problem` and returns false.
+bool ReadAmount(const std::string& word, const Amount& amount, double& number,
+                std::string& problem) {
+  const std::string found = ", found \"" + word + "\"";
+  const auto value = ReadDouble(word);
+  if (!value) {
+    problem = std::string("expected a number of ") + amount.unit + found;
+  } else if (!std::isfinite(*value)) {
+    problem = std::string("expected a finite number of ") + amount.unit + found;
+  } else if (*value < 0 || *value > static_cast<double>(amount.most)) {
+    problem = "expected 0 to " + std::to_string(amount.most) + " " + amount.unit + found;
+  } else if (amount.whole && *value != std::floor(*value)) {
+    problem = std::string("expected a whole number of ") + amount.unit + found;
+  } else {
+    number = *value;
+    return true;
   }
-  return {word};
+  return false;
+}
+
+// Whether a number converts to a finite float (false for nan and the infinities).
+bool FitsFloat(double value) {
+  return std::abs(value) <= std::numeric_limits<float>::max();
+}
+
+// "x,y" (two numbers) is a screen point, which must be finite; anything else is an ObjectPath.
+std::optional<ScriptTarget> ReadTarget(const std::string& word, std::string& problem) {
+  const std::size_t comma = word.find(',');
+  if (comma == std::string::npos) return ScriptTarget{word};
+  const auto x = ReadDouble(word.substr(0, comma));
+  const auto y = ReadDouble(word.substr(comma + 1));
+  if (!x || !y) return ScriptTarget{word};
+  if (!FitsFloat(*x) || !FitsFloat(*y)) {
+    problem = "expected a point of finite screen pixels, found \"" + word + "\"";
+    return std::nullopt;
+  }
+  return ScriptTarget{"", static_cast<float>(*x), static_cast<float>(*y)};
 }
 
 struct Shape {
@@ -86,51 +128,46 @@ const std::map<std::string, Shape>& Shapes() {
   return shapes;
 }
 
+bool TakesTarget(Kind kind) {
+  return kind == Kind::Tap || kind == Kind::Press || kind == Kind::Release || kind == Kind::Hold ||
+         kind == Kind::Drag;
+}
+
 // Checks what only some commands ask of their words; empty when the command is sound.
 std::string CheckArguments(ScriptCommand& command) {
   const auto& w = command.words;
+  std::string problem;
   switch (command.kind) {
     case Kind::Wait:
+      ReadAmount(w[0], kSeconds, command.number, problem);
+      break;
     case Kind::ClockAdvance:
-      if (auto n = Number(w[0]))
-        command.number = *n;
-      else
-        return "expected a number, found \"" + w[0] + "\"";
+      ReadAmount(w[0], kHours, command.number, problem);
       break;
     case Kind::Frames:
-      if (auto n = Number(w[0]); n && *n == static_cast<int>(*n))
-        command.number = *n;
-      else
-        return "expected a whole number of frames, found \"" + w[0] + "\"";
+      ReadAmount(w[0], kFrames, command.number, problem);
       break;
     case Kind::Hold:
-      if (auto n = Number(w[1]))
-        command.number = *n;
-      else
-        return "expected a number of seconds, found \"" + w[1] + "\"";
+      ReadAmount(w[1], kSeconds, command.number, problem);
       break;
     case Kind::Drag:
-      if (auto n = Number(w[2]))
-        command.number = *n;
-      else
-        return "expected a number of seconds, found \"" + w[2] + "\"";
-      command.to = Target(w[1]);
+      if (auto to = ReadTarget(w[1], problem)) command.to = *to;
+      if (problem.empty()) ReadAmount(w[2], kSeconds, command.number, problem);
       break;
     case Kind::AdsVideo:
-      if (w[0] != "ready" && w[0] != "notready") return "expected ready or notready";
+      if (w[0] != "ready" && w[0] != "notready") problem = "expected ready or notready";
       break;
     case Kind::AdsOutcome:
       if (w[0] != "finish" && w[0] != "skip" && w[0] != "fail")
-        return "expected finish, skip or fail";
+        problem = "expected finish, skip or fail";
       break;
     default:
       break;
   }
-  if (command.kind == Kind::Tap || command.kind == Kind::Press || command.kind == Kind::Release ||
-      command.kind == Kind::Hold || command.kind == Kind::Drag) {
-    command.from = Target(w[0]);
+  if (problem.empty() && TakesTarget(command.kind)) {
+    if (auto from = ReadTarget(w[0], problem)) command.from = *from;
   }
-  return "";
+  return problem;
 }
 
 }  // namespace

@@ -56,14 +56,28 @@ TEST_P(ScriptParserErrors, NameTheLine) {
       << std::get<ScriptError>(parsed).message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ScriptParserErrors,
-                         ::testing::Values(BadLine{"wait 1\njump Canvas", 2, "unknown command"},
-                                           BadLine{"wait soon", 1, "expected a number"},
-                                           BadLine{"frames 2.5", 1, "whole number"},
-                                           BadLine{"tap", 1, "expected: tap PATH"},
-                                           BadLine{"expect text Canvas/T \"open", 1,
-                                                   "no closing quote"},
-                                           BadLine{"ads video maybe", 1, "ready or notready"},
-                                           BadLine{"expect wonders", 1, "unknown command"}));
+// Numbers must be finite and bounded: an endless wait would hang the run, and the runner turns
+// frames and drag steps into integers.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptParserErrors,
+    ::testing::Values(BadLine{"wait 1\njump Canvas", 2, "unknown command"},
+                      BadLine{"wait soon", 1, "expected a number of seconds"},
+                      BadLine{"frames 2.5", 1, "whole number"},
+                      BadLine{"tap", 1, "expected: tap PATH"},
+                      BadLine{"expect text Canvas/T \"open", 1, "no closing quote"},
+                      BadLine{"ads video maybe", 1, "ready or notready"},
+                      BadLine{"expect wonders", 1, "unknown command"},
+                      BadLine{"wait 1\nwait inf", 2, "finite number of seconds, found \"inf\""},
+                      BadLine{"wait nan", 1, "finite number of seconds"},
+                      BadLine{"hold Canvas/Pan inf", 1, "finite number of seconds"},
+                      BadLine{"drag Canvas/Knife 540,200 inf", 1, "finite number of seconds"},
+                      BadLine{"drag Canvas/Knife infinity,200 1", 1, "finite screen pixels"},
+                      BadLine{"drag 1e39,0 Canvas/Knife 1", 1, "finite screen pixels"},
+                      BadLine{"tap nan,5", 1, "finite screen pixels"},
+                      BadLine{"clock advance inf", 1, "finite number of hours"},
+                      BadLine{"frames nan", 1, "finite number of frames"},
+                      BadLine{"frames 1e300", 1, "0 to 5184000 frames"},
+                      BadLine{"wait 1e9", 1, "0 to 86400 seconds"},
+                      BadLine{"wait -1", 1, "0 to 86400 seconds"}));
 
 }  // namespace
