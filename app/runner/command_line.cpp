@@ -1,0 +1,84 @@
+#include "runner/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "platform/content/content_folder.h"
+
+namespace bistro {
+namespace {
+
+std::optional<double> ReadDouble(const std::string& text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::string Quoted(const std::string& text) {
+  return "\"" + text + "\"";
+}
+
+// A number of seconds: finite and zero or more.
+CLI::Validator Seconds() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        const auto value = ReadDouble(text);
+        if (!value) return Quoted(text) + " is not a number";
+        if (!std::isfinite(*value)) return Quoted(text) + " is not a finite number";
+        if (*value < 0) return Quoted(text) + " is below zero; give zero or more seconds";
+        return "";
+      },
+      "SECONDS");
+}
+
+// A whole number from 0 to the largest 32-bit one, written in digits.
+CLI::Validator Whole32() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        std::uint64_t value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+            value > std::numeric_limits<std::uint32_t>::max()) {
+          return Quoted(text) + " is not a whole number from 0 to " +
+                 std::to_string(std::numeric_limits<std::uint32_t>::max());
+        }
+        return "";
+      },
+      "N");
+}
+
+}  // namespace
+
+std::variant<CommandLine, int> ReadCommandLine(int argc, const char* const* argv, std::ostream& out,
+                                               std::ostream& err) {
+  CommandLine line;
+  RunOptions& options = line.run;
+  CLI::App app{"Tiny Bistro: cook, grade, earn stars."};
+  app.add_flag("--headless", options.headless, "Run the game loop without a window");
+  app.add_option("--seconds", options.seconds, "Stop after this many seconds")->check(Seconds());
+  app.add_option("--prefs", options.prefsFile, "The progress file (SQLite)");
+  app.add_option("--content", options.contentDir, "The content folder")
+      ->check(CLI::ExistingDirectory);
+  app.add_option("--scene", options.scene, "Open this scene instead of the first one");
+  app.add_option("--script", options.scriptFile, "Play a script (see the README)")
+      ->check(CLI::ExistingFile);
+  app.add_option("--screenshot", options.screenshotFile, "Write a PNG of the last frame");
+  app.add_option("--seed", options.seed, "The random seed")->check(Whole32());
+
+  std::string validateRoot = platform::DefaultContentRoot().string();
+  CLI::App* validate = app.add_subcommand("validate", "Check a content folder and exit");
+  validate->add_option("DIR", validateRoot, "The content folder")->check(CLI::ExistingDirectory);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error, out, err);
+  }
+  if (validate->parsed()) line.validateRoot = validateRoot;
+  return line;
+}
+
+}  // namespace bistro

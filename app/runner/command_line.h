@@ -1,0 +1,23 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "runner/run_options.h"
+
+namespace bistro {
+
+/// What the command line asks for: a run of the game, or a check of a content folder.
+struct CommandLine {
+  RunOptions run;
+  std::optional<std::string> validateRoot;  // set by `bistro validate [DIR]`
+};
+
+/// Reads the command line. Returns what it asks for, or, after printing the help to `out` or
+/// what is wrong with it to `err`, the exit code.
+std::variant<CommandLine, int> ReadCommandLine(int argc, const char* const* argv, std::ostream& out,
+                                               std::ostream& err);
+
+}  // namespace bistro

@@ -1,0 +1,63 @@
+#include "runner/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+namespace {
+
+using bistro::CommandLine;
+using bistro::ReadCommandLine;
+
+struct Read {
+  std::variant<CommandLine, int> result;
+  std::string err;
+};
+
+Read ReadArguments(std::vector<const char*> arguments) {
+  arguments.insert(arguments.begin(), "bistro");
+  std::ostringstream out;
+  std::ostringstream err;
+  auto result = ReadCommandLine(static_cast<int>(arguments.size()), arguments.data(), out, err);
+  return {std::move(result), err.str()};
+}
+
+TEST(CommandLine, ReadsARunsValues) {
+  const Read read = ReadArguments({"--headless", "--seconds", "0", "--seed", "4294967295"});
+  ASSERT_TRUE(std::holds_alternative<CommandLine>(read.result)) << read.err;
+  const auto& line = std::get<CommandLine>(read.result);
+  EXPECT_TRUE(line.run.headless);
+  EXPECT_EQ(line.run.seconds, 0.0);
+  EXPECT_EQ(line.run.seed, 4294967295u);
+  EXPECT_FALSE(line.validateRoot);
+}
+
+struct BadValue {
+  std::vector<const char*> arguments;
+  const char* message;
+};
+
+class CommandLineErrors : public ::testing::TestWithParam<BadValue> {};
+
+TEST_P(CommandLineErrors, SayWhatIsWrongWithTheValue) {
+  const Read read = ReadArguments(GetParam().arguments);
+  ASSERT_TRUE(std::holds_alternative<int>(read.result));
+  EXPECT_NE(std::get<int>(read.result), 0);
+  EXPECT_NE(read.err.find(GetParam().message), std::string::npos) << read.err;
+  EXPECT_LT(read.err.size(), 200u) << read.err;  // one short line, no 309-digit range
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineErrors,
+    ::testing::Values(
+        BadValue{{"--seconds", "-1"}, "--seconds: \"-1\" is below zero; give zero or more"},
+        BadValue{{"--seconds", "abc"}, "--seconds: \"abc\" is not a number"},
+        BadValue{{"--seconds", "nan"}, "--seconds: \"nan\" is not a finite number"},
+        BadValue{{"--seconds", "inf"}, "--seconds: \"inf\" is not a finite number"},
+        BadValue{{"--seed", ""}, "--seed: \"\" is not a whole number from 0 to 4294967295"},
+        BadValue{{"--seed", "-1"}, "--seed: \"-1\" is not a whole number"},
+        BadValue{{"--seed", "1.5"}, "--seed: \"1.5\" is not a whole number"},
+        BadValue{{"--seed", "4294967296"}, "--seed: \"4294967296\" is not a whole number"}));
+
+}  // namespace
