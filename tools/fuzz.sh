@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and runs the scene loader's for a bounded time (default
-# 45 s), seeded with the real scene and template files.
+# Builds the fuzz targets with clang and runs each for a bounded time (default 45 s): the scene
+# loader's seeded with the real scene and template files, the script parser's with the scripts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-45}"
@@ -10,3 +10,5 @@ corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
 ASAN_OPTIONS=detect_leaks=1 ./build/fuzz/tests/fuzz/scene_loader_fuzz -max_total_time="$seconds" \
   -print_final_stats=1 "$corpus" content/scenes content/templates 2>&1 | tail -n 12
+ASAN_OPTIONS=detect_leaks=1 ./build/fuzz/tests/fuzz/script_parser_fuzz -max_total_time="$seconds" \
+  -print_final_stats=1 "$corpus" tests/scripts 2>&1 | tail -n 12
