@@ -2,6 +2,7 @@
 
 #include "desktop/headless_frontend.h"
 #include "desktop/window_frontend.h"
+#include "monkey/monkey.h"
 #include "runner/command_line.h"
 #include "runner/validate_command.h"
 
@@ -10,5 +11,6 @@ int main(int argc, char** argv) {
   if (const int* code = std::get_if<int>(&read)) return *code;
   const auto& line = std::get<bistro::CommandLine>(read);
   if (line.validateRoot) return bistro::RunValidate(*line.validateRoot);
+  if (line.run.monkeySeed) return bistro::RunMonkey(line.run);
   return line.run.headless ? bistro::RunHeadless(line.run) : bistro::RunWindow(line.run);
 }

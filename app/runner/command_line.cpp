@@ -35,30 +35,29 @@ CLI::Validator Seconds() {
       "SECONDS");
 }
 
-// A whole number from 0 to the largest 32-bit one, written in digits.
-CLI::Validator Whole32() {
+// A whole number from `least` to `most`, written in digits.
+CLI::Validator WholeNumber(std::uint64_t least, std::uint64_t most) {
   return CLI::Validator(
-      [](std::string& text) -> std::string {
+      [least, most](std::string& text) -> std::string {
         std::uint64_t value = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-            value > std::numeric_limits<std::uint32_t>::max()) {
-          return Quoted(text) + " is not a whole number from 0 to " +
-                 std::to_string(std::numeric_limits<std::uint32_t>::max());
+            value < least || value > most) {
+          return Quoted(text) + " is not a whole number from " + std::to_string(least) + " to " +
+                 std::to_string(most);
         }
         return "";
       },
       "N");
 }
 
-}  // namespace
+constexpr std::uint64_t kLargestSeed = std::numeric_limits<std::uint32_t>::max();
+constexpr std::uint64_t kMostFrames = 1'000'000'000;  // about six months of play
 
-std::variant<CommandLine, int> ReadCommandLine(int argc, const char* const* argv, std::ostream& out,
-                                               std::ostream& err) {
-  CommandLine line;
-  RunOptions& options = line.run;
-  CLI::App app{"Tiny Bistro: cook, grade, earn stars."};
-  app.add_flag("--headless", options.headless, "Run the game loop without a window");
+// The options of a run of the game.
+void AddRunOptions(CLI::App& app, RunOptions& options) {
+  CLI::Option* headless =
+      app.add_flag("--headless", options.headless, "Run the game loop without a window");
   app.add_option("--seconds", options.seconds, "Stop after this many seconds")->check(Seconds());
   app.add_option("--prefs", options.prefsFile, "The progress file (SQLite)");
   app.add_option("--content", options.contentDir, "The content folder")
@@ -67,7 +66,23 @@ std::variant<CommandLine, int> ReadCommandLine(int argc, const char* const* argv
   app.add_option("--script", options.scriptFile, "Play a script (see the README)")
       ->check(CLI::ExistingFile);
   app.add_option("--screenshot", options.screenshotFile, "Write a PNG of the last frame");
-  app.add_option("--seed", options.seed, "The random seed")->check(Whole32());
+  app.add_option("--seed", options.seed, "The random seed")->check(WholeNumber(0, kLargestSeed));
+  CLI::Option* monkey = app.add_option("--monkey", options.monkeySeed,
+                                       "Play at random from this seed (see the README)")
+                            ->check(WholeNumber(0, kLargestSeed))
+                            ->needs(headless);
+  app.add_option("--frames", options.frames, "How many frames --monkey plays")
+      ->check(WholeNumber(1, kMostFrames))
+      ->needs(monkey);
+}
+
+}  // namespace
+
+std::variant<CommandLine, int> ReadCommandLine(int argc, const char* const* argv, std::ostream& out,
+                                               std::ostream& err) {
+  CommandLine line;
+  CLI::App app{"Tiny Bistro: cook, grade, earn stars."};
+  AddRunOptions(app, line.run);
 
   std::string validateRoot = platform::DefaultContentRoot().string();
   CLI::App* validate = app.add_subcommand("validate", "Check a content folder and exit");

@@ -16,6 +16,8 @@ struct RunOptions {
   std::string scriptFile;         // a script to run
   std::string screenshotFile;     // a PNG of the last frame, written when the run ends
   std::optional<std::uint32_t> seed;
+  std::optional<std::uint32_t> monkeySeed;  // play at random from this seed (headless)
+  long frames = 20000;                      // how many frames the random player plays
 };
 
 }  // namespace bistro
