@@ -28,7 +28,7 @@ int RunMonkey(const RunOptions& options) {
   RunOptions run = options;
   if (!run.seed) run.seed = run.monkeySeed;  // the game's own randomness repeats too
   const std::string replay = ReplayCommand(options);
-  NoteOnCrash("monkey: the game crashed; replay: " + replay);
+  NoteOnCrash("monkey: the game died (a crash or a sanitizer report); replay: " + replay);
   GameSession session(run);
   if (!session.start()) return ReportFailedStart(session);
   platform::Screen::SetSize(kWidth, kHeight);
