@@ -94,6 +94,7 @@ void Lifecycle::Destroy(Component& component) {
   component.DestroyRoutines();
   if (component.created_) Guarded([&] { component.OnDestroy(); });
   component.MarkDestroyed();
+  if (component.object_) component.object_->RefreshFrameComponents();
 }
 
 void Lifecycle::BringToLife(ScreenObject& object) {

@@ -29,6 +29,8 @@ class Canvas : public ComponentOf<Canvas> {
   bool isRootCanvas() const;
   /// Screen pixels per canvas unit: the screen height over the root's reference height.
   float scaleFactor() const;
+  /// The canvas of the object (enabled or not), or nullptr when it has none.
+  static Canvas* Of(const ScreenObject& object);
   /// The root canvas on or above the object, or nullptr.
   static Canvas* RootOf(const ScreenObject& object);
   /// Places and sizes a root canvas for the current screen and main camera; does nothing for a

@@ -5,6 +5,10 @@
 
 namespace platform {
 
+LayoutGroup* LayoutGroup::Of(const ScreenObject& object) {
+  return static_cast<LayoutGroup*>(object.frameComponent(FrameRole::LayoutGroup));
+}
+
 void LayoutGroup::Arrange() {
   if (fitContentSize) FitToChildren();
   PlaceChildren();

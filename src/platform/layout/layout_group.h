@@ -9,6 +9,7 @@
 namespace platform {
 
 class LayoutRect;
+class ScreenObject;
 
 /// Places the children of its object, for lists that code builds by cloning a template child.
 /// Every active child with a LayoutRect takes part, in child order, including children whose
@@ -31,6 +32,9 @@ class LayoutGroup : public Component {
 
   /// Fits (if asked) and places the children now.
   void Arrange();
+
+  /// The layout group of the object (enabled or not), or nullptr when it has none.
+  static LayoutGroup* Of(const ScreenObject& object);
 
  protected:
   friend class LayoutPass;

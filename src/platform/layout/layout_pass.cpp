@@ -10,7 +10,7 @@ namespace platform {
 namespace {
 
 LayoutGroup* ActiveGroupOn(const ScreenObject& object) {
-  LayoutGroup* group = object.Find<LayoutGroup>();
+  LayoutGroup* group = LayoutGroup::Of(object);
   return group && group->IsActiveAndEnabled() ? group : nullptr;
 }
 
@@ -29,7 +29,7 @@ void LayoutPass::RunOn(ScreenObject& root) {
 
 void LayoutPass::Align(ScreenObject& object, bool insideCanvas) {
   // Inactive objects are realigned too: code reads their positions before showing them.
-  if (Canvas* canvas = object.Find<Canvas>(); canvas && canvas->enabled()) {
+  if (Canvas* canvas = Canvas::Of(object); canvas && canvas->enabled()) {
     if (!insideCanvas) canvas->FitToScreen();
     insideCanvas = true;
   }

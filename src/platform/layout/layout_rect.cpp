@@ -36,7 +36,7 @@ const LayoutRect* ParentRect(const ScreenObject& object) {
 }  // namespace
 
 LayoutRect* LayoutRect::Of(const ScreenObject& object) {
-  return object.Find<LayoutRect>();
+  return static_cast<LayoutRect*>(object.frameComponent(FrameRole::LayoutRect));
 }
 
 Vec3 LayoutRect::anchoredPosition() const {
