@@ -39,6 +39,7 @@ bool ScreenObject::activeInTree() const {
 void ScreenObject::SetActiveFlag(bool active) {
   if (activeFlag_ == active) return;
   activeFlag_ = active;
+  MarkLayoutChanged();
   Lifecycle::RefreshTree(*this);
 }
 
@@ -60,6 +61,7 @@ void ScreenObject::MoveToChildIndex(int index) {
   const int from = childIndex();
   const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
   NoteTreeChange();
+  MarkLayoutChanged();
   auto moved = std::move(siblings[from]);
   siblings.erase(siblings.begin() + from);
   siblings.insert(siblings.begin() + to, std::move(moved));
@@ -104,6 +106,7 @@ void ScreenObject::AddComponent(std::unique_ptr<Component> component) {
   }
   components_.push_back(std::move(component));
   NoteTreeChange();
+  MarkLayoutChanged();
 }
 
 void ScreenObject::RefreshFrameComponents() {
@@ -174,6 +177,7 @@ std::unique_ptr<ScreenObject> ScreenObject::MakeSceneHolder(std::string sceneNam
 
 void ScreenObject::SetLive(bool live) {
   NoteTreeChange();
+  MarkLayoutChanged();
   live_ = live;
   for (const auto& child : children_) child->SetLive(live);
 }
@@ -190,6 +194,7 @@ std::unique_ptr<ScreenObject> ScreenObject::Detach(const ScreenObject& child) {
   children_.erase(it);
   detached->parent_ = nullptr;
   NoteTreeChange();
+  MarkLayoutChanged();
   return detached;
 }
 
@@ -198,6 +203,7 @@ ScreenObject& ScreenObject::Adopt(std::unique_ptr<ScreenObject> child) {
   if (child->live_ != live_) child->SetLive(live_);
   children_.push_back(std::move(child));
   NoteTreeChange();
+  children_.back()->MarkLayoutChanged();
   return *children_.back();
 }
 
@@ -205,6 +211,13 @@ void ScreenObject::RemoveComponent(const Component& component) {
   std::erase_if(components_, [&](const auto& c) { return c.get() == &component; });
   RefreshFrameComponents();
   NoteTreeChange();
+  MarkLayoutChanged();
+}
+
+void ScreenObject::MarkLayoutChanged() {
+  ScreenObject* top = this;
+  while (top->parent_ && !top->parent_->sceneHolder_) top = top->parent_;
+  top->layoutChanged_ = true;
 }
 
 void ScreenObject::MarkTreeDestroyed() {

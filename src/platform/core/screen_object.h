@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/clone_map.h"
@@ -107,6 +108,12 @@ class ScreenObject : public Living {
   ScreenObject& Adopt(std::unique_ptr<ScreenObject> child);
   /// Engine use: removes a destroyed component.
   void RemoveComponent(const Component& component);
+  /// Engine use: something the layout of the object's top-level tree depends on has changed
+  /// (a rectangle, a transform, an active flag, the children or components); the next layout
+  /// pass lays that tree out again.
+  void MarkLayoutChanged();
+  /// Engine use, on a top-level object: whether its tree needs laying out; clears the mark.
+  bool TakeLayoutChanged() { return std::exchange(layoutChanged_, false); }
   /// Changes whenever, in any tree, a component or child is added or removed, children are
   /// reordered or a tree joins or leaves a loaded scene; the engine rebuilds its list of
   /// components when it has changed.
@@ -151,6 +158,7 @@ class ScreenObject : public Living {
   bool live_ = false;
   bool destroyRequested_ = false;
   bool sceneHolder_ = false;
+  bool layoutChanged_ = true;
   ScreenObject* parent_ = nullptr;
   std::vector<std::unique_ptr<ScreenObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;

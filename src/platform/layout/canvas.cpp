@@ -48,6 +48,7 @@ float Canvas::scaleFactor() const {
 }
 
 void Canvas::OnCreate() {
+  LayoutPass::Watch(*this);
   if (!LayoutRect::Of(object())) object().Add<LayoutRect>();
 }
 

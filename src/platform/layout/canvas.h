@@ -2,6 +2,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/layout/layout_pass.h"
 
 namespace platform {
 
@@ -36,6 +37,10 @@ class Canvas : public ComponentOf<Canvas> {
   /// Places and sizes a root canvas for the current screen and main camera; does nothing for a
   /// nested one. The layout pass calls it every frame.
   void FitToScreen();
+  /// What FitToScreen depends on among the fields (see LayoutPass).
+  LayoutSettings layoutSettings() const {
+    return {referenceResolution.x, referenceResolution.y, planeDistance};
+  }
 
  protected:
   void OnCreate() override;
