@@ -19,9 +19,8 @@ Vec3 AsVec3(const Channels& v) {
 template <class Target, class Write>
 void ForEachTarget(ScreenObject& object, Write write) {
   for (const auto& component : object.components()) {
-    if (auto* target = dynamic_cast<Target*>(component.get()); target && component->alive()) {
-      write(*target);
-    }
+    if (component->Is<Target>() && component->alive())
+      write(*dynamic_cast<Target*>(component.get()));
   }
 }
 

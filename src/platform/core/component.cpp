@@ -43,6 +43,7 @@ Component::~Component() {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  if (object_) object_->MarkLayoutChanged();
   Lifecycle::Refresh(*this);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/ref.h"
@@ -10,6 +12,69 @@ namespace platform {
 
 class ScreenObject;
 class Lifecycle;
+class Component;
+class LayoutRect;
+class Canvas;
+class LayoutGroup;
+
+/// The components the frame reaches on every object; each object keeps a direct handle to its
+/// first live one of each role (see ScreenObject::frameComponent).
+enum class FrameRole : std::uint8_t { None, LayoutRect, Canvas, LayoutGroup };
+inline constexpr std::size_t kFrameRoleCount = 3;
+
+/// The identity of a concrete component type, made once per type, so a lookup by type compares
+/// pointers instead of casting. A lookup for a base type (Graphic for an Image) casts once per
+/// pair of types and remembers the answer.
+class ComponentKind {
+ public:
+  template <class T>
+  static const ComponentKind& Of() {
+    static const ComponentKind kind(KeyOf<T>(), RoleOf<T>());
+    return kind;
+  }
+
+  FrameRole role() const { return role_; }
+
+  /// True when components of this kind are T's; `sample` is one of them.
+  template <class T>
+  bool Is(const Component& sample) const {
+    const void* key = KeyOf<T>();
+    if (key == key_) return true;
+    for (const Answer& answer : answers_) {
+      if (answer.key == key) return answer.is;
+    }
+    const bool is = dynamic_cast<const T*>(&sample) != nullptr;
+    answers_.push_back({key, is});
+    return is;
+  }
+
+ private:
+  template <class T>
+  struct Key {
+    static constexpr char key = 0;
+  };
+  struct Answer {
+    const void* key;
+    bool is;
+  };
+
+  ComponentKind(const void* key, FrameRole role) : key_(key), role_(role) {}
+  template <class T>
+  static const void* KeyOf() {
+    return &Key<std::remove_cv_t<T>>::key;
+  }
+  template <class T>
+  static constexpr FrameRole RoleOf() {
+    if constexpr (std::is_base_of_v<LayoutRect, T>) return FrameRole::LayoutRect;
+    if constexpr (std::is_base_of_v<Canvas, T>) return FrameRole::Canvas;
+    if constexpr (std::is_base_of_v<LayoutGroup, T>) return FrameRole::LayoutGroup;
+    return FrameRole::None;
+  }
+
+  const void* key_;
+  FrameRole role_;
+  mutable std::vector<Answer> answers_;
+};
 
 /// Behaviour attached to a screen object. The engine calls the protected steps: OnCreate when
 /// the component comes to life, OnActivated/OnDeactivated as it becomes active and enabled or stops
@@ -31,6 +96,13 @@ class Component : public Living {
   void SetEnabled(bool enabled);
   /// True when the component is enabled and its object is active in a loaded scene.
   bool IsActiveAndEnabled() const;
+  /// The component's type; nullptr for a type not derived through ComponentOf.
+  const ComponentKind* kind() const { return kind_; }
+  /// True when the component is a T.
+  template <class T>
+  bool Is() const {
+    return kind_ ? kind_->Is<T>(*this) : dynamic_cast<const T*>(this) != nullptr;
+  }
 
   /// Takes over the routine and runs it up to its first wait. A destroyed component starts
   /// nothing.
@@ -60,6 +132,8 @@ class Component : public Living {
   friend class ScreenObject;
   friend class Lifecycle;
   friend class RoutineScheduler;
+  template <class, class>
+  friend class ComponentOf;
 
   struct RoutineSlot {
     RoutineId id = 0;
@@ -71,6 +145,7 @@ class Component : public Living {
   void DestroyRoutines();
 
   ScreenObject* object_ = nullptr;
+  const ComponentKind* kind_ = nullptr;
   bool enabled_ = true;
   bool created_ = false;
   bool enableDelivered_ = false;
@@ -80,10 +155,16 @@ class Component : public Living {
   RoutineId nextRoutineId_ = 1;
 };
 
-/// Gives a component type its clone: `class Toast : public ComponentOf<Toast> { ... };`
+/// Gives a component type its clone and its kind:
+/// `class Toast : public ComponentOf<Toast> { ... };`
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
  public:
+  ComponentOf() { this->kind_ = &ComponentKind::Of<Derived>(); }
+  ComponentOf(const ComponentOf& other) : Base(other) {
+    this->kind_ = &ComponentKind::Of<Derived>();
+  }
+
   std::unique_ptr<Component> CloneComponent() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }

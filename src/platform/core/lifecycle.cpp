@@ -94,6 +94,10 @@ void Lifecycle::Destroy(Component& component) {
   component.DestroyRoutines();
   if (component.created_) Guarded([&] { component.OnDestroy(); });
   component.MarkDestroyed();
+  if (component.object_) {
+    component.object_->RefreshFrameComponents();
+    component.object_->MarkLayoutChanged();
+  }
 }
 
 void Lifecycle::BringToLife(ScreenObject& object) {

@@ -3,14 +3,29 @@
 #include <algorithm>
 
 #include "platform/core/invariant.h"
+#include "platform/core/run_static.h"
 
 namespace platform {
+namespace {
+
+RunStatic<std::uint64_t> treeChanges{0};
+
+}  // namespace
+
+std::uint64_t ScreenObject::treeVersion() {
+  return treeChanges;
+}
+
+void ScreenObject::NoteTreeChange() {
+  ++treeChanges.get();
+}
 
 ScreenObject::ScreenObject(std::string name) : name_(std::move(name)) {}
 
 ScreenObject::~ScreenObject() {
   // Components go first: their destructors may still look at the object.
   components_.clear();
+  frameComponents_.fill(nullptr);
   children_.clear();
 }
 
@@ -24,6 +39,7 @@ bool ScreenObject::activeInTree() const {
 void ScreenObject::SetActiveFlag(bool active) {
   if (activeFlag_ == active) return;
   activeFlag_ = active;
+  MarkLayoutChanged();
   Lifecycle::RefreshTree(*this);
 }
 
@@ -44,6 +60,8 @@ void ScreenObject::MoveToChildIndex(int index) {
   auto& siblings = parent_->children_;
   const int from = childIndex();
   const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+  NoteTreeChange();
+  MarkLayoutChanged();
   auto moved = std::move(siblings[from]);
   siblings.erase(siblings.begin() + from);
   siblings.insert(siblings.begin() + to, std::move(moved));
@@ -79,10 +97,31 @@ ScreenObject& ScreenObject::CreateChild(std::string name) {
   return Adopt(std::make_unique<ScreenObject>(std::move(name)));
 }
 
-void ScreenObject::Attach(std::unique_ptr<Component> component) {
+void ScreenObject::AddComponent(std::unique_ptr<Component> component) {
   component->object_ = this;
-  Component& attached = *component;
+  const FrameRole role = component->kind_ ? component->kind_->role() : FrameRole::None;
+  if (role != FrameRole::None) {
+    Component*& handle = frameComponents_[static_cast<std::size_t>(role) - 1];
+    if (!handle) handle = component.get();
+  }
   components_.push_back(std::move(component));
+  NoteTreeChange();
+  MarkLayoutChanged();
+}
+
+void ScreenObject::RefreshFrameComponents() {
+  frameComponents_.fill(nullptr);
+  for (const auto& component : components_) {
+    const FrameRole role = component->kind_ ? component->kind_->role() : FrameRole::None;
+    if (role == FrameRole::None || !component->alive()) continue;
+    Component*& handle = frameComponents_[static_cast<std::size_t>(role) - 1];
+    if (!handle) handle = component.get();
+  }
+}
+
+void ScreenObject::Attach(std::unique_ptr<Component> component) {
+  Component& attached = *component;
+  AddComponent(std::move(component));
   if (live_) {
     Lifecycle::Create(attached);
     Lifecycle::Refresh(attached);
@@ -107,8 +146,7 @@ std::unique_ptr<ScreenObject> ScreenObject::CopyTree(const ScreenObject& origina
     if (!component->alive()) continue;
     std::unique_ptr<Component> componentCopy = component->CloneComponent();
     map.Add(*component, *componentCopy);
-    componentCopy->object_ = copy.get();
-    copy->components_.push_back(std::move(componentCopy));
+    copy->AddComponent(std::move(componentCopy));
   }
   for (const auto& child : original.children_) {
     copy->Adopt(CopyTree(*child, map));
@@ -138,6 +176,8 @@ std::unique_ptr<ScreenObject> ScreenObject::MakeSceneHolder(std::string sceneNam
 }
 
 void ScreenObject::SetLive(bool live) {
+  NoteTreeChange();
+  MarkLayoutChanged();
   live_ = live;
   for (const auto& child : children_) child->SetLive(live);
 }
@@ -153,6 +193,8 @@ std::unique_ptr<ScreenObject> ScreenObject::Detach(const ScreenObject& child) {
   std::unique_ptr<ScreenObject> detached = std::move(*it);
   children_.erase(it);
   detached->parent_ = nullptr;
+  NoteTreeChange();
+  MarkLayoutChanged();
   return detached;
 }
 
@@ -160,11 +202,22 @@ ScreenObject& ScreenObject::Adopt(std::unique_ptr<ScreenObject> child) {
   child->parent_ = this;
   if (child->live_ != live_) child->SetLive(live_);
   children_.push_back(std::move(child));
+  NoteTreeChange();
+  children_.back()->MarkLayoutChanged();
   return *children_.back();
 }
 
 void ScreenObject::RemoveComponent(const Component& component) {
   std::erase_if(components_, [&](const auto& c) { return c.get() == &component; });
+  RefreshFrameComponents();
+  NoteTreeChange();
+  MarkLayoutChanged();
+}
+
+void ScreenObject::MarkLayoutChanged() {
+  ScreenObject* top = this;
+  while (top->parent_ && !top->parent_->sceneHolder_) top = top->parent_;
+  top->layoutChanged_ = true;
 }
 
 void ScreenObject::MarkTreeDestroyed() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/clone_map.h"
@@ -57,12 +60,18 @@ class ScreenObject : public Living {
     Attach(std::move(component));
     return added;
   }
+  /// The first live component of the type (or of a type derived from it), or nullptr.
   template <class T>
   T* Find() const {
     for (const auto& component : components_) {
-      if (auto* found = dynamic_cast<T*>(component.get()); found && found->alive()) return found;
+      if (component->Is<T>() && component->alive()) return As<T>(*component);
     }
     return nullptr;
+  }
+  /// The first live component of the role; the frame's direct handle, kept up to date as
+  /// components are added and destroyed. Layout code narrows it (LayoutRect::Of).
+  Component* frameComponent(FrameRole role) const {
+    return frameComponents_[static_cast<std::size_t>(role) - 1];
   }
   /// The first active and enabled component of the type on this object or below it, in tree
   /// order; nullptr when there is none.
@@ -99,6 +108,16 @@ class ScreenObject : public Living {
   ScreenObject& Adopt(std::unique_ptr<ScreenObject> child);
   /// Engine use: removes a destroyed component.
   void RemoveComponent(const Component& component);
+  /// Engine use: something the layout of the object's top-level tree depends on has changed
+  /// (a rectangle, a transform, an active flag, the children or components); the next layout
+  /// pass lays that tree out again.
+  void MarkLayoutChanged();
+  /// Engine use, on a top-level object: whether its tree needs laying out; clears the mark.
+  bool TakeLayoutChanged() { return std::exchange(layoutChanged_, false); }
+  /// Changes whenever, in any tree, a component or child is added or removed, children are
+  /// reordered or a tree joins or leaves a loaded scene; the engine rebuilds its list of
+  /// components when it has changed.
+  static std::uint64_t treeVersion();
 
  private:
   // FirstActiveAndEnabledBelow once this object is known to be active in the tree: only the
@@ -106,8 +125,7 @@ class ScreenObject : public Living {
   template <class T>
   T* FirstEnabledInActiveBranch() const {
     for (const auto& component : components_) {
-      auto* found = dynamic_cast<T*>(component.get());
-      if (found && found->IsActiveAndEnabled()) return found;
+      if (component->Is<T>() && component->IsActiveAndEnabled()) return As<T>(*component);
     }
     for (const auto& child : children_) {
       if (!child->activeFlag()) continue;
@@ -116,8 +134,21 @@ class ScreenObject : public Living {
     return nullptr;
   }
 
+  template <class T>
+  static T* As(Component& component) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+      return static_cast<T*>(&component);
+    } else {
+      return dynamic_cast<T*>(&component);
+    }
+  }
+
   friend class Lifecycle;
   void Attach(std::unique_ptr<Component> component);
+  void AddComponent(std::unique_ptr<Component> component);
+  /// Points the frame's handles at the first live component of each role.
+  void RefreshFrameComponents();
+  static void NoteTreeChange();
   void MarkTreeDestroyed();
   static std::unique_ptr<ScreenObject> CopyTree(const ScreenObject& original, CloneMap& map);
   static void RemapTree(ScreenObject& copy, const CloneMap& map);
@@ -127,9 +158,11 @@ class ScreenObject : public Living {
   bool live_ = false;
   bool destroyRequested_ = false;
   bool sceneHolder_ = false;
+  bool layoutChanged_ = true;
   ScreenObject* parent_ = nullptr;
   std::vector<std::unique_ptr<ScreenObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::array<Component*, kFrameRoleCount> frameComponents_{};
   Transform transform_{*this};
 };
 

@@ -16,10 +16,28 @@ float SafeDivide(float a, float b) {
 }  // namespace
 
 Transform& Transform::operator=(const Transform& other) {
-  localPosition_ = other.localPosition_;
-  localEuler_ = other.localEuler_;
-  localScale_ = other.localScale_;
+  Write(localPosition_, other.localPosition_);
+  Write(localEuler_, other.localEuler_);
+  Write(localScale_, other.localScale_);
   return *this;
+}
+
+void Transform::Write(Vec3& value, Vec3 written) {
+  if (value == written) return;
+  value = written;
+  owner_->MarkLayoutChanged();
+}
+
+void Transform::SetLocalPosition(Vec3 position) {
+  Write(localPosition_, position);
+}
+
+void Transform::SetLocalRotationDegrees(Vec3 degrees) {
+  Write(localEuler_, degrees);
+}
+
+void Transform::SetLocalScale(Vec3 scale) {
+  Write(localScale_, scale);
 }
 
 Vec3 Transform::localRotationDegrees() const {
@@ -54,7 +72,7 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(Vec3 world) {
   const Transform* parent = parentTransform();
-  localPosition_ = parent ? parent->WorldToLocal(world) : world;
+  Write(localPosition_, parent ? parent->WorldToLocal(world) : world);
 }
 
 Rotation Transform::worldRotation() const {
@@ -66,7 +84,8 @@ Rotation Transform::worldRotation() const {
 void Transform::SetRotationDegrees(Vec3 worldDegrees) {
   const Transform* parent = parentTransform();
   const Rotation world = Rotation::FromEuler(worldDegrees);
-  localEuler_ = parent ? world.Then(parent->worldRotation().Inverse()).ToEuler() : worldDegrees;
+  Write(localEuler_,
+        parent ? world.Then(parent->worldRotation().Inverse()).ToEuler() : worldDegrees);
 }
 
 Vec3 Transform::worldScale() const {

@@ -16,11 +16,11 @@ class Transform {
   Transform& operator=(const Transform& other);
 
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 position) { localPosition_ = position; }
+  void SetLocalPosition(Vec3 position);
   Vec3 localRotationDegrees() const;
-  void SetLocalRotationDegrees(Vec3 degrees) { localEuler_ = degrees; }
+  void SetLocalRotationDegrees(Vec3 degrees);
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 scale) { localScale_ = scale; }
+  void SetLocalScale(Vec3 scale);
 
   Vec3 position() const;
   void SetPosition(Vec3 world);
@@ -36,6 +36,8 @@ class Transform {
 
  private:
   const Transform* parentTransform() const;
+  /// Writes a value; a change tells the owner's layout.
+  void Write(Vec3& value, Vec3 written);
 
   ScreenObject* owner_;
   Vec3 localPosition_;

@@ -19,6 +19,17 @@ void CollectComponents(ScreenObject& object, std::vector<Ref<Component>>& out) {
   for (std::size_t i = 0; i < object.childCount(); ++i) CollectComponents(object.child(i), out);
 }
 
+void CollectLoadedComponents(const SceneSystem& scenes, std::vector<Ref<Component>>& out) {
+  for (Scene* scene : scenes.loadedScenes()) CollectComponents(scene->holder(), out);
+}
+
+template <class Step>
+void StepEach(const std::vector<Ref<Component>>& components, Step step) {
+  for (const Ref<Component>& component : components) {
+    if (component) step(*component);
+  }
+}
+
 }  // namespace
 
 Engine::Engine(std::unique_ptr<PreferenceStore> preferences) : GameRun(std::move(preferences)) {}
@@ -28,13 +39,27 @@ Engine& Engine::Current() {
   return static_cast<Engine&>(GameRun::Current());
 }
 
+void Engine::RefreshComponentList() {
+  if (componentsListed_ && componentsVersion_ == ScreenObject::treeVersion()) return;
+  components_.clear();  // keeps its storage: a steady frame allocates nothing
+  CollectLoadedComponents(scenes(), components_);
+  componentsVersion_ = ScreenObject::treeVersion();
+  componentsListed_ = true;
+}
+
 template <class Step>
 void Engine::ForEachComponent(Step step) {
-  std::vector<Ref<Component>> components;
-  for (Scene* scene : scenes().loadedScenes()) CollectComponents(scene->holder(), components);
-  for (const Ref<Component>& component : components) {
-    if (component) step(*component);
+  if (walkingComponents_) {
+    // A step started another walk (it paused the app): that one walks a list of its own.
+    std::vector<Ref<Component>> components;
+    CollectLoadedComponents(scenes(), components);
+    StepEach(components, step);
+    return;
   }
+  RefreshComponentList();
+  walkingComponents_ = true;
+  StepEach(components_, step);
+  walkingComponents_ = false;
 }
 
 void Engine::RunFrame(float frameStep) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/run/game_run.h"
 
@@ -46,11 +48,21 @@ class Engine : public GameRun {
   void SetAppPaused(bool paused);
 
  private:
+  /// Calls the step on every component of the loaded scenes, survivors first, in tree order as
+  /// it was when the walk began; one added meanwhile waits for the next walk, one destroyed
+  /// meanwhile is skipped.
   template <class Step>
   void ForEachComponent(Step step);
+  /// Brings the list of components up to date when a tree has changed since it was made.
+  void RefreshComponentList();
   void FixedStep();
 
   DrawBackend* drawBackend_ = nullptr;
+  /// Every component of the loaded scenes in tree order, kept between frames.
+  std::vector<Ref<Component>> components_;
+  std::uint64_t componentsVersion_ = 0;
+  bool componentsListed_ = false;
+  bool walkingComponents_ = false;
 };
 
 }  // namespace platform

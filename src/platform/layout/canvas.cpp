@@ -16,11 +16,15 @@ const ComponentType<Canvas> kCanvasType("Canvas", [](auto& type) {
 namespace {
 
 Canvas* EnabledCanvasOn(const ScreenObject& object) {
-  Canvas* canvas = object.Find<Canvas>();
+  Canvas* canvas = Canvas::Of(object);
   return canvas && canvas->enabled() ? canvas : nullptr;
 }
 
 }  // namespace
+
+Canvas* Canvas::Of(const ScreenObject& object) {
+  return static_cast<Canvas*>(object.frameComponent(FrameRole::Canvas));
+}
 
 bool Canvas::isRootCanvas() const {
   for (const ScreenObject* p = object().parent(); p; p = p->parent()) {
@@ -44,6 +48,7 @@ float Canvas::scaleFactor() const {
 }
 
 void Canvas::OnCreate() {
+  LayoutPass::Watch(*this);
   if (!LayoutRect::Of(object())) object().Add<LayoutRect>();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/layout/layout_pass.h"
 
 namespace platform {
 
@@ -29,11 +30,17 @@ class Canvas : public ComponentOf<Canvas> {
   bool isRootCanvas() const;
   /// Screen pixels per canvas unit: the screen height over the root's reference height.
   float scaleFactor() const;
+  /// The canvas of the object (enabled or not), or nullptr when it has none.
+  static Canvas* Of(const ScreenObject& object);
   /// The root canvas on or above the object, or nullptr.
   static Canvas* RootOf(const ScreenObject& object);
   /// Places and sizes a root canvas for the current screen and main camera; does nothing for a
   /// nested one. The layout pass calls it every frame.
   void FitToScreen();
+  /// What FitToScreen depends on among the fields (see LayoutPass).
+  LayoutSettings layoutSettings() const {
+    return {referenceResolution.x, referenceResolution.y, planeDistance};
+  }
 
  protected:
   void OnCreate() override;

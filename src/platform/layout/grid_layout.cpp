@@ -35,6 +35,17 @@ int CeilDiv(int a, int b) {
 
 }  // namespace
 
+LayoutSettings GridLayout::layoutSettings() const {
+  LayoutSettings settings = LayoutGroup::layoutSettings();
+  settings[6] = cellSize.x;
+  settings[7] = cellSize.y;
+  settings[8] = spacing.x;
+  settings[9] = spacing.y;
+  settings[10] = static_cast<float>(countRule);
+  settings[11] = static_cast<float>(fixedCount);
+  return settings;
+}
+
 int GridLayout::Columns(int childCount, const Rect& inner) const {
   const int count = std::max(fixedCount, 1);
   switch (countRule) {

@@ -21,6 +21,8 @@ class GridLayout : public ComponentOf<GridLayout, LayoutGroup> {
   GridCountRule countRule = GridCountRule::Flexible;
   int fixedCount = 2;
 
+  LayoutSettings layoutSettings() const override;
+
  protected:
   void FitToChildren() override;
   void PlaceChildren() override;

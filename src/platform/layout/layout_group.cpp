@@ -5,6 +5,19 @@
 
 namespace platform {
 
+LayoutGroup* LayoutGroup::Of(const ScreenObject& object) {
+  return static_cast<LayoutGroup*>(object.frameComponent(FrameRole::LayoutGroup));
+}
+
+LayoutSettings LayoutGroup::layoutSettings() const {
+  return {padding.left,
+          padding.right,
+          padding.top,
+          padding.bottom,
+          static_cast<float>(alignment),
+          fitContentSize ? 1.0f : 0.0f};
+}
+
 void LayoutGroup::Arrange() {
   if (fitContentSize) FitToChildren();
   PlaceChildren();

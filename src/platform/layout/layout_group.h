@@ -4,11 +4,13 @@
 
 #include "platform/core/component.h"
 #include "platform/layout/alignment.h"
+#include "platform/layout/layout_pass.h"
 #include "platform/layout/rect.h"
 
 namespace platform {
 
 class LayoutRect;
+class ScreenObject;
 
 /// Places the children of its object, for lists that code builds by cloning a template child.
 /// Every active child with a LayoutRect takes part, in child order, including children whose
@@ -32,8 +34,15 @@ class LayoutGroup : public Component {
   /// Fits (if asked) and places the children now.
   void Arrange();
 
+  /// The layout group of the object (enabled or not), or nullptr when it has none.
+  static LayoutGroup* Of(const ScreenObject& object);
+  /// The fields the group places its children by (see LayoutPass); the types that add fields
+  /// add them after the ones of every group.
+  virtual LayoutSettings layoutSettings() const;
+
  protected:
   friend class LayoutPass;
+  void OnCreate() override { LayoutPass::Watch(*this); }
   /// The children that take part, in order.
   std::vector<LayoutRect*> LaidOutChildren() const;
   /// The own rectangle less the padding, in the object's local space.

@@ -36,7 +36,7 @@ const LayoutRect* ParentRect(const ScreenObject& object) {
 }  // namespace
 
 LayoutRect* LayoutRect::Of(const ScreenObject& object) {
-  return object.Find<LayoutRect>();
+  return static_cast<LayoutRect*>(object.frameComponent(FrameRole::LayoutRect));
 }
 
 Vec3 LayoutRect::anchoredPosition() const {
@@ -56,6 +56,7 @@ void LayoutRect::SetAnchors(Vec2 lowerLeft, Vec2 upperRight) {
   if (lowerLeft == lowerLeftAnchor_ && upperRight == upperRightAnchor_) return;
   lowerLeftAnchor_ = lowerLeft;
   upperRightAnchor_ = upperRight;
+  object().MarkLayoutChanged();
   Realign();
   RealignChildren();
 }
@@ -71,6 +72,7 @@ void LayoutRect::SetAnchorsAndFill(Vec2 lowerLeft, Vec2 upperRight) {
 void LayoutRect::SetPivot(Vec2 pivot) {
   if (pivot == pivot_) return;
   pivot_ = pivot;
+  object().MarkLayoutChanged();
   Realign();
   RealignChildren();
 }
@@ -78,6 +80,7 @@ void LayoutRect::SetPivot(Vec2 pivot) {
 void LayoutRect::SetSizeBeyondAnchors(Vec2 size) {
   if (size == sizeBeyondAnchors_) return;
   sizeBeyondAnchors_ = size;
+  object().MarkLayoutChanged();
   RealignChildren();
 }
 
@@ -125,7 +128,11 @@ Vec2 LayoutRect::ParentSize() const {
 }
 
 Vec2 LayoutRect::size() const {
-  return Mul(ParentSize(), upperRightAnchor_ - lowerLeftAnchor_) + sizeBeyondAnchors_;
+  return SizeIn(ParentSize());
+}
+
+Vec2 LayoutRect::SizeIn(Vec2 parentSize) const {
+  return Mul(parentSize, upperRightAnchor_ - lowerLeftAnchor_) + sizeBeyondAnchors_;
 }
 
 Rect LayoutRect::rect() const {
@@ -155,18 +162,28 @@ void LayoutRect::PlaceTopLeft(Vec2 topLeft, Vec2 size) {
 
 Vec2 LayoutRect::AnchorReference() const {
   const LayoutRect* parent = ParentRect(object());
-  if (!parent) return {};
-  const Vec2 parentSize = parent->size();
-  const Vec2 parentMin = Mul(parent->pivot_, parentSize) * -1.0f;
+  return parent ? ReferenceIn(*parent, parent->size()) : Vec2{};
+}
+
+Vec2 LayoutRect::ReferenceIn(const LayoutRect& parent, Vec2 parentSize) const {
+  const Vec2 parentMin = Mul(parent.pivot_, parentSize) * -1.0f;
   return parentMin +
          Mul(parentSize, lowerLeftAnchor_ + Mul(upperRightAnchor_ - lowerLeftAnchor_, pivot_));
 }
 
 void LayoutRect::Realign() {
-  const Vec2 reference = AnchorReference();
+  PlaceFrom(AnchorReference());
+}
+
+void LayoutRect::RealignIn(const LayoutRect* parent, Vec2 parentSize) {
+  PlaceFrom(parent ? ReferenceIn(*parent, parentSize) : Vec2{});
+}
+
+void LayoutRect::PlaceFrom(Vec2 reference) {
   if (reference == appliedReference_) return;
   const Vec3 anchored = anchoredPosition();
   appliedReference_ = reference;
+  object().MarkLayoutChanged();
   object().transform().SetLocalPosition(
       {reference.x + anchored.x, reference.y + anchored.y, anchored.z});
 }

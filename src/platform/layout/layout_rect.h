@@ -67,6 +67,9 @@ class LayoutRect : public ComponentOf<LayoutRect> {
   /// The size in canvas units: the parent's size times the anchors' span, plus the size beyond
   /// the anchors.
   Vec2 size() const;
+  /// The size inside a parent rectangle of that size (zero for an object whose parent has
+  /// none); the layout pass hands each child its parent's size this way.
+  Vec2 SizeIn(Vec2 parentSize) const;
   /// The rectangle in the object's local space; the pivot is the origin.
   Rect rect() const;
   /// The corners in world space: lower left, upper left, upper right, lower right.
@@ -79,6 +82,8 @@ class LayoutRect : public ComponentOf<LayoutRect> {
   /// Brings the local position up to date after the parent's rectangle changed without this
   /// one hearing of it (a screen resize, a new parent). The layout pass calls it every frame.
   void Realign();
+  /// Realign, given the parent's rectangle (nullptr when the parent has none) and its size.
+  void RealignIn(const LayoutRect* parent, Vec2 parentSize);
 
   /// The rectangle of the object, or nullptr when it has none.
   static LayoutRect* Of(const ScreenObject& object);
@@ -89,6 +94,9 @@ class LayoutRect : public ComponentOf<LayoutRect> {
  private:
   Vec2 ParentSize() const;
   Vec2 AnchorReference() const;
+  Vec2 ReferenceIn(const LayoutRect& parent, Vec2 parentSize) const;
+  /// Moves the local position along when the anchor reference point has moved.
+  void PlaceFrom(Vec2 reference);
   void RealignChildren();
 
   Vec2 lowerLeftAnchor_{0.5f, 0.5f};

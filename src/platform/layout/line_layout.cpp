@@ -22,6 +22,13 @@ const ComponentType<ColumnLayout> kColumnLayoutType("ColumnLayout",
 const ComponentType<RowLayout> kRowLayoutType("RowLayout",
                                               [](auto& type) { DescribeLineLayout(type); });
 
+LayoutSettings LineLayout::layoutSettings() const {
+  LayoutSettings settings = LayoutGroup::layoutSettings();
+  settings[6] = spacing;
+  settings[7] = stretchAcross ? 1.0f : 0.0f;
+  return settings;
+}
+
 Vec2 LineLayout::ChildSize(const LayoutRect& child, const Rect& inner) const {
   Vec2 size = child.size();
   if (stretchAcross) (isVertical() ? size.x : size.y) = isVertical() ? inner.width : inner.height;

@@ -13,6 +13,9 @@ class LineLayout : public LayoutGroup {
   /// height of a horizontal one).
   bool stretchAcross = false;
 
+ public:
+  LayoutSettings layoutSettings() const override;
+
  protected:
   virtual bool isVertical() const = 0;
   void FitToChildren() override;

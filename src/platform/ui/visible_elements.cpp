@@ -20,7 +20,7 @@ class Collector {
  public:
   void Walk(const ScreenObject& object, int layer, std::optional<Rect> clip) {
     if (!object.activeFlag()) return;
-    if (const Canvas* canvas = object.Find<Canvas>(); canvas && canvas->enabled()) {
+    if (const Canvas* canvas = Canvas::Of(object); canvas && canvas->enabled()) {
       layer = static_cast<int>(layers_.size());
       layers_.push_back({canvas->drawOrder, {}});
     }
@@ -45,8 +45,9 @@ class Collector {
   static void AddGraphics(const ScreenObject& object, Layer& layer,
                           const std::optional<Rect>& clip) {
     for (const auto& component : object.components()) {
-      auto* graphic = dynamic_cast<Graphic*>(component.get());
-      if (graphic && graphic->IsActiveAndEnabled()) layer.elements.push_back({graphic, clip});
+      if (component->Is<Graphic>() && component->IsActiveAndEnabled()) {
+        layer.elements.push_back({static_cast<Graphic*>(component.get()), clip});
+      }
     }
   }
 

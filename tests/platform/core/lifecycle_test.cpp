@@ -1,5 +1,7 @@
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine_fixture.h"
@@ -26,6 +28,17 @@ class Recorder : public ComponentOf<Recorder> {
   void OnDeactivated() override { steps.push_back(tag + ":disable"); }
   void OnDestroy() override { steps.push_back(tag + ":destroy"); }
   void OnAppPause(bool paused) override { steps.push_back(tag + (paused ? ":pause" : ":resume")); }
+};
+
+/// Runs `act` in its first update.
+class Actor : public ComponentOf<Actor> {
+ public:
+  std::function<void()> act;
+
+ protected:
+  void OnUpdate() override {
+    if (auto once = std::exchange(act, nullptr)) once();
+  }
 };
 
 class Failing : public ComponentOf<Failing> {
@@ -71,6 +84,25 @@ TEST_F(LifecycleTest, ComponentAddedToALiveObjectStartsInTheNextFrame) {
   EXPECT_EQ(steps, (std::vector<std::string>{"r:create", "r:enable"}));
   Frames(1);
   EXPECT_EQ(steps, (std::vector<std::string>{"r:create", "r:enable", "r:start", "r:update"}));
+}
+
+TEST_F(LifecycleTest, UpdatesGoInTreeOrderAsItStoodWhenTheFrameBegan) {
+  LoadScene("S", [](platform::Scene& scene) {
+    ScreenObject& a = scene.CreateRoot("A");
+    a.Add<Recorder>().tag = "a";
+    a.Add<Actor>().act = [&scene, &a] {
+      // Mid-frame: B moves first and A gets a child with a recorder of its own.
+      scene.root(1).MoveToChildIndex(0);
+      a.CreateChild("C").Add<Recorder>().tag = "c";
+    };
+    scene.CreateRoot("B").Add<Recorder>().tag = "b";
+  });
+  Frames(1);
+  // c is created and enabled as it is added, before its tag is set.
+  EXPECT_EQ(steps,
+            (std::vector<std::string>{"a:create", "b:create", "a:enable", "b:enable", "a:start",
+                                      "b:start", "a:update", "r:create", "r:enable", "b:update",
+                                      "c:start", "b:update", "a:update", "c:update"}));
 }
 
 TEST_F(LifecycleTest, AppPauseReachesEveryComponent) {

@@ -180,4 +180,24 @@ TEST_F(LayoutRectTest, ReparentingKeepingTheWorldPlacementRealignsToTheNewParent
   ExpectNear(item->transform().worldScale(), Vec3{1, 1, 1} * (10.0f / 1920), 1e-7f);
 }
 
+TEST_F(LayoutRectTest, LookupsByTypeFindBaseTypesAndFollowDestroys) {
+  ScreenObject* item = nullptr;
+  LoadScene("S", [&](platform::Scene& scene) {
+    item = &AddImage(AddCanvas(scene), "Item", Box({0, 0}, {10, 10}));
+    item->Add<LayoutRect>().Apply(Box({5, 5}, {20, 20}));
+  });
+  LayoutRect* first = item->Find<LayoutRect>();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(LayoutRect::Of(*item), first);
+  EXPECT_NE(item->Find<platform::Graphic>(), nullptr);
+  EXPECT_EQ(item->Find<platform::Canvas>(), nullptr);
+  platform::Destroy(*first);
+  Frames(1);
+  LayoutRect* second = item->Find<LayoutRect>();
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(LayoutRect::Of(*item), second);
+  EXPECT_EQ(second->size(), (Vec2{20, 20}));
+}
+
 }  // namespace
