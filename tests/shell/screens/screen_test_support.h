@@ -5,6 +5,7 @@
 
 #include "engine_fixture.h"
 #include "platform/core/screen_object.h"
+#include "platform/device/local_date_time.h"
 #include "platform/draw/recording_draw_backend.h"
 #include "platform/log/debug_log.h"
 #include "shell/screens/menu_manager.h"
@@ -26,12 +27,18 @@ inline const std::string kCoinsVideoButton = "TopBar/CoinsVideoButton";
 /// The clips the run's silent audio output is playing, muted ones too.
 std::vector<std::string> PlayingClips();
 
+/// The local date and time the home screen tests run at.
+inline constexpr platform::LocalDateTime kTestDay{2026, 12, 1, 9, 0, 0};
+
 /// A run that starts as the game does: the first scene with the sound and ads managers, then
-/// the home screen after the splash, from the real content. Taps go through the pointer path;
-/// every log line is kept.
+/// the home screen after the splash, from the real content, at kTestDay. Taps go through the
+/// pointer path; every log line is kept. Unless a test says otherwise the player has had the
+/// day's gift already, so the daily popup stays closed.
 class HomeScreenTest : public testing_support::EngineTest {
  protected:
-  HomeScreenTest();
+  enum class DailyGift { AlreadyGiven, Due };
+
+  explicit HomeScreenTest(DailyGift gift = DailyGift::AlreadyGiven);
 
   /// The object at a path below the home screen's "Canvas"; a test failure when missing.
   ScreenObject& At(const std::string& path);
