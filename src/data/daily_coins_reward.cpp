@@ -84,6 +84,7 @@ void DailyCoinsReward::ShowDailyRewardPopUp() {
   StoreGiftTime();
   SetActiveBelow(kPopUp, true);
   SetActiveBelow(kBackButton, false);
+  SetButtonsAnswer(true);
   if (!actionsAdded) {
     actionsAdded = true;
     if (auto* take = ButtonAt(kTakeReward))
@@ -150,12 +151,17 @@ void DailyCoinsReward::DoubledRewardEarned() {
 }
 
 void DailyCoinsReward::Pay(int coins) {
-  paid = true;
-  for (std::string_view path : {kTakeReward, kDoubleReward}) {
-    if (auto* button = ButtonAt(path)) button->interactable = false;
-  }
+  SetButtonsAnswer(false);
   GameBalance::Add(coins);
   PlayTill();
+}
+
+// While the buttons answer, the day's coins are still to be paid.
+void DailyCoinsReward::SetButtonsAnswer(bool answer) {
+  paid = !answer;
+  for (std::string_view path : {kTakeReward, kDoubleReward}) {
+    if (auto* button = ButtonAt(path)) button->interactable = answer;
+  }
 }
 
 void DailyCoinsReward::SetActiveBelow(std::string_view path, bool active) const {

@@ -28,7 +28,7 @@ class DailyCoinsReward : public platform::ComponentOf<DailyCoinsReward> {
   static inline platform::RunStatic<int> reward{0};
 
   /// Stores the time, opens the popup, hides the back button and marks the days up to
-  /// `currentDay`.
+  /// `currentDay`; the day's coins can be taken once per showing.
   void ShowDailyRewardPopUp();
 
  protected:
@@ -42,6 +42,7 @@ class DailyCoinsReward : public platform::ComponentOf<DailyCoinsReward> {
   void DoubledRewardEarned();
   /// Pays the coins with the till's sound and ends the offer: both buttons stop answering.
   void Pay(int coins);
+  void SetButtonsAnswer(bool answer);
   void SetActiveBelow(std::string_view path, bool active) const;
   platform::ScreenObject* Below(std::string_view path) const;
   platform::Button* ButtonAt(std::string_view path) const;

@@ -23,12 +23,13 @@ std::vector<std::string> PlayingClips() {
   return clips;
 }
 
-HomeScreenTest::HomeScreenTest(DailyGift gift) {
+HomeScreenTest::HomeScreenTest(DailyGift gift, const Progress& progress) {
   platform::DeviceClock::Set(kTestDay);
   if (gift == DailyGift::AlreadyGiven) {
     engine.preferences().SetString("DailyRewardClaimed",
                                    bistro::daily_calendar::GiftTimeText(kTestDay));
   }
+  if (progress) progress(engine.preferences());
   engine.AttachDrawBackend(drawn_);
   platform::RegisterSceneFiles(engine.scenes());
   engine.scenes().LoadScene("SplashScreen");
