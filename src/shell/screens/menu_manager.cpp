@@ -1,6 +1,7 @@
 #include "shell/screens/menu_manager.h"
 
 #include "platform/content/component_type.h"
+#include "platform/engine/engine.h"
 #include "platform/log/debug_log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -35,7 +36,8 @@ const platform::ComponentType<MenuManager> kMenuManagerType("MenuManager", [](au
       .Operation("PlayButtonClick", &MenuManager::PlayButtonClick)
       .Operation("PlayButtonClick2", &MenuManager::PlayButtonClick2)
       .Operation("PlayButtonClick3", &MenuManager::PlayButtonClick3)
-      .Operation("Play_CashRegisterCloseSound", &MenuManager::Play_CashRegisterCloseSound);
+      .Operation("Play_CashRegisterCloseSound", &MenuManager::Play_CashRegisterCloseSound)
+      .Operation("RateNoThanks", &MenuManager::RateNoThanks);
   for (const std::string& path : screen_contract::AllPaths()) type.RequiresPath(path);
 });
 
@@ -50,6 +52,9 @@ void SetOpen(platform::ScreenObject& panel, bool open) {
 void MenuManager::OnStart() {
   for (const auto& disabled : disabledObjects) {
     if (disabled) disabled->SetActiveFlag(false);
+  }
+  if (platform::Engine::Current().scenes().activeSceneName() == "HomeScene") {
+    ApplyRateStartRules();
   }
 }
 

@@ -19,7 +19,8 @@ namespace bistro {
 /// The screen manager of a scene, on its root object "Canvas": scene changes with the arriving
 /// transition (and an interstitial), full-screen menus, animated popups, the message popup and
 /// the yes/no dialogs, the button sounds and the coins-for-a-video offer. It looks its popups
-/// and overlays up by the paths of screen_contract below its own object. Every wait is game
+/// and overlays up by the paths of screen_contract below its own object; on the home screen it
+/// also decides whether the rate prompt opens. Every wait is game
 /// time on a routine of the manager, so a scene change ends it.
 class MenuManager : public platform::ComponentOf<MenuManager> {
  public:
@@ -110,6 +111,10 @@ class MenuManager : public platform::ComponentOf<MenuManager> {
   void PlayButtonClick3();
   void Play_CashRegisterCloseSound();
 
+  /// Remembers that the player declined to rate: the home screen's rate-us object stays hidden
+  /// from the next start on.
+  void RateNoThanks();
+
  protected:
   void OnStart() override;
 
@@ -127,6 +132,9 @@ class MenuManager : public platform::ComponentOf<MenuManager> {
   void BindDialogButtons(const PopUpPaths& dialog, delegat yes, delegat no);
   void ShowVideoNotReadyMessage();
   void WatchVideoYes();
+  /// On the home screen: hides the rate buttons the player is done with and opens the rate
+  /// prompt once enough program starts have been counted since it last opened.
+  void ApplyRateStartRules();
 
   platform::ScreenObject* Below(std::string_view path) const { return object().Find(path); }
   void WriteText(const std::string& path, const std::string& text) const;

@@ -2,10 +2,12 @@
 
 #include <stdexcept>
 
+#include "data/daily_calendar.h"
 #include "platform/ads/ad_simulation.h"
 #include "platform/audio/audio_service.h"
 #include "platform/audio/silent_audio_output.h"
 #include "platform/content/scene_file.h"
+#include "platform/device/device_clock.h"
 #include "platform/input/pointer_input.h"
 #include "platform/input/tap_point.h"
 #include "platform/ui/text.h"
@@ -21,7 +23,13 @@ std::vector<std::string> PlayingClips() {
   return clips;
 }
 
-HomeScreenTest::HomeScreenTest() {
+HomeScreenTest::HomeScreenTest(DailyGift gift, const Progress& progress) {
+  platform::DeviceClock::Set(kTestDay);
+  if (gift == DailyGift::AlreadyGiven) {
+    engine.preferences().SetString("DailyRewardClaimed",
+                                   bistro::daily_calendar::GiftTimeText(kTestDay));
+  }
+  if (progress) progress(engine.preferences());
   engine.AttachDrawBackend(drawn_);
   platform::RegisterSceneFiles(engine.scenes());
   engine.scenes().LoadScene("SplashScreen");

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine_fixture.h"
 #include "platform/core/screen_object.h"
+#include "platform/device/local_date_time.h"
+#include "platform/device/url_check.h"
+#include "platform/device/url_opener.h"
 #include "platform/draw/recording_draw_backend.h"
 #include "platform/log/debug_log.h"
+#include "platform/prefs/preference_store.h"
 #include "shell/screens/menu_manager.h"
 
 namespace screen_test {
@@ -26,12 +32,33 @@ inline const std::string kCoinsVideoButton = "TopBar/CoinsVideoButton";
 /// The clips the run's silent audio output is playing, muted ones too.
 std::vector<std::string> PlayingClips();
 
+/// Keeps the addresses it is asked to open, checked as the game's openers check them.
+class RecordingUrlOpener : public platform::UrlOpener {
+ public:
+  RecordingUrlOpener() { SetCurrent(this); }
+  ~RecordingUrlOpener() override { SetCurrent(nullptr); }
+  platform::Status Open(std::string_view url) override {
+    platform::Status status = platform::CheckOpenableUrl(url);
+    if (status) opened.emplace_back(url);
+    return status;
+  }
+  std::vector<std::string> opened;
+};
+
+/// The local date and time the home screen tests run at.
+inline constexpr platform::LocalDateTime kTestDay{2026, 12, 1, 9, 0, 0};
+
 /// A run that starts as the game does: the first scene with the sound and ads managers, then
-/// the home screen after the splash, from the real content. Taps go through the pointer path;
-/// every log line is kept.
+/// the home screen after the splash, from the real content, at kTestDay. Taps go through the
+/// pointer path; every log line is kept. Unless a test says otherwise the player has had the
+/// day's gift already, so the daily popup stays closed; `progress` stores more before the game
+/// starts.
 class HomeScreenTest : public testing_support::EngineTest {
  protected:
-  HomeScreenTest();
+  enum class DailyGift { AlreadyGiven, Due };
+  using Progress = std::function<void(platform::PreferenceStore&)>;
+
+  explicit HomeScreenTest(DailyGift gift = DailyGift::AlreadyGiven, const Progress& progress = {});
 
   /// The object at a path below the home screen's "Canvas"; a test failure when missing.
   ScreenObject& At(const std::string& path);

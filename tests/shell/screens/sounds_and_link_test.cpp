@@ -3,8 +3,6 @@
 
 #include "ads/ads_manager.h"
 #include "platform/content/component_registry.h"
-#include "platform/device/url_check.h"
-#include "platform/device/url_opener.h"
 #include "screen_test_support.h"
 
 namespace {
@@ -20,19 +18,6 @@ void CallOperation(MenuManager& manager, const std::string& operation,
   ASSERT_NE(found, nullptr) << operation;
   found->call(manager, argument);
 }
-
-// Keeps the addresses it is asked to open, checked as the game's openers check them.
-class RecordingUrlOpener : public platform::UrlOpener {
- public:
-  RecordingUrlOpener() { SetCurrent(this); }
-  ~RecordingUrlOpener() override { SetCurrent(nullptr); }
-  platform::Status Open(std::string_view url) override {
-    platform::Status status = platform::CheckOpenableUrl(url);
-    if (status) opened.emplace_back(url);
-    return status;
-  }
-  std::vector<std::string> opened;
-};
 
 struct ButtonSound {
   const char* operation;
