@@ -1,6 +1,5 @@
 #include "platform/content/document_builder.h"
 
-#include <algorithm>
 #include <set>
 
 #include "platform/content/component_registry.h"
@@ -60,11 +59,9 @@ DocumentBuilder::DocumentBuilder(std::string file, ContentErrors& errors)
 DocumentBuilder::DocumentBuilder(std::string file, DocumentBuilder& includer)
     : file_(std::move(file)),
       errors_(includer.errors_),
-      includeChain_(includer.includeChain_),
+      includer_(&includer),
       load_(includer.load_),
-      depth_(includer.depth_) {
-  includeChain_.push_back(includer.file_);
-}
+      depth_(includer.depth_) {}
 
 void DocumentBuilder::Error(const std::string& pointer, std::string message) {
   errors_.Add(file_, pointer, std::move(message));
@@ -75,9 +72,11 @@ void DocumentBuilder::Warning(const std::string& pointer, std::string message) {
 }
 
 std::string DocumentBuilder::IncludeChainText() const {
-  std::string text;
-  for (const std::string& file : includeChain_) text += file + " > ";
-  return text + file_;
+  return includer_ ? includer_->IncludeChainText() + " > " + file_ : file_;
+}
+
+bool DocumentBuilder::InIncludeChain(const std::string& file) const {
+  return file == file_ || (includer_ && includer_->InIncludeChain(file));
 }
 
 // Whether one more object may be built at the current depth; says why not, once per load for
@@ -256,8 +255,7 @@ ScreenObject* DocumentBuilder::BuildInclude(const Json& node, const std::string&
   }
   std::optional<std::string> path = AssetPath(include.get<std::string>(), at);
   if (!path) return nullptr;
-  if (*path == file_ ||
-      std::find(includeChain_.begin(), includeChain_.end(), *path) != includeChain_.end()) {
+  if (InIncludeChain(*path)) {
     Error(at, "template " + Quoted(*path) + " includes itself");
     return nullptr;
   }

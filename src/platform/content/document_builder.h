@@ -77,7 +77,10 @@ class DocumentBuilder {
   void CheckSceneFields(const ComponentTypeInfo& info, const Component& component, const Json& node,
                         const std::string& pointer);
   bool WithinLimits(const std::string& pointer);
+  // The files from the outermost includer down to this one: "scenes/A.json > templates/b.json".
   std::string IncludeChainText() const;
+  // Whether this file or one that includes it, however far up, is `file`.
+  bool InIncludeChain(const std::string& file) const;
 
   // What the builders of one load share: the file's and those of the templates it includes.
   struct Load {
@@ -89,7 +92,7 @@ class DocumentBuilder {
 
   std::string file_;
   ContentErrors& errors_;
-  std::vector<std::string> includeChain_;  // the files that include this one, outermost first
+  const DocumentBuilder* includer_ = nullptr;  // the builder of the file that includes this one
   Load ownLoad_;
   Load& load_;
   int depth_ = 0;  // of the objects being built, the includers' objects counted in
