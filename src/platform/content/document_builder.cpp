@@ -75,6 +75,10 @@ std::string DocumentBuilder::IncludeChainText() const {
   return includer_ ? includer_->IncludeChainText() + " > " + file_ : file_;
 }
 
+std::string DocumentBuilder::IncludeChainNote() const {
+  return includer_ ? "; the includes run " + IncludeChainText() : "";
+}
+
 bool DocumentBuilder::InIncludeChain(const std::string& file) const {
   return file == file_ || (includer_ && includer_->InIncludeChain(file));
 }
@@ -85,13 +89,13 @@ bool DocumentBuilder::WithinLimits(const std::string& pointer) {
   if (load_.tooMany) return false;
   if (++load_.objects > kMaxObjectsPerLoad) {
     load_.tooMany = true;
-    Error(pointer, "expands to more than " + std::to_string(kMaxObjectsPerLoad) +
-                       " objects; the includes run " + IncludeChainText());
+    Error(pointer, "expands to more than " + std::to_string(kMaxObjectsPerLoad) + " objects" +
+                       IncludeChainNote());
     return false;
   }
   if (depth_ >= kMaxObjectDepth) {
-    Error(pointer, "objects nest deeper than " + std::to_string(kMaxObjectDepth) +
-                       " levels; the includes run " + IncludeChainText());
+    Error(pointer, "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels" +
+                       IncludeChainNote());
     return false;
   }
   return true;

@@ -79,6 +79,8 @@ class DocumentBuilder {
   bool WithinLimits(const std::string& pointer);
   // The files from the outermost includer down to this one: "scenes/A.json > templates/b.json".
   std::string IncludeChainText() const;
+  // "; the includes run " and the chain, for a file that another includes; else nothing.
+  std::string IncludeChainNote() const;
   // Whether this file or one that includes it, however far up, is `file`.
   bool InIncludeChain(const std::string& file) const;
 
