@@ -48,7 +48,13 @@ GameSession::GameSession(const RunOptions& options) : engine_(OpenPreferences(op
     return;
   }
   if (!options.scene.empty()) PrepareTestDish(options.scene);
+  // Built now rather than in the first frame, so a first scene that fails to build stops the run.
   engine_.scenes().LoadScene(firstScene);
+  engine_.scenes().PerformPendingLoad();
+  if (engine_.scenes().activeSceneName() != firstScene) {
+    start_ = platform::Status::Error("the first scene \"" + firstScene +
+                                     "\" failed to load; the log names its problems");
+  }
 }
 
 int ReportFailedStart(const GameSession& session) {

@@ -9,13 +9,13 @@ namespace bistro {
 
 /// One run of the game as the command line set it up: the log on standard output, the engine
 /// over the progress file, the content folder, the random seed and the scenes, with the first
-/// scene (or the one asked for) loading in the first frame. Frontends drive its frames.
+/// scene (or the one asked for) built before the first frame. Frontends drive its frames.
 class GameSession {
  public:
   explicit GameSession(const RunOptions& options);
 
-  /// Ok, or why the run cannot start: the scene asked for is none of the content's scenes.
-  /// Then nothing is loaded.
+  /// Ok, or why the run cannot start: the scene asked for is none of the content's scenes
+  /// (then nothing is loaded), or it failed to build.
   const platform::Status& start() const { return start_; }
   platform::Engine& engine() { return engine_; }
   void RunFrame(float frameStep) { engine_.RunFrame(frameStep); }

@@ -121,15 +121,18 @@ class CatalogueFile {
 
 std::unique_ptr<Catalogue> LoadCatalogue(const platform::ContentFolder& folder,
                                          platform::ContentErrors& errors) {
-  auto catalogue = std::make_unique<Catalogue>();
   const std::optional<Json> json = platform::ReadJsonFile(folder, kCatalogueFile, errors);
-  if (!json) return catalogue;
+  return json ? ReadCatalogue(*json, errors) : std::make_unique<Catalogue>();
+}
+
+std::unique_ptr<Catalogue> ReadCatalogue(const Json& json, platform::ContentErrors& errors) {
+  auto catalogue = std::make_unique<Catalogue>();
   platform::DocumentBuilder build(kCatalogueFile, errors);
-  if (!json->is_object()) {
-    build.Error("", "expected the catalogue as a record, found " + platform::JsonKind(*json));
+  if (!json.is_object()) {
+    build.Error("", "expected the catalogue as a record, found " + platform::JsonKind(json));
     return catalogue;
   }
-  CatalogueFile(*catalogue, build).Read(*json);
+  CatalogueFile(*catalogue, build).Read(json);
   return catalogue;
 }
 

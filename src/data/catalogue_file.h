@@ -5,6 +5,7 @@
 #include "data/catalogue.h"
 #include "platform/content/content_error.h"
 #include "platform/content/content_folder.h"
+#include "platform/content/json_file.h"
 
 namespace bistro {
 
@@ -15,6 +16,9 @@ inline constexpr const char* kCatalogueFile = "catalogue.json";
 /// added to `errors` with the file and its place; what could be read is returned all the same,
 /// and a missing or unreadable file gives an empty catalogue.
 std::unique_ptr<Catalogue> LoadCatalogue(const platform::ContentFolder& folder,
+                                         platform::ContentErrors& errors);
+/// The same for the catalogue file's parsed text (the fuzzer feeds it).
+std::unique_ptr<Catalogue> ReadCatalogue(const platform::Json& json,
                                          platform::ContentErrors& errors);
 
 }  // namespace bistro

@@ -6,7 +6,7 @@
 namespace bistro {
 
 const platform::ComponentType<SceneLoader> kSceneLoaderType("SceneLoader", [](auto& type) {
-  type.Field("time", &SceneLoader::time).Field("sceneToLoad", &SceneLoader::sceneToLoad);
+  type.Field("time", &SceneLoader::time).SceneField("sceneToLoad", &SceneLoader::sceneToLoad);
 });
 
 void SceneLoader::OnStart() {

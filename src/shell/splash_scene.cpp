@@ -6,7 +6,7 @@
 namespace bistro {
 
 const platform::ComponentType<SplashScene> kSplashSceneType("SplashScene", [](auto& type) {
-  type.Field("sceneToLoad", &SplashScene::sceneToLoad);
+  type.SceneField("sceneToLoad", &SplashScene::sceneToLoad);
 });
 
 void SplashScene::OnStart() {

@@ -28,6 +28,14 @@ struct OperationInfo {
   std::string name;
   ArgKind argument = ArgKind::None;
   std::function<void(Component&, const OperationArg&)> call;
+  /// The argument is the name of a scene the operation loads.
+  bool loadsScene = false;
+};
+
+/// A field that names a scene the component loads by itself.
+struct SceneFieldInfo {
+  std::string name;
+  std::function<std::string(const Component&)> value;
 };
 
 /// What the content loader knows of a component type: its name, how to add it to an object,
@@ -41,6 +49,7 @@ struct ComponentTypeInfo {
   std::vector<OperationInfo> operations;
   /// Paths below the component's object that it looks up at run time.
   std::vector<std::string> requiredPaths;
+  std::vector<SceneFieldInfo> sceneFields;
 
   const FieldInfo* FindField(std::string_view field) const;
   const OperationInfo* FindOperation(std::string_view operation) const;

@@ -33,6 +33,16 @@ class ComponentDescription {
     return *this;
   }
 
+  /// A field naming a scene that the component loads by itself; validation reports a scene
+  /// without a file, as authored or as the default names it.
+  template <class C>
+  requires std::is_base_of_v<C, T> ComponentDescription& SceneField(std::string name,
+                                                                    std::string C::*member) {
+    info_.sceneFields.push_back(
+        {name, [member](const Component& c) { return static_cast<const T&>(c).*member; }});
+    return Field(std::move(name), member);
+  }
+
   /// An enumeration field, authored by the names given.
   template <class C, class E>
   requires std::is_base_of_v<C, T> && std::is_enum_v<E> ComponentDescription& Field(
@@ -84,6 +94,16 @@ class ComponentDescription {
         (c.*method)(std::get<Arg>(arg));
       }
     });
+  }
+
+  /// An operation that loads the scene its argument names; validation warns about a listener
+  /// that names a scene without a file.
+  template <class C>
+  requires std::is_base_of_v<C, T> ComponentDescription& SceneOperation(
+      std::string name, void (C::*method)(const std::string&)) {
+    Operation(std::move(name), method);
+    info_.operations.back().loadsScene = true;
+    return *this;
   }
 
   /// An operation whose call is written out, for methods of another shape.

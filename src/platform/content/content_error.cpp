@@ -17,14 +17,23 @@ std::string ContentError::ToString() const {
 
 void ContentErrors::Add(std::string file, std::string pointer, std::string message) {
   ++found_;
-  ContentError error{std::move(file), std::move(pointer), std::move(message)};
-  if (std::find(errors_.begin(), errors_.end(), error) == errors_.end()) {
-    errors_.push_back(std::move(error));
+  if (listed_.emplace(file, pointer, message).second) {
+    errors_.push_back({std::move(file), std::move(pointer), std::move(message)});
+  }
+}
+
+void ContentErrors::Warn(std::string file, std::string pointer, std::string message) {
+  ContentError warning{std::move(file), std::move(pointer), std::move(message)};
+  if (std::find(warnings_.begin(), warnings_.end(), warning) == warnings_.end()) {
+    warnings_.push_back(std::move(warning));
   }
 }
 
 void ContentErrors::Append(const ContentErrors& other) {
   for (const ContentError& error : other.errors_) Add(error.file, error.pointer, error.message);
+  for (const ContentError& warning : other.warnings_) {
+    Warn(warning.file, warning.pointer, warning.message);
+  }
 }
 
 std::string ContentErrors::ToString() const {

@@ -1,5 +1,6 @@
 #include "platform/content/content_folder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -7,48 +8,75 @@
 namespace platform {
 namespace {
 
+namespace fs = std::filesystem;
+
 // A normalised relative path that does not climb out of its root: no "..", no root name.
-std::optional<std::filesystem::path> Contained(const std::filesystem::path& path) {
+std::optional<fs::path> Contained(const fs::path& path) {
   if (path.empty() || path.has_root_path()) return std::nullopt;
-  const std::filesystem::path normal = path.lexically_normal();
+  const fs::path normal = path.lexically_normal();
   for (const auto& part : normal) {
     if (part == "..") return std::nullopt;
   }
   return normal;
 }
 
+// The path with every link on it resolved, as far as it exists.
+fs::path RealPath(const fs::path& path) {
+  std::error_code error;
+  fs::path real = fs::weakly_canonical(path, error);
+  return error ? path.lexically_normal() : real;
+}
+
+// Whether `file` is `folder` itself or lies below it; both are real paths.
+bool IsWithin(const fs::path& file, const fs::path& folder) {
+  auto [inFolder, inFile] = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
+  // A trailing separator of the folder shows as one empty last part.
+  return inFolder == folder.end() || (inFolder->empty() && std::next(inFolder) == folder.end());
+}
+
 }  // namespace
 
-ContentFolder::ContentFolder(std::filesystem::path root) : root_(std::move(root)) {}
+ContentFolder::ContentFolder(fs::path root) : root_(std::move(root)), realRoot_(RealPath(root_)) {}
 
-std::optional<std::filesystem::path> ContentFolder::Resolve(std::string_view assetPath) const {
-  auto contained = Contained(std::filesystem::path(assetPath));
-  if (!contained) return std::nullopt;
-  return root_ / *contained;
+const ContentFolder::Place& ContentFolder::Find(std::string_view assetPath) const {
+  const std::string key(assetPath);
+  if (auto found = places_.find(key); found != places_.end()) return found->second;
+  Place place;
+  if (auto contained = Contained(fs::path(assetPath))) {
+    const fs::path real = RealPath(root_ / *contained);
+    if (IsWithin(real, realRoot_)) {
+      std::error_code error;
+      place.file = real;
+      place.regularFile = fs::is_regular_file(real, error);
+    }
+  }
+  return places_.emplace(key, std::move(place)).first->second;
+}
+
+std::optional<fs::path> ContentFolder::Resolve(std::string_view assetPath) const {
+  return Find(assetPath).file;
 }
 
 std::optional<std::string> ContentFolder::Normalize(std::string_view assetPath) {
-  auto contained = Contained(std::filesystem::path(assetPath));
+  auto contained = Contained(fs::path(assetPath));
   return contained ? std::optional(contained->generic_string()) : std::nullopt;
 }
 
 bool ContentFolder::Exists(std::string_view assetPath) const {
-  auto file = Resolve(assetPath);
-  std::error_code error;
-  return file && std::filesystem::is_regular_file(*file, error);
+  return Find(assetPath).regularFile;
 }
 
 std::optional<std::string> ContentFolder::Read(std::string_view assetPath) const {
-  auto file = Resolve(assetPath);
-  if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
+  const Place& place = Find(assetPath);
+  if (!place.regularFile) return std::nullopt;
+  std::ifstream in(*place.file, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
 }
 
-std::filesystem::path DefaultContentRoot() {
+fs::path DefaultContentRoot() {
   if (const char* fromEnvironment = std::getenv("BISTRO_CONTENT")) return fromEnvironment;
   return BISTRO_CONTENT_DIR;
 }

@@ -5,6 +5,7 @@
 #include "platform/content/asset_refs.h"
 #include "platform/content/content_library.h"
 #include "platform/content/document_builder.h"
+#include "platform/content/picture_size_check.h"
 #include "platform/content/scene_file.h"
 #include "platform/content/track_paths.h"
 #include "platform/core/screen_object.h"
@@ -30,6 +31,9 @@ void ValidateScenes(const ContentFolder& folder, ContentErrors& errors) {
     BuildSceneFromFile(scene, errors);
     CheckSceneContracts(scene, errors);
     CheckTrackPaths(scene.holder(), errors);
+    for (std::size_t i = 0; i < scene.rootCount(); ++i) {
+      WarnOfHugeImages(scene.root(i), file, errors);
+    }
   }
 }
 
@@ -42,6 +46,7 @@ void ValidateTemplates(const ContentFolder& folder, ContentErrors& errors) {
     if (ScreenObject* instance = build.BuildObject(*json, "", *holder)) {
       build.ResolveReferences(*instance);
       CheckTrackPaths(*instance, errors);
+      WarnOfHugeImages(*instance, file, errors);
     }
   }
 }
@@ -49,7 +54,7 @@ void ValidateTemplates(const ContentFolder& folder, ContentErrors& errors) {
 }  // namespace
 
 std::vector<ContentValidator::Check>& ContentValidator::Checks() {
-  static std::vector<Check> checks{&ValidateScenes, &ValidateTemplates};
+  static std::vector<Check> checks{&ValidateScenes, &ValidateTemplates, &WarnOfHugeSvgFiles};
   return checks;
 }
 

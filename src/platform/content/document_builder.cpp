@@ -1,12 +1,12 @@
 #include "platform/content/document_builder.h"
 
-#include <algorithm>
 #include <set>
 
 #include "platform/content/component_registry.h"
 #include "platform/content/content_library.h"
 #include "platform/content/field_codecs.h"
 #include "platform/content/renamed_names.h"
+#include "platform/content/scene_file.h"
 #include "platform/core/screen_object.h"
 
 namespace platform {
@@ -39,14 +39,66 @@ std::string UnknownField(const ComponentTypeInfo& info, const std::string& key) 
          std::string(now);
 }
 
+// One level deeper while it lives.
+class Deeper {
+ public:
+  explicit Deeper(int& depth) : depth_(++depth) {}
+  ~Deeper() { --depth_; }
+  Deeper(const Deeper&) = delete;
+  Deeper& operator=(const Deeper&) = delete;
+
+ private:
+  int& depth_;
+};
+
 }  // namespace
 
-DocumentBuilder::DocumentBuilder(std::string file, ContentErrors& errors,
-                                 std::vector<std::string> includeChain)
-    : file_(std::move(file)), errors_(errors), includeChain_(std::move(includeChain)) {}
+DocumentBuilder::DocumentBuilder(std::string file, ContentErrors& errors)
+    : file_(std::move(file)), errors_(errors), load_(ownLoad_) {}
+
+DocumentBuilder::DocumentBuilder(std::string file, DocumentBuilder& includer)
+    : file_(std::move(file)),
+      errors_(includer.errors_),
+      includer_(&includer),
+      load_(includer.load_),
+      depth_(includer.depth_) {}
 
 void DocumentBuilder::Error(const std::string& pointer, std::string message) {
   errors_.Add(file_, pointer, std::move(message));
+}
+
+void DocumentBuilder::Warning(const std::string& pointer, std::string message) {
+  errors_.Warn(file_, pointer, std::move(message));
+}
+
+std::string DocumentBuilder::IncludeChainText() const {
+  return includer_ ? includer_->IncludeChainText() + " > " + file_ : file_;
+}
+
+std::string DocumentBuilder::IncludeChainNote() const {
+  return includer_ ? "; the includes run " + IncludeChainText() : "";
+}
+
+bool DocumentBuilder::InIncludeChain(const std::string& file) const {
+  return file == file_ || (includer_ && includer_->InIncludeChain(file));
+}
+
+// Whether one more object may be built at the current depth; says why not, once per load for
+// the count.
+bool DocumentBuilder::WithinLimits(const std::string& pointer) {
+  if (load_.tooMany) return false;
+  if (++load_.objects > kMaxObjectsPerLoad) {
+    load_.tooMany = true;
+    Error(pointer, "expands to more than " + std::to_string(kMaxObjectsPerLoad) + " objects" +
+                       IncludeChainNote());
+    return false;
+  }
+  if (depth_ >= kMaxObjectDepth) {
+    Error(pointer, "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels" +
+                       IncludeChainNote());
+    return false;
+  }
+  return true;
 }
 
 ScreenObject* DocumentBuilder::BuildObject(const Json& node, const std::string& pointer,
@@ -56,6 +108,8 @@ ScreenObject* DocumentBuilder::BuildObject(const Json& node, const std::string& 
     return nullptr;
   }
   if (node.contains("include")) return BuildInclude(node, pointer, parent);
+  if (!WithinLimits(pointer)) return nullptr;
+  const Deeper deeper(depth_);
   for (const auto& [key, value] : node.items()) {
     if (!kObjectKeys.contains(key)) Error(JsonPointer(pointer, key), "unknown key " + Quoted(key));
   }
@@ -161,6 +215,21 @@ void DocumentBuilder::ReadFields(const Json& node, const std::string& pointer,
       Error(context.pointer, UnknownField(info, key));
     }
   }
+  CheckSceneFields(info, component, node, pointer);
+}
+
+// The scenes a component loads by itself, as authored or as its defaults name them.
+void DocumentBuilder::CheckSceneFields(const ComponentTypeInfo& info, const Component& component,
+                                       const Json& node, const std::string& pointer) {
+  for (const SceneFieldInfo& field : info.sceneFields) {
+    const std::string at = node.contains(field.name) ? JsonPointer(pointer, field.name) : pointer;
+    const std::string scene = field.value(component);
+    if (scene.empty()) {
+      Error(at, info.name + " names no scene in " + Quoted(field.name));
+    } else {
+      CheckSceneNamed(scene, at, SceneLoad::ByItself);
+    }
+  }
 }
 
 void DocumentBuilder::ReadChildren(const Json& node, const std::string& pointer,
@@ -190,18 +259,17 @@ ScreenObject* DocumentBuilder::BuildInclude(const Json& node, const std::string&
   }
   std::optional<std::string> path = AssetPath(include.get<std::string>(), at);
   if (!path) return nullptr;
-  std::vector<std::string> chain = includeChain_;
-  chain.push_back(file_);
-  if (std::find(chain.begin(), chain.end(), *path) != chain.end()) {
+  if (InIncludeChain(*path)) {
     Error(at, "template " + Quoted(*path) + " includes itself");
     return nullptr;
   }
   const Json* templateJson = ContentLibrary::Template(*path, errors_);
   if (!templateJson) return nullptr;
-  DocumentBuilder templateBuild(*path, errors_, std::move(chain));
+  DocumentBuilder templateBuild(*path, *this);
   ScreenObject* instance = templateBuild.BuildObject(*templateJson, "", parent);
   if (!instance) return nullptr;
   templateBuild.ResolveReferences(*instance);
+  const Deeper deeper(depth_);  // the include's own children sit below the template's root
   ReadObjectKeys(node, pointer, *instance);
   ApplyOverrides(node, pointer, *instance);
   return instance;
@@ -267,11 +335,27 @@ std::optional<std::string> DocumentBuilder::AssetPath(std::string_view assetPath
     Error(pointer, Quoted(assetPath) + " leaves the content folder");
     return std::nullopt;
   }
+  if (!ContentLibrary::Folder().Resolve(*path)) {
+    Error(pointer, Quoted(*path) + " leads out of the content folder through a link");
+    return std::nullopt;
+  }
   if (!ContentLibrary::Folder().Exists(*path)) {
     Error(pointer, "missing asset " + Quoted(*path));
     return std::nullopt;
   }
   return path;
+}
+
+void DocumentBuilder::CheckSceneNamed(const std::string& sceneName, const std::string& pointer,
+                                      SceneLoad load) {
+  const std::string file = SceneFilePath(sceneName);
+  if (ContentLibrary::Folder().Exists(file)) return;
+  if (load == SceneLoad::ByItself) {
+    Error(pointer, "the game loads scene " + Quoted(sceneName) + ", which has no file " + file);
+  } else {
+    Warning(pointer, "scene " + Quoted(sceneName) + " has no file " + file +
+                         "; the game refuses to load it");
+  }
 }
 
 }  // namespace platform

@@ -73,15 +73,21 @@ std::string NoObjectOperation(const std::string& call) {
 
 using Invoke = std::function<void(ScreenObject&, const OperationArg&)>;
 
+// What a listener calls.
+struct Call {
+  ArgKind kind = ArgKind::None;
+  Invoke invoke;
+  bool loadsScene = false;
+};
+
 // Finds what a listener calls: an object operation, or an operation of a registered component.
 bool FindCall(const Json& listener, const std::string& pointer, DocumentBuilder& build,
-              ArgKind& kind, Invoke& invoke) {
+              Call& found) {
   const std::string call = listener.value("call", "");
   if (!listener.contains("component")) {
     for (const ObjectOperation& operation : kObjectOperations) {
       if (operation.name != call) continue;
-      kind = operation.argument;
-      invoke = operation.call;
+      found = {operation.argument, operation.call};
       return true;
     }
     build.Error(JsonPointer(pointer, "call"), NoObjectOperation(call));
@@ -101,11 +107,12 @@ bool FindCall(const Json& listener, const std::string& pointer, DocumentBuilder&
     build.Error(JsonPointer(pointer, "call"), type->name + " has no operation " + Quoted(call));
     return false;
   }
-  kind = operation->argument;
-  invoke = [findOn = type->findOn, callOperation = operation->call](ScreenObject& target,
-                                                                    const OperationArg& arg) {
+  found.kind = operation->argument;
+  found.invoke = [findOn = type->findOn, callOperation = operation->call](ScreenObject& target,
+                                                                          const OperationArg& arg) {
     if (Component* component = findOn(target)) callOperation(*component, arg);
   };
+  found.loadsScene = operation->loadsScene;
   return true;
 }
 
@@ -116,18 +123,22 @@ void ReadListener(const Json& listener, const std::string& pointer, GameEvent& e
     build.Error(pointer, "expected a listener with a \"target\" path and a \"call\"");
     return;
   }
-  ArgKind kind = ArgKind::None;
-  Invoke invoke;
-  if (!FindCall(listener, pointer, build, kind, invoke)) return;
+  Call call;
+  if (!FindCall(listener, pointer, build, call)) return;
+  const ArgKind kind = call.kind;
   const Json arg = listener.value("arg", Json());
   if (!ArgumentFits(kind, arg)) {
     build.Error(JsonPointer(pointer, "arg"),
                 "expected " + std::string(ArgKindName(kind)) + ", found " + JsonKind(arg));
     return;
   }
+  if (call.loadsScene) {
+    build.CheckSceneNamed(arg.get<std::string>(), JsonPointer(pointer, "arg"),
+                          SceneLoad::OnRequest);
+  }
   build.DeferReference(
       listener["target"].get<std::string>(), JsonPointer(pointer, "target"),
-      [&event, &build, kind, arg, invoke, pointer](ScreenObject& target) {
+      [&event, &build, kind, arg, invoke = call.invoke, pointer](ScreenObject& target) {
         if (kind != ArgKind::Object) {
           event.AddAuthoredListener(&target, [invoke, value = ToArgument(kind, arg)](
                                                  ScreenObject& object) { invoke(object, value); });

@@ -118,14 +118,20 @@ struct FieldCodec<Ref<T>> {
     DocumentBuilder& build = context.build;
     const std::string pointer = context.pointer;
     build.DeferReference(path, pointer, [&out, &build, path, pointer](ScreenObject& target) {
-      if constexpr (std::is_same_v<T, ScreenObject>) {
-        out = &target;
-      } else if (T* component = target.Find<T>()) {
-        out = component;
+      if (T* found = Referenced(target)) {
+        out = found;
       } else {
         build.Error(pointer, "\"" + path + "\" has no component of the expected type");
       }
     });
+  }
+  // The object itself, or its component of the type.
+  static T* Referenced(ScreenObject& target) {
+    if constexpr (std::is_same_v<T, ScreenObject>) {
+      return &target;
+    } else {
+      return target.Find<T>();
+    }
   }
   static void Remap(Ref<T>& ref, const CloneMap& map) { ref = map.Remap(ref); }
 };

@@ -29,10 +29,39 @@ std::string EscapePointerKey(std::string_view key) {
   return escaped;
 }
 
+// The byte at which lists and objects first nest deeper than kMaxJsonDepth, if they do.
+// Strings and comments are skipped, so brackets inside them do not count.
+std::optional<std::size_t> TooDeepAt(std::string_view text) {
+  std::size_t depth = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      for (++i; i < text.size() && text[i] != '"'; ++i) i += text[i] == '\\';
+    } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+      i = std::min(text.find('\n', i), text.size());
+    } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+      i = std::min(text.find("*/", i + 2), text.size()) + 1;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonDepth) return i;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Json> ParseJsonText(std::string_view text, const std::string& assetPath,
                                   ContentErrors& errors) {
+  // The parser itself reads any depth, but copying and comparing a value recurse into it, so
+  // a file nested deeper than content ever needs is refused before it is read.
+  if (const std::optional<std::size_t> at = TooDeepAt(text)) {
+    errors.Add(assetPath, "",
+               "not read: lists and objects nest deeper than " + std::to_string(kMaxJsonDepth) +
+                   " levels at " + LineAndColumn(text, *at));
+    return std::nullopt;
+  }
   try {
     return Json::parse(text.begin(), text.end(), nullptr, true, true);
   } catch (const Json::parse_error& error) {
@@ -46,7 +75,9 @@ std::optional<Json> ParseJsonText(std::string_view text, const std::string& asse
 std::optional<Json> ReadJsonFile(const ContentFolder& folder, const std::string& assetPath,
                                  ContentErrors& errors) {
   if (!folder.Resolve(assetPath)) {
-    errors.Add(assetPath, "", "the path leaves the content folder");
+    errors.Add(assetPath, "",
+               ContentFolder::Normalize(assetPath) ? "a link leads out of the content folder"
+                                                   : "the path leaves the content folder");
     return std::nullopt;
   }
   std::optional<std::string> text = folder.Read(assetPath);

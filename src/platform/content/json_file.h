@@ -13,8 +13,13 @@ namespace platform {
 // Keys keep their authored order, so values that build on each other apply in that order.
 using Json = nlohmann::ordered_json;
 
+/// How deep lists and objects may nest in a content file: far more than content needs, few
+/// enough that walking a value never exhausts the stack.
+inline constexpr std::size_t kMaxJsonDepth = 256;
+
 /// Reads and parses a content file (JSON with comments). On failure adds an error naming the
-/// file and, for a syntax error, its line and column, and returns nullopt.
+/// file and, for a syntax error or nesting deeper than kMaxJsonDepth, its line and column, and
+/// returns nullopt.
 std::optional<Json> ReadJsonFile(const ContentFolder& folder, const std::string& assetPath,
                                  ContentErrors& errors);
 /// The same for text already in memory (the fuzzer and tests use it).

@@ -11,7 +11,8 @@ namespace {
 
 void CheckContracts(const ScreenObject& object, const std::string& file, ContentErrors& errors) {
   for (const auto& component : object.components()) {
-    const ComponentTypeInfo* info = ComponentRegistry::Get().Find(typeid(*component));
+    const Component& found = *component;
+    const ComponentTypeInfo* info = ComponentRegistry::Get().Find(typeid(found));
     if (!info) continue;
     for (const std::string& path : info->requiredPaths) {
       if (!object.Find(path)) {

@@ -13,11 +13,11 @@ namespace bistro {
 const platform::ComponentType<MenuManager> kMenuManagerType("MenuManager", [](auto& type) {
   type.Field("currentMenu", &MenuManager::currentMenu)
       .Field("disabledObjects", &MenuManager::disabledObjects)
-      .Operation("LoadScene", &MenuManager::LoadScene)
-      .Operation("LoadSceneAsync", &MenuManager::LoadSceneAsync)
-      .Operation("LoadSceneWithComingTransition", &MenuManager::LoadSceneWithComingTransition)
-      .Operation("LoadSceneWithComingTransitionAndInterstitial",
-                 &MenuManager::LoadSceneWithComingTransitionAndInterstitial)
+      .SceneOperation("LoadScene", &MenuManager::LoadScene)
+      .SceneOperation("LoadSceneAsync", &MenuManager::LoadSceneAsync)
+      .SceneOperation("LoadSceneWithComingTransition", &MenuManager::LoadSceneWithComingTransition)
+      .SceneOperation("LoadSceneWithComingTransitionAndInterstitial",
+                      &MenuManager::LoadSceneWithComingTransitionAndInterstitial)
       .Operation("StartLoading", &MenuManager::StartLoading)
       .Operation("ShowTransition", &MenuManager::ShowTransition)
       .Operation("BlackTransition", &MenuManager::BlackTransition)
