@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/log/debug_log.h"
-#include "platform/prefs/prefs_test_files.h"
+#include "prefs_test_files.h"
 #include "temp_dir.h"
 
 namespace platform {

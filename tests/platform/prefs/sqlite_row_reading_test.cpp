@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/log/debug_log.h"
-#include "platform/prefs/prefs_test_files.h"
 #include "platform/prefs/sqlite_preference_store.h"
+#include "prefs_test_files.h"
 #include "temp_dir.h"
 
 namespace platform {
