@@ -61,7 +61,7 @@ Status CheckNeededColumns(const std::vector<std::string>& columns) {
   for (std::string_view needed : kNeededColumns) {
     if (std::find(columns.begin(), columns.end(), needed) == columns.end()) {
       return Status::Error("the preferences table has the columns (" + JoinColumns(columns) +
-                           "), not (" + JoinColumns(kNeededColumns) + ")");
+                           "), not all of (" + JoinColumns(kNeededColumns) + ")");
     }
   }
   return Status::Ok();
