@@ -112,6 +112,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(fs::path path, PreferenceFile file)
       fileState_(file.state),
       fileError_(db_ ? std::string() : std::move(file.error)),
       values_(std::move(file.values)) {}
+
 int SqlitePreferenceStore::GetInt(std::string_view key, int fallback) const {
   return values_.GetInt(key, fallback);
 }
