@@ -30,3 +30,4 @@ cp content/catalogue.json "$work/catalogue"
 fuzz scene_loader_fuzz content/scenes content/templates
 fuzz script_parser_fuzz tests/scripts
 fuzz catalogue_fuzz "$work/catalogue"
+fuzz preference_table_fuzz "$work/progress"

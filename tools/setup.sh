@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git clang libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libbox2d-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libcli11-dev
+  libbox2d-dev libsqlite3-dev sqlite3 nlohmann-json3-dev libfmt-dev libcli11-dev
   fonts-noto-color-emoji fonts-quicksand
   xvfb xauth libpng-dev
 )

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the build needs, builds the given preset (default: asan) and runs every test.
-# The asan run also fuzzes the scene loader for a bounded time.
+# The asan run also runs the fuzz targets for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-asan}"

@@ -14,12 +14,21 @@
 namespace bistro {
 namespace {
 
-std::unique_ptr<platform::PreferenceStore> OpenPreferences(const RunOptions& options) {
+// A progress file another copy of the game holds locked is refused: playing on it would save
+// nowhere, or over the other copy's progress.
+std::unique_ptr<platform::PreferenceStore> OpenPreferences(const RunOptions& options,
+                                                           platform::Status& start) {
   const std::filesystem::path path = options.prefsFile.empty()
                                          ? platform::DefaultPreferencesPath()
                                          : std::filesystem::path(options.prefsFile);
-  return std::make_unique<platform::SqlitePreferenceStore>(
+  auto store = std::make_unique<platform::SqlitePreferenceStore>(
       platform::SqlitePreferenceStore::Open(path));
+  if (store->fileState() == platform::PreferenceFileState::InUse) {
+    start = platform::Status::Error("the progress file " + path.string() +
+                                    " is in use by another process (" + store->fileError() +
+                                    "); close the other copy of the game and try again");
+  }
+  return store;
 }
 
 platform::Status UnknownScene(const std::string& name, const platform::SceneSystem& scenes) {
@@ -34,7 +43,8 @@ platform::Status UnknownScene(const std::string& name, const platform::SceneSyst
 
 }  // namespace
 
-GameSession::GameSession(const RunOptions& options) : engine_(OpenPreferences(options)) {
+GameSession::GameSession(const RunOptions& options) : engine_(OpenPreferences(options, start_)) {
+  if (!start_) return;
   platform::ContentLibrary::SetRoot(options.contentDir.empty()
                                         ? platform::DefaultContentRoot()
                                         : std::filesystem::path(options.contentDir));

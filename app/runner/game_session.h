@@ -14,16 +14,17 @@ class GameSession {
  public:
   explicit GameSession(const RunOptions& options);
 
-  /// Ok, or why the run cannot start: the scene asked for is none of the content's scenes
-  /// (then nothing is loaded), or it failed to build.
+  /// Ok, or why the run cannot start: the progress file is in use by another process, the
+  /// scene asked for is none of the content's scenes (then nothing is loaded), or it failed to
+  /// build.
   const platform::Status& start() const { return start_; }
   platform::Engine& engine() { return engine_; }
   void RunFrame(float frameStep) { engine_.RunFrame(frameStep); }
 
  private:
   StdoutLog log_;
+  platform::Status start_ = platform::Status::Ok();  // before engine_, whose store sets it
   platform::Engine engine_;
-  platform::Status start_ = platform::Status::Ok();
 };
 
 /// For a session that cannot start: prints why to standard error and returns the run's exit

@@ -19,7 +19,9 @@ std::filesystem::path CorruptCopyPath(const std::filesystem::path& path, std::in
 }
 
 Status MoveDatabaseFiles(const std::filesystem::path& from, const std::filesystem::path& to) {
-  for (const char* suffix : {"", "-wal", "-shm"}) {
+  // The main file goes last: a game killed part way through never leaves a WAL at the path
+  // without its main file, which SQLite would discard when it makes a fresh file there.
+  for (const char* suffix : {"-wal", "-shm", ""}) {
     const std::filesystem::path source = WithSuffix(from, suffix);
     std::error_code error;
     if (!std::filesystem::exists(source, error)) continue;

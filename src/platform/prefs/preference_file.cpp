@@ -1,9 +1,16 @@
 #include "platform/prefs/preference_file.h"
 
+#include <cctype>
+#include <cstdio>
+#include <utility>
+
 #include "platform/prefs/preference_table.h"
 
 namespace platform {
 namespace {
+
+constexpr int kReadWrite = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+constexpr int kReadOnly = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
 
 // Closing the last connection checkpoints the WAL and deletes it. Until the file is known to be
 // ours that stays off, so a file that is moved aside keeps its WAL with any data in it.
@@ -11,36 +18,113 @@ void SetCheckpointOnClose(sqlite3* db, bool enabled) {
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr);
 }
 
-Status OpenConnection(const std::filesystem::path& path, SqliteDatabase& db) {
+// What the error of the connection's last failed call says about the file.
+PreferenceFileState StateAfterError(sqlite3* db) {
+  switch (sqlite3_extended_errcode(db) & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return PreferenceFileState::Damaged;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return PreferenceFileState::InUse;
+    case SQLITE_READONLY:
+      return PreferenceFileState::ReadOnly;
+    default:  // errors of our own, such as a table that is not ours, land here too
+      return PreferenceFileState::Unusable;
+  }
+}
+
+PreferenceFile Failed(PreferenceFileState state, const Status& error,
+                      PreferenceValues values = {}) {
+  return {nullptr, std::move(values), state, error.message()};
+}
+
+// A URI naming the file, for the read-only ways of opening it.
+std::string FileUri(const std::filesystem::path& path, const char* query) {
+  std::string uri = "file:";
+  for (const unsigned char c : path.string()) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      uri += escaped;
+    }
+  }
+  return uri + "?" + query;
+}
+
+Status OpenConnection(const std::string& name, int flags, std::chrono::milliseconds busyTimeout,
+                      SqliteDatabase& db) {
   sqlite3* opened = nullptr;
-  const int result =
-      sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int result = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
   db.reset(opened);  // SQLite hands out a handle even when opening fails; it must be closed.
   if (result != SQLITE_OK) return SqliteError(opened);
   SetCheckpointOnClose(opened, false);
+  sqlite3_busy_timeout(opened, static_cast<int>(busyTimeout.count()));
   return Status::Ok();
 }
 
 // WAL with full sync makes every committed save durable, so a killed game loses nothing.
-Status ConfigureConnection(sqlite3* db) {
+Status PrepareForSaves(sqlite3* db) {
   if (Status journal = ExecuteSql(db, "PRAGMA journal_mode = WAL"); !journal) return journal;
-  return ExecuteSql(db, "PRAGMA synchronous = FULL");
+  if (Status sync = ExecuteSql(db, "PRAGMA synchronous = FULL"); !sync) return sync;
+  if (Status table = CreatePreferenceTable(db); !table) return table;
+  if (sqlite3_db_readonly(db, "main") == 1) return Status::Error("the file cannot be written");
+  return Status::Ok();
 }
 
-// Reads before the first write, so a file that is not ours is moved aside untouched.
-Status OpenAndLoad(const std::filesystem::path& path, PreferenceFile& file) {
-  if (Status opened = OpenConnection(path, file.db); !opened) return opened;
-  if (Status read = ReadPreferences(file.db.get(), file.values); !read) return read;
-  if (Status configured = ConfigureConnection(file.db.get()); !configured) return configured;
-  return CreatePreferenceTable(file.db.get());
+// A WAL-mode file in a folder that cannot be written opens only read-only, and without its
+// -shm file only as immutable (which ignores a -wal file that SQLite could not read anyway).
+PreferenceFile ReadWithoutWriting(const std::filesystem::path& path,
+                                  std::chrono::milliseconds busyTimeout, const Status& why) {
+  for (const char* query : {"mode=ro", "immutable=1"}) {
+    SqliteDatabase db;
+    PreferenceValues values;
+    if (OpenConnection(FileUri(path, query), kReadOnly, busyTimeout, db) &&
+        ReadPreferences(db.get(), values)) {
+      return Failed(PreferenceFileState::ReadOnly, why, std::move(values));
+    }
+  }
+  return Failed(PreferenceFileState::Unusable, why);
+}
+
+// Copies the WAL's rows into the main file, so a copy of the main file alone holds them all;
+// the WAL itself is kept as it is.
+void CheckpointIntoMainFile(sqlite3* db) {
+  sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+// Reads before the first write, so a file that is not ours is left untouched.
+PreferenceFile OpenAndLoad(const std::filesystem::path& path,
+                           std::chrono::milliseconds busyTimeout) {
+  PreferenceFile file;
+  if (Status opened = OpenConnection(path.string(), kReadWrite, busyTimeout, file.db); !opened) {
+    return Failed(StateAfterError(file.db.get()), opened);
+  }
+  if (Status read = ReadPreferences(file.db.get(), file.values); !read) {
+    const PreferenceFileState state = StateAfterError(file.db.get());
+    if (state == PreferenceFileState::ReadOnly) return ReadWithoutWriting(path, busyTimeout, read);
+    if (state == PreferenceFileState::Damaged) CheckpointIntoMainFile(file.db.get());
+    return Failed(state, read);
+  }
+  if (Status prepared = PrepareForSaves(file.db.get()); !prepared) {
+    if (StateAfterError(file.db.get()) == PreferenceFileState::InUse) {
+      return Failed(PreferenceFileState::InUse, prepared);
+    }
+    // What was read stays usable; only saving is not possible.
+    return Failed(PreferenceFileState::ReadOnly, prepared, std::move(file.values));
+  }
+  file.state = PreferenceFileState::Writable;
+  return file;
 }
 
 }  // namespace
 
-PreferenceFile OpenPreferenceFile(const std::filesystem::path& path) {
-  PreferenceFile file;
-  if (Status loaded = OpenAndLoad(path, file); !loaded) return {nullptr, {}, loaded.message()};
-  SetCheckpointOnClose(file.db.get(), true);
+PreferenceFile OpenPreferenceFile(const std::filesystem::path& path,
+                                  std::chrono::milliseconds busyTimeout) {
+  PreferenceFile file = OpenAndLoad(path, busyTimeout);
+  if (file.db) SetCheckpointOnClose(file.db.get(), true);
   return file;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -8,15 +9,29 @@
 
 namespace platform {
 
+/// What opening a preferences database found.
+enum class PreferenceFileState {
+  Writable,  // open, read, and ready for saves
+  ReadOnly,  // read, but the file or its folder cannot be written: no saves
+  Damaged,   // SQLite reports the file damaged or not a database
+  InUse,     // another process still held a lock on it when the busy timeout ran out
+  Unusable,  // cannot be opened, created or read for another reason
+};
+
 /// A preferences database opened for use: the connection and every value it held.
 struct PreferenceFile {
-  SqliteDatabase db;  // null when the file could not be opened or read
-  PreferenceValues values;
-  std::string error;  // why db is null
+  SqliteDatabase db;        // open only when Writable
+  PreferenceValues values;  // what was read, when Writable or ReadOnly
+  PreferenceFileState state = PreferenceFileState::Unusable;
+  std::string error;  // why the file is not Writable
 };
 
 /// Opens or creates the database at path in WAL mode with full synchronous writes, makes sure
-/// it has the preferences table and loads every value. Any failure leaves db null.
-PreferenceFile OpenPreferenceFile(const std::filesystem::path& path);
+/// it has the preferences table and loads every value, waiting up to busyTimeout for locks held
+/// by other processes. A file that cannot be written but can be read is read through a
+/// read-only connection. A damaged file has its WAL checkpointed into it when SQLite can, so
+/// the main file alone holds every row.
+PreferenceFile OpenPreferenceFile(const std::filesystem::path& path,
+                                  std::chrono::milliseconds busyTimeout);
 
 }  // namespace platform

@@ -1,9 +1,12 @@
 #include "platform/prefs/preference_table.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "platform/log/debug_log.h"
 #include "platform/prefs/sqlite_handles.h"
 
 namespace platform {
@@ -22,8 +25,9 @@ constexpr const char* kUpsert =
     "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 constexpr const char* kDelete = "DELETE FROM preferences WHERE key = ?1";
 
-// The table's columns as DescribeColumns lists them, the primary key starred.
-constexpr std::string_view kExpectedColumns = "key*,kind,value";
+// The columns the game reads, as DescribeColumns names them (the primary key starred). A newer
+// version may add others.
+constexpr std::string_view kNeededColumns[] = {"key*", "kind", "value"};
 constexpr std::string_view kIntKind = "int";
 constexpr std::string_view kStringKind = "string";
 
@@ -33,16 +37,34 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 }
 
 // Empty when the table does not exist.
-Status DescribeColumns(sqlite3* db, std::string& columns) {
+Status DescribeColumns(sqlite3* db, std::vector<std::string>& columns) {
   SqliteStatement list = PrepareSql(db, kListColumns);
   if (!list) return SqliteError(db);
   int step = SQLITE_ROW;
   while ((step = sqlite3_step(list.get())) == SQLITE_ROW) {
-    if (!columns.empty()) columns += ',';
-    columns += ColumnText(list.get(), 0);
-    if (sqlite3_column_int(list.get(), 1) != 0) columns += '*';
+    const bool primaryKey = sqlite3_column_int(list.get(), 1) != 0;
+    columns.push_back(ColumnText(list.get(), 0) + (primaryKey ? "*" : ""));
   }
   return step == SQLITE_DONE ? Status::Ok() : SqliteError(db);
+}
+
+std::string JoinColumns(const auto& columns) {
+  std::string joined;
+  for (std::string_view column : columns) {
+    if (!joined.empty()) joined += ',';
+    joined += column;
+  }
+  return joined;
+}
+
+Status CheckNeededColumns(const std::vector<std::string>& columns) {
+  for (std::string_view needed : kNeededColumns) {
+    if (std::find(columns.begin(), columns.end(), needed) == columns.end()) {
+      return Status::Error("the preferences table has the columns (" + JoinColumns(columns) +
+                           "), not all of (" + JoinColumns(kNeededColumns) + ")");
+    }
+  }
+  return Status::Ok();
 }
 
 std::optional<PreferenceValue> ReadValue(sqlite3_stmt* row) {
@@ -63,8 +85,13 @@ Status ReadRows(sqlite3* db, PreferenceValues& values) {
   while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
     const std::string key = ColumnText(select.get(), 0);
     std::optional<PreferenceValue> value = ReadValue(select.get());
-    if (!value) return Status::Error("the value of key '" + key + "' does not match its kind");
-    values.Set(key, std::move(*value));
+    if (value) {
+      values.Set(key, std::move(*value));
+    } else {
+      DebugLog::Warning("Preferences: skipped key '" + key +
+                        "': its value does not read as kind '" + ColumnText(select.get(), 1) +
+                        "'; the row stays in the file as it is");
+    }
   }
   return step == SQLITE_DONE ? Status::Ok() : SqliteError(db);
 }
@@ -107,13 +134,10 @@ Status WriteRows(sqlite3* db, const PreferenceValues& values, const PreferenceKe
 }  // namespace
 
 Status ReadPreferences(sqlite3* db, PreferenceValues& values) {
-  std::string columns;
+  std::vector<std::string> columns;
   if (Status described = DescribeColumns(db, columns); !described) return described;
   if (columns.empty()) return Status::Ok();
-  if (columns != kExpectedColumns) {
-    return Status::Error("the preferences table has the columns (" + columns + "), not (" +
-                         std::string(kExpectedColumns) + ")");
-  }
+  if (Status shaped = CheckNeededColumns(columns); !shaped) return shaped;
   return ReadRows(db, values);
 }
 

@@ -13,9 +13,11 @@ namespace platform {
 
 using PreferenceKeys = std::set<std::string, std::less<>>;
 
-/// Loads every row into values without writing to the file. A missing table reads as empty;
-/// a table without exactly the columns key (the primary key), kind and value, or a row whose
-/// value does not match its kind, is an error: the file is not one of ours.
+/// Loads every row into values without writing to the file. A missing table reads as empty; a
+/// table without the columns key (the primary key), kind and value is an error: the file is not
+/// one of ours. Other columns are a newer version's and are ignored. A row whose value is not of
+/// a kind this game reads (an int beyond 32 bits, a kind added later) is skipped with a warning
+/// naming its key, and stays in the file as it is.
 Status ReadPreferences(sqlite3* db, PreferenceValues& values);
 /// Creates the preferences table when it is missing.
 Status CreatePreferenceTable(sqlite3* db);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -13,15 +14,28 @@ namespace platform {
 /// - Opening never fails: every value is loaded into memory at open; reads and writes work
 ///   on memory.
 /// - Save writes all changes and deletions since the last save in one committed transaction
-///   (WAL, full synchronous writes); a failed save keeps the changes for the next one.
-/// - A file that cannot be opened or read is moved to "<path>.corrupt-<unix time>" with an
-///   error in the log, and the store starts empty in a fresh file at the same path.
-/// - When not even a fresh file can be made, the store works in memory only and every Save
-///   reports why.
+///   (WAL, full synchronous writes); a failed save keeps the changes for the next one. Locks
+///   held by another copy of the game are waited for, up to the busy timeout.
+/// - Only a regular file that SQLite reports damaged or not a database is moved to
+///   "<path>.corrupt-<unix time>" (with its WAL's rows), with an error in the log, and the
+///   store starts empty in a fresh file at the same path.
+/// - A file that can be read but not written is read; saves report why they cannot be made.
+/// - A file still locked by another process after the busy timeout is left untouched and the
+///   store reports it in use (fileState), so the game can refuse to run on it.
+/// - Anything else (a path that is not a regular file, a table that is not ours, a folder
+///   where no file can be made) leaves the store in memory only; every Save reports why.
 class SqlitePreferenceStore : public PreferenceStore {
  public:
+  static constexpr std::chrono::milliseconds kBusyTimeout{2000};
+
   /// Opens or creates the file at path, creating its folder if missing.
-  static SqlitePreferenceStore Open(const std::filesystem::path& path);
+  static SqlitePreferenceStore Open(const std::filesystem::path& path,
+                                    std::chrono::milliseconds busyTimeout = kBusyTimeout);
+
+  /// Writable, ReadOnly, InUse or Unusable (memory only); never Damaged.
+  PreferenceFileState fileState() const { return fileState_; }
+  /// Why the file is not Writable; empty when it is.
+  const std::string& fileError() const { return fileError_; }
 
   int GetInt(std::string_view key, int fallback = 0) const override;
   void SetInt(std::string_view key, int value) override;
@@ -35,8 +49,9 @@ class SqlitePreferenceStore : public PreferenceStore {
   SqlitePreferenceStore(std::filesystem::path path, PreferenceFile file);
 
   std::filesystem::path path_;
-  SqliteDatabase db_;      // null when the store runs in memory only
-  std::string openError_;  // why db_ is null
+  SqliteDatabase db_;  // null unless the file is Writable
+  PreferenceFileState fileState_;
+  std::string fileError_;
   PreferenceValues values_;
   PreferenceKeys changedKeys_;  // set, changed or deleted since the last successful save
 };

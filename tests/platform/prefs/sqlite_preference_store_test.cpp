@@ -1,12 +1,12 @@
 #include "platform/prefs/sqlite_preference_store.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <fstream>
 #include <string>
 
 #include "platform/log/debug_log.h"
+#include "prefs_test_files.h"
 #include "temp_dir.h"
 
 namespace platform {
@@ -14,24 +14,12 @@ namespace {
 
 using namespace std::string_literals;
 
-// A second connection that holds the file's write lock while it lives.
-class WriteLockHolder {
- public:
-  explicit WriteLockHolder(const std::filesystem::path& path) {
-    sqlite3_open(path.c_str(), &db_);
-    sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-  }
-  ~WriteLockHolder() { sqlite3_close(db_); }
-  WriteLockHolder(const WriteLockHolder&) = delete;
-  WriteLockHolder& operator=(const WriteLockHolder&) = delete;
-
- private:
-  sqlite3* db_ = nullptr;
-};
-
 class SqlitePreferenceStoreTest : public ::testing::Test {
  protected:
-  SqlitePreferenceStore Open() const { return SqlitePreferenceStore::Open(path_); }
+  // A short busy timeout, for the test of a lock that outlasts it.
+  SqlitePreferenceStore Open() const {
+    return SqlitePreferenceStore::Open(path_, std::chrono::milliseconds(50));
+  }
 
   testing_support::TempDir dir_;
   // The folders do not exist yet: opening creates them.
@@ -96,7 +84,7 @@ TEST_F(SqlitePreferenceStoreTest, FailedSaveReportsWhyAndKeepsTheChanges) {
   store.SetInt("MoneyAmount", 60);
   store.DeleteKey("TutorialDone");
   {
-    WriteLockHolder lock(path_);
+    FileLockHolder lock(path_, /*exclusive=*/false);
     const Status saved = store.Save();
     ASSERT_FALSE(saved);
     EXPECT_NE(saved.message().find("database is locked"), std::string::npos) << saved.message();

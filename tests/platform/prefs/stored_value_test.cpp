@@ -21,7 +21,9 @@ class StoredValueTest : public ::testing::Test {
 
   testing_support::TempDir dir_;
   std::filesystem::path path_ = dir_.path() / "progress.db";
-  Engine engine_{std::make_unique<SqlitePreferenceStore>(SqlitePreferenceStore::Open(path_))};
+  // A short busy timeout, for the test of a lock that outlasts it.
+  Engine engine_{std::make_unique<SqlitePreferenceStore>(
+      SqlitePreferenceStore::Open(path_, std::chrono::milliseconds(50)))};
 };
 
 TEST_F(StoredValueTest, ReadsTheFallBackUntilTheKeyHoldsAValueOfItsKind) {

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+#include <sys/fsuid.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <future>
+#include <string>
+#include <thread>
+
+#include "platform/log/debug_log.h"
+#include "platform/prefs/sqlite_preference_store.h"
+#include "prefs_test_files.h"
+#include "temp_dir.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr std::chrono::milliseconds kShortWait{50};
+
+// File permission checks in this thread as for a user without root's rights, so a folder
+// without write permission cannot be written even when the tests run as root.
+class WithoutRootFileRights {
+ public:
+  WithoutRootFileRights() {
+    if (geteuid() != 0) return;
+    setfsgid(kNobody);
+    setfsuid(kNobody);
+  }
+  ~WithoutRootFileRights() {
+    if (geteuid() != 0) return;
+    setfsuid(0);
+    setfsgid(0);
+  }
+  WithoutRootFileRights(const WithoutRootFileRights&) = delete;
+  WithoutRootFileRights& operator=(const WithoutRootFileRights&) = delete;
+
+ private:
+  static constexpr int kNobody = 65534;
+};
+
+void MakeSocket(const fs::path& path) {
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  close(fd);
+}
+
+class SqliteFileAccessTest : public ::testing::Test {
+ protected:
+  SqlitePreferenceStore Open() const { return SqlitePreferenceStore::Open(path_, kShortWait); }
+
+  void SaveMoney(int amount) const {
+    SqlitePreferenceStore store = Open();
+    store.SetInt("MoneyAmount", amount);
+    ASSERT_TRUE(store.Save());
+  }
+
+  testing_support::TempDir dir_;
+  fs::path path_ = dir_.path() / "progress.db";
+};
+
+struct NotAFileCase {
+  const char* name;
+  void (*make)(const fs::path& path);
+};
+
+const NotAFileCase kNotAFileCases[] = {
+    {"Folder", [](const fs::path& path) { fs::create_directory(path); }},
+    {"Socket", MakeSocket},
+    {"LinkToAFolder",
+     [](const fs::path& path) {
+       fs::create_directory(path.string() + ".folder");
+       fs::create_directory_symlink(path.string() + ".folder", path);
+     }},
+    {"LinkToNothing",
+     [](const fs::path& path) { fs::create_symlink(path.string() + ".missing", path); }},
+};
+
+class NotAFile : public SqliteFileAccessTest, public ::testing::WithParamInterface<NotAFileCase> {};
+
+TEST_P(NotAFile, IsNeverRenamedAndProgressIsKeptInMemory) {
+  GetParam().make(path_);
+  const fs::file_type before = fs::symlink_status(path_).type();
+  ScopedLogCapture log;
+
+  SqlitePreferenceStore store = Open();
+  store.SetInt("MoneyAmount", 30);
+
+  EXPECT_EQ(store.fileState(), PreferenceFileState::Unusable);
+  EXPECT_EQ(store.GetInt("MoneyAmount"), 30);
+  EXPECT_FALSE(store.Save());
+  EXPECT_TRUE(log.Contains("not a regular file", LogLevel::Error));
+  EXPECT_TRUE(log.Contains("kept in memory only", LogLevel::Error));
+  EXPECT_EQ(fs::symlink_status(path_).type(), before);
+  EXPECT_TRUE(MovedAsideNames(dir_.path()).empty());
+  EXPECT_FALSE(fs::exists(path_.string() + ".missing"));
+  EXPECT_FALSE(fs::exists(path_.string() + "-wal"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NotAFile, ::testing::ValuesIn(kNotAFileCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SqliteFileAccessTest, AFileStillLockedIsInUseAndLeftUntouched) {
+  SaveMoney(70);
+  FileLockHolder lock(path_, /*exclusive=*/true);
+  const std::string original = ReadFile(path_);
+  ScopedLogCapture log;
+
+  SqlitePreferenceStore store = Open();
+
+  EXPECT_EQ(store.fileState(), PreferenceFileState::InUse);
+  EXPECT_FALSE(store.Save());
+  EXPECT_TRUE(log.Contains("in use by another process", LogLevel::Error));
+  EXPECT_TRUE(MovedAsideNames(dir_.path()).empty());
+  EXPECT_EQ(ReadFile(path_), original);
+}
+
+TEST_F(SqliteFileAccessTest, ASaveWaitsForAnotherCopysWriteToFinish) {
+  SqlitePreferenceStore store = SqlitePreferenceStore::Open(path_);
+  std::promise<void> locked;
+  std::thread otherCopy([&] {
+    FileLockHolder lock(path_, /*exclusive=*/false);
+    locked.set_value();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  });
+  locked.get_future().wait();
+
+  store.SetInt("MoneyAmount", 80);
+  const Status saved = store.Save();
+  otherCopy.join();
+
+  ASSERT_TRUE(saved) << saved.message();
+  EXPECT_EQ(Open().GetInt("MoneyAmount"), 80);
+}
+
+// A good store, then the folder (and for some the file) loses write permission.
+struct ReadOnlyCase {
+  const char* name;
+  bool walMode;
+  fs::perms filePermissions;
+};
+
+const ReadOnlyCase kReadOnlyCases[] = {
+    {"WalFileReadOnly", true, fs::perms::owner_read | fs::perms::others_read},
+    {"WalFileWritable", true, fs::perms::all},
+    {"RollbackJournalFileWritable", false, fs::perms::all},
+    {"RollbackJournalFileReadOnly", false, fs::perms::owner_read | fs::perms::others_read},
+};
+
+class ReadOnlyFolder : public SqliteFileAccessTest,
+                       public ::testing::WithParamInterface<ReadOnlyCase> {
+ protected:
+  void SetUp() override {
+    fs::permissions(dir_.path(), fs::perms::all);
+    if (GetParam().walMode) {
+      SaveMoney(70);
+    } else {
+      RunSql(path_,
+             "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, "
+             "value NOT NULL) WITHOUT ROWID; INSERT INTO preferences VALUES ('MoneyAmount', "
+             "'int', 70)");
+    }
+    fs::permissions(path_, GetParam().filePermissions);
+    fs::permissions(dir_.path(),
+                    fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  }
+  void TearDown() override { fs::permissions(dir_.path(), fs::perms::all); }
+};
+
+TEST_P(ReadOnlyFolder, AGoodStoreIsReadAndSavesSayTheyCannotBeMade) {
+  const std::string original = ReadFile(path_);
+  ScopedLogCapture log;
+  WithoutRootFileRights unprivileged;
+
+  SqlitePreferenceStore store = Open();
+  store.SetInt("StarsAmount", 2);
+  const Status saved = store.Save();
+
+  EXPECT_EQ(store.fileState(), PreferenceFileState::ReadOnly);
+  EXPECT_EQ(store.GetInt("MoneyAmount"), 70);
+  EXPECT_EQ(store.GetInt("StarsAmount"), 2);
+  ASSERT_FALSE(saved);
+  EXPECT_NE(saved.message().find("cannot be written"), std::string::npos) << saved.message();
+  EXPECT_TRUE(log.Contains("changes cannot be saved", LogLevel::Error));
+  EXPECT_TRUE(MovedAsideNames(dir_.path()).empty());
+  EXPECT_EQ(ReadFile(path_), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyFolder, ::testing::ValuesIn(kReadOnlyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace platform

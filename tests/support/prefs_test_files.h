@@ -1,0 +1,82 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+inline void WriteFile(const std::filesystem::path& path, const std::string& contents) {
+  std::ofstream(path, std::ios::binary) << contents;
+}
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+/// Runs SQL on the database at path through a connection of its own. With keepWal, closing it
+/// leaves the WAL as it is, as a game killed after a save would.
+inline void RunSql(const std::filesystem::path& path, const char* sql, bool keepWal = false) {
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  if (keepWal) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+/// Every value the query returns, row by row, columns joined with '|'.
+inline std::vector<std::string> QueryRows(const std::filesystem::path& path, const char* sql) {
+  std::vector<std::string> rows;
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  auto addRow = [](void* out, int count, char** values, char**) {
+    std::string row;
+    for (int i = 0; i < count; ++i) row += (i ? "|" : "") + std::string(values[i] ? values[i] : "");
+    static_cast<std::vector<std::string>*>(out)->push_back(row);
+    return 0;
+  };
+  EXPECT_EQ(sqlite3_exec(db, sql, addRow, &rows, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+  return rows;
+}
+
+/// Every "progress.db.corrupt-<unix time>" entry of the folder, companions included, sorted.
+inline std::vector<std::string> MovedAsideNames(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (std::regex_match(name, std::regex(R"(progress\.db\.corrupt-\d+(-wal|-shm)?)"))) {
+      names.push_back(name);
+    }
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+/// A second connection holding a lock on the file while it lives: the write lock, or with
+/// exclusive set a lock that keeps readers out too.
+class FileLockHolder {
+ public:
+  FileLockHolder(const std::filesystem::path& path, bool exclusive) {
+    sqlite3_open(path.c_str(), &db_);
+    const char* sql =
+        exclusive ? "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE";
+    EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+  }
+  ~FileLockHolder() { sqlite3_close(db_); }
+  FileLockHolder(const FileLockHolder&) = delete;
+  FileLockHolder& operator=(const FileLockHolder&) = delete;
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+}  // namespace platform
