@@ -18,10 +18,25 @@ cp "$bistro" "$work/bistro"  # a rebuild while this runs does not change the gam
 game=("$work/bistro" --headless --content content)
 db="$work/progress.db"
 
+# The file starts with the day's gift taken and the rate prompt declined, all at one moment on
+# the clock the runs keep, so no popup covers the home screen in the runs.
+moment="clock set 2026-12-01T09:00:00"
+cat >"$work/seed.script" <<SCRIPT
+$moment
+wait 2.7
+tap Canvas/PopUps/PopUpDailyReward/Holder/TakeReward
+wait 1.4
+tap Canvas/HomeScreen/RateButtonHolder/RateButton
+wait 0.5
+tap Canvas/PopUps/PopUpRate/AnimationHolder/Body/ButtonsHolder/ButtonNoThanks
+wait 1.4
+SCRIPT
+
 # Each run toggles sound and music 101 times each (a save per tap), then watches a coins
 # video, which pays 100 coins once (one more save).
 switches=Canvas/SettingsPanel/AnimationHolder/Body/ButtonsHolder
 {
+  echo "$moment"
   echo "ads video ready"
   echo "wait 2.1"
   echo "tap Canvas/SettingsButton"
@@ -56,6 +71,7 @@ old_or_new() {
   [ "$new" = "$old" ] && return 0
   case "$key" in
     MoneyAmount) [ "$new" = "int $((${old#int } + 100))" ] ;;
+    appStartedNumber) [ "$new" = "int $((${old#int } + 1))" ] ;;
     SoundOn | MusicOn) [ "$new" = "int 0" ] || [ "$new" = "int 1" ] ;;
     *) return 1 ;;
   esac
@@ -73,11 +89,14 @@ write_restart_script() {
   done
 }
 
+"${game[@]}" --prefs "$db" --script "$work/seed.script" >/dev/null
+cp "$db" "$work/calibrate.db"
 start=$(now_ms)
 "${game[@]}" --prefs "$work/calibrate.db" --script "$work/play.script" >/dev/null
 run_ms=$(($(now_ms) - start))
 
 declare -A before=() after=()
+read_rows before
 done_kills=0 corrupt=0 outside=0 failed_restarts=0
 while [ "$done_kills" -lt "$kills" ]; do
   delay=$(((RANDOM * 32768 + RANDOM) % (run_ms * 9 / 10 + 1)))
@@ -97,7 +116,6 @@ while [ "$done_kills" -lt "$kills" ]; do
     continue
   fi
   done_kills=$((done_kills + 1))
-  [ -e "$db" ] || continue  # killed before the file was made
 
   if [ "$(sqlite3 "$db" 'PRAGMA integrity_check' 2>&1)" != ok ]; then
     corrupt=$((corrupt + 1))
