@@ -10,5 +10,6 @@ corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
 ASAN_OPTIONS=detect_leaks=1 ./build/fuzz/tests/fuzz/scene_loader_fuzz -max_total_time="$seconds" \
   -print_final_stats=1 "$corpus" content/scenes content/templates 2>&1 | tail -n 12
+mkdir "$corpus/scripts"
 ASAN_OPTIONS=detect_leaks=1 ./build/fuzz/tests/fuzz/script_parser_fuzz -max_total_time="$seconds" \
-  -print_final_stats=1 "$corpus" tests/scripts 2>&1 | tail -n 12
+  -print_final_stats=1 "$corpus/scripts" tests/scripts 2>&1 | tail -n 12
