@@ -160,6 +160,7 @@ void RandomPlayer::FlipAds() {
                                          : AdSimulation::Outcome::Fail;
 }
 
+// Small steps either way, jumps of up to 60 days ahead, or a random date of this century.
 void RandomPlayer::MoveClock() {
   ++counts_["clock moves"];
   const long pick = Between(0, 9);

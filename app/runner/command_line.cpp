@@ -7,16 +7,10 @@
 #include <limits>
 
 #include "platform/content/content_folder.h"
+#include "runner/number_text.h"
 
 namespace bistro {
 namespace {
-
-std::optional<double> ReadDouble(const std::string& text) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 std::string Quoted(const std::string& text) {
   return "\"" + text + "\"";

@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "runner/number_text.h"
 #include "script/script.h"
 
 namespace bistro {
@@ -35,13 +36,6 @@ std::optional<std::vector<std::string>> SplitWords(const std::string& line) {
     words.push_back(word);
   }
   return words;
-}
-
-std::optional<double> ReadDouble(const std::string& word) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
-  return value;
 }
 
 // What a command's number counts, and how much of it a script may ask for at once: bounded so

@@ -58,6 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{{"--seed", ""}, "--seed: \"\" is not a whole number from 0 to 4294967295"},
         BadValue{{"--seed", "-1"}, "--seed: \"-1\" is not a whole number"},
         BadValue{{"--seed", "1.5"}, "--seed: \"1.5\" is not a whole number"},
-        BadValue{{"--seed", "4294967296"}, "--seed: \"4294967296\" is not a whole number"}));
+        BadValue{{"--seed", "4294967296"}, "--seed: \"4294967296\" is not a whole number"},
+        BadValue{{"--monkey", "3"}, "--monkey requires --headless"},
+        BadValue{{"--headless", "--monkey", "3", "--frames", "0"},
+                 "--frames: \"0\" is not a whole number from 1 to 1000000000"}));
 
 }  // namespace
