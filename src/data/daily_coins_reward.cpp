@@ -87,8 +87,9 @@ void DailyCoinsReward::ShowDailyRewardPopUp() {
   SetButtonsAnswer(true);
   if (!actionsAdded) {
     actionsAdded = true;
-    if (auto* take = ButtonAt(kTakeReward))
+    if (auto* take = ButtonAt(kTakeReward)) {
       take->onClick.AddCallback([this] { TakeReward(); }, this);
+    }
     if (auto* doubled = ButtonAt(kDoubleReward)) {
       doubled->onClick.AddCallback([this] { DoubleReward(); }, this);
     }
