@@ -33,11 +33,16 @@ class SdlPainter : public platform::DrawBackend {
 
  private:
   void Clip(const std::optional<platform::Rect>& clip);
+  void SetDrawColor(SDL_Color color);
   void Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices);
+  void DrawTexture(SDL_Texture* texture, const platform::ScreenRect& rect,
+                   const platform::ImageFill& fill, platform::Color color);
+  void DrawPlainRect(const platform::ImageDraw& image);
 
   SDL_Renderer* renderer_;
   TextureCache textures_;
   SDL_Rect viewport_{0, 0, 540, 960};
+  SDL_Rect area_{0, 0, 540, 960};  // where the current element may draw, in the viewport
 };
 
 }  // namespace bistro

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop/svg_size.h"
 #include "platform/content/asset_refs.h"
 #include "platform/content/content_library.h"
 #include "platform/log/debug_log.h"
@@ -25,6 +26,19 @@ int Quantised(int pixels) {
 }
 
 }  // namespace
+
+SDL_Point SvgRasterSize(std::optional<platform::Vec2> declared, SDL_Point drawn) {
+  const SDL_Point box{Quantised(drawn.x), Quantised(drawn.y)};
+  if (!declared) return box;  // the picture's own proportions inside the drawn box
+  // Large enough to cover the drawn size in both directions; the draw stretches it. The
+  // rasteriser keeps the proportions and fits the picture inside the size asked for.
+  const float scale = std::max(box.x / declared->x, box.y / declared->y);
+  auto side = [scale](float length) {
+    return std::clamp(static_cast<int>(std::ceil(std::min(length * scale, 1e9f))), 1,
+                      kLargestRaster);
+  };
+  return {side(declared->x), side(declared->y)};
+}
 
 TextureCache::TextureCache(SDL_Renderer* renderer, FontFiles fonts)
     : renderer_(renderer), text_(std::move(fonts)) {}
@@ -71,21 +85,11 @@ SDL_Surface* TextureCache::LoadSprite(const std::string& path, SDL_Point pixelSi
   const auto file = platform::ContentLibrary::Folder().Resolve(path);
   if (!file) return nullptr;
   if (!IsSvg(path)) return IMG_Load(file->c_str());
-  // Rasterise large enough to cover the drawn size in both directions; the draw stretches it.
-  if (!svgSizes_.contains(path)) {
-    SDL_Surface* natural = IMG_Load(file->c_str());
-    if (!natural) return nullptr;
-    svgSizes_[path] = {natural->w, natural->h};
-    SDL_FreeSurface(natural);
-  }
-  const SDL_Point natural = svgSizes_[path];
-  const float scale = std::max(static_cast<float>(Quantised(pixelSize.x)) / std::max(natural.x, 1),
-                               static_cast<float>(Quantised(pixelSize.y)) / std::max(natural.y, 1));
+  if (!svgSizes_.contains(path)) svgSizes_[path] = ReadSvgDeclaredSize(*file);
+  const SDL_Point raster = SvgRasterSize(svgSizes_[path], pixelSize);
   SDL_RWops* source = SDL_RWFromFile(file->c_str(), "rb");
   if (!source) return nullptr;
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(
-      source, std::min(kLargestRaster, static_cast<int>(std::ceil(natural.x * scale))),
-      std::min(kLargestRaster, static_cast<int>(std::ceil(natural.y * scale))));
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, raster.x, raster.y);
   SDL_RWclose(source);
   return surface;
 }

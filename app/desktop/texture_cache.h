@@ -3,10 +3,12 @@
 #include <SDL2/SDL.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "desktop/text_raster.h"
 #include "platform/content/content_folder.h"
+#include "platform/core/math.h"
 
 namespace bistro {
 
@@ -38,9 +40,15 @@ class TextureCache {
   SDL_Renderer* renderer_;
   TextRaster text_;
   std::map<std::string, Entry> entries_;
-  std::map<std::string, SDL_Point> svgSizes_;
+  std::map<std::string, std::optional<platform::Vec2>> svgSizes_;
   std::map<std::string, bool> reportedMissing_;
   long frame_ = 0;
 };
+
+/// The raster size of an SVG of the declared size drawn at `drawn` pixels: at least the
+/// drawn size on both sides in steps of 16 pixels, never beyond the largest raster on a side,
+/// so a huge declared size costs no more than a large drawing. Without a declared size, the
+/// drawn box (the rasteriser fits the picture inside it).
+SDL_Point SvgRasterSize(std::optional<platform::Vec2> declared, SDL_Point drawn);
 
 }  // namespace bistro
