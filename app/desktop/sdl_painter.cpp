@@ -1,12 +1,11 @@
 #include "desktop/sdl_painter.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "desktop/guard_band.h"
+#include "desktop/png_file.h"
 #include "desktop/quad_geometry.h"
 #include "platform/draw/image_fill.h"
 
@@ -187,8 +186,9 @@ bool SdlPainter::SavePng(const std::string& file, std::string& error) {
   const bool read = surface && SDL_RenderReadPixels(renderer_, &viewport_, SDL_PIXELFORMAT_RGBA32,
                                                     surface->pixels, surface->pitch) == 0;
   SDL_RenderSetViewport(renderer_, &viewport_);
-  if (!read || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-    error = "cannot write the screenshot \"" + file + "\": " + SDL_GetError();
+  std::string why = read ? "" : SDL_GetError();
+  if (!read || !WritePng(file, *surface, why)) {
+    error = "cannot write the screenshot \"" + file + "\": " + why;
     return false;
   }
   return true;
