@@ -35,11 +35,14 @@ std::vector<SDL_Vertex> CutPolygon(const std::vector<SDL_Vertex>& polygon, const
     const SDL_Vertex& from = polygon[i];
     const SDL_Vertex& to = polygon[(i + 1) % polygon.size()];
     if (edge.Keeps(from)) kept.push_back(from);
-    if (edge.Keeps(from) != edge.Keeps(to)) {
-      const float t =
-          (edge.limit - edge.Coordinate(from)) / (edge.Coordinate(to) - edge.Coordinate(from));
-      kept.push_back(Between(from, to, t));
-    }
+    if (edge.Keeps(from) == edge.Keeps(to)) continue;
+    // Measured from the kept end, so two triangles that share the edge cut it at exactly the
+    // same point and leave no gap between them.
+    const SDL_Vertex& inside = edge.Keeps(from) ? from : to;
+    const SDL_Vertex& outside = edge.Keeps(from) ? to : from;
+    const float t = (edge.limit - edge.Coordinate(inside)) /
+                    (edge.Coordinate(outside) - edge.Coordinate(inside));
+    kept.push_back(Between(inside, outside, t));
   }
   return kept;
 }

@@ -1,0 +1,115 @@
+// Pictures far larger than the screen: an SVG that declares 30,000 x 30,000 pixels, and
+// rectangles hundreds of thousands of pixels wide, drawn by the software renderer the headless
+// runs use.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <optional>
+#include <string>
+
+#include "content_fixture.h"
+#include "desktop/offscreen_target.h"
+#include "desktop/sdl_libraries.h"
+#include "desktop/sdl_painter.h"
+#include "desktop/texture_cache.h"
+
+namespace {
+
+constexpr int kWidth = 54;
+constexpr int kHeight = 96;
+
+// Pictures of one colour, one of them declared 30,000 pixels square.
+constexpr char kHugeSvg[] =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="30000" height="30000" viewBox="0 0 10 10">)"
+    R"(<rect width="10" height="10" fill="#0000ff"/></svg>)";
+constexpr char kSmallSvg[] = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                             R"(<rect width="10" height="10" fill="#0000ff"/></svg>)";
+
+long PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
+}
+
+class HugePicturesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(sdl_.ok()) << sdl_.error();
+    std::string error;
+    fonts_ = bistro::FontFiles::Find(error);
+    ASSERT_TRUE(fonts_) << error;
+    content_.Write("sprites/huge.svg", kHugeSvg);
+    content_.Write("sprites/small.svg", kSmallSvg);
+  }
+
+  SDL_Color PixelAt(int x, int y) {
+    Uint32 pixel = 0;
+    const SDL_Rect one{x, y, 1, 1};
+    SDL_RenderReadPixels(target_.renderer(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+    SDL_Color color;
+    SDL_memcpy(&color, &pixel, 4);
+    return color;
+  }
+
+  bistro::SdlLibraries sdl_{false};
+  std::optional<bistro::FontFiles> fonts_;
+  testing_support::ContentFolderFixture content_;
+  bistro::OffscreenTarget target_{kWidth, kHeight};
+};
+
+TEST_F(HugePicturesTest, AnSvgDeclaredHugeIsRasterisedAtTheDrawnSize) {
+  const long before = PeakMegabytes();
+  bistro::TextureCache textures(target_.renderer(), *fonts_);
+  SDL_Texture* texture = textures.Sprite("sprites/huge.svg", {100, 40});
+  ASSERT_NE(texture, nullptr);
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  EXPECT_LE(w, 128);
+  EXPECT_LE(h, 128);
+  EXPECT_LT(PeakMegabytes() - before, 100) << "rasterised at its declared size";
+}
+
+struct HugeDraw {
+  std::string name;
+  float size;
+  std::string sprite;
+  float rotation = 0;
+  float cornerRadius = 0;
+};
+
+class HugeRectangleTest : public HugePicturesTest, public testing::WithParamInterface<HugeDraw> {};
+
+// Each covers the whole screen in its colour; a rectangle reaching far past the screen must
+// neither crash the renderer nor lose the part that is on the screen.
+TEST_P(HugeRectangleTest, CoversTheScreen) {
+  bistro::SdlPainter painter(target_.renderer(), *fonts_);
+  painter.SetViewport({0, 0, kWidth, kHeight});
+  painter.BeginFrame({kWidth, kHeight});
+  platform::ImageDraw image;
+  image.rect = {
+      {kWidth / 2.0f, kHeight / 2.0f}, {GetParam().size, GetParam().size}, GetParam().rotation};
+  image.sprite = GetParam().sprite;
+  image.cornerRadius = GetParam().cornerRadius;
+  image.color = image.sprite.empty() ? platform::Color{0, 0, 1, 1} : platform::Color{};
+  painter.DrawImage(image);
+  painter.EndFrame();
+  for (const auto& [x, y] :
+       {std::pair{0, 0}, {kWidth - 1, kHeight - 1}, {kWidth / 2, kHeight / 2}}) {
+    const SDL_Color color = PixelAt(x, y);
+    EXPECT_EQ(color.r, 0) << "at " << x << "," << y;
+    EXPECT_EQ(color.g, 0) << "at " << x << "," << y;
+    EXPECT_EQ(color.b, 255) << "at " << x << "," << y;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, HugeRectangleTest,
+                         testing::Values(HugeDraw{"Plain", 3e5f, ""},
+                                         HugeDraw{"PlainWider", 3e7f, ""},
+                                         HugeDraw{"PlainTurned", 3e7f, "", 30},
+                                         HugeDraw{"Rounded", 3e5f, "", 0, 40},
+                                         HugeDraw{"Svg", 3e5f, "sprites/small.svg"},
+                                         HugeDraw{"SvgWider", 3e7f, "sprites/small.svg"},
+                                         HugeDraw{"SvgTurned", 3e7f, "sprites/small.svg", 30}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
