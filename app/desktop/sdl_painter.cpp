@@ -56,8 +56,12 @@ void SdlPainter::SetDrawColor(SDL_Color color) {
 void SdlPainter::BeginFrame(platform::Vec2) {
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SetDrawColor(kLetterbox);
-  SDL_RenderClear(renderer_);
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  if (viewport_.w < width || viewport_.h < height) {  // a letterbox shows
+    SetDrawColor(kLetterbox);
+    SDL_RenderClear(renderer_);
+  }
   SDL_RenderSetViewport(renderer_, &viewport_);
   SetDrawColor(kGameArea);
   SDL_Rect whole{0, 0, viewport_.w, viewport_.h};
@@ -89,16 +93,16 @@ void SdlPainter::Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& v
 
 // Unturned, whole and inside the drawing area: a plain copy. Anything else (turned, partly
 // filled, or cut by its clip or the screen's edge) is drawn as triangles.
-void SdlPainter::DrawTexture(SDL_Texture* texture, const platform::ScreenRect& rect,
-                             const platform::ImageFill& fill, platform::Color color) {
-  const SDL_Rect pixels = CoveredPixels(rect, static_cast<float>(viewport_.h));
-  if (!FillsWhole(fill) || !IsUnturned(rect) || !GuardBand(area_).AreaHolds(pixels)) {
-    Geometry(texture, QuadGeometry(rect, static_cast<float>(viewport_.h))
-                          .Fan(platform::FillPolygon(fill), color));
+void SdlPainter::DrawTexture(const Picture& picture, const platform::ImageFill& fill) {
+  SDL_Texture* texture = picture.texture;
+  const SDL_Rect pixels = CoveredPixels(picture.rect, static_cast<float>(viewport_.h));
+  if (!FillsWhole(fill) || !IsUnturned(picture.rect) || !GuardBand(area_).AreaHolds(pixels)) {
+    Geometry(texture, QuadGeometry(picture.rect, static_cast<float>(viewport_.h))
+                          .Fan(platform::FillPolygon(fill), picture.color));
     return;
   }
-  const SDL_Color tint = ToSdlColor(color);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  const SDL_Color tint = ToSdlColor(picture.color);
+  SDL_SetTextureBlendMode(texture, picture.opaque ? BlendFor(tint) : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
   SDL_RenderCopy(renderer_, texture, nullptr, &pixels);
@@ -116,33 +120,67 @@ void SdlPainter::DrawPlainRect(const platform::ImageDraw& image) {
     return;
   }
   QuadGeometry quad(image.rect, height);
-  Geometry(nullptr, image.cornerRadius > 0
-                        ? quad.RoundedRect(image.cornerRadius, image.color)
-                        : quad.Fan(platform::FillPolygon(image.fill), image.color));
+  if (image.cornerRadius > 0) {
+    DrawRoundedRect(image, quad.RoundedRect(image.cornerRadius, image.color));
+  } else {
+    Geometry(nullptr, quad.Fan(platform::FillPolygon(image.fill), image.color));
+  }
 }
 
-void SdlPainter::DrawImage(const platform::ImageDraw& image) {
-  Clip(image.clip);
-  if (image.sprite.empty()) {
-    DrawPlainRect(image);
+// Opaque and unturned, a rounded rectangle is mostly plain fills: only the pixels of its
+// corners are set by the triangles of the whole shape, each corner drawn inside its square.
+void SdlPainter::DrawRoundedRect(const platform::ImageDraw& image,
+                                 const std::vector<SDL_Vertex>& shape) {
+  const SDL_Rect pixels = CoveredPixels(image.rect, static_cast<float>(viewport_.h));
+  const SDL_Color color = ToSdlColor(image.color);
+  if (color.a != 255 || !FillsWhole(image.fill) || !IsUnturned(image.rect) ||
+      !GuardBand(area_).AreaHolds(pixels)) {
+    Geometry(nullptr, shape);
     return;
   }
-  SDL_Texture* texture = textures_.Sprite(image.sprite, PixelSize(image.rect.size));
-  if (!texture) return;
-  DrawTexture(texture, image.keepAspect ? Fitted(image.rect, texture) : image.rect, image.fill,
-              image.color);
+  // A pixel more than the radius: the corner's edge pixels are wholly inside its square.
+  auto corner = [&](float size, int pixels) {
+    return std::min(pixels / 2,
+                    static_cast<int>(std::ceil(std::min(image.cornerRadius, size / 2))) + 1);
+  };
+  const int w = corner(image.rect.size.x, pixels.w);
+  const int h = corner(image.rect.size.y, pixels.h);
+  const SDL_Rect fills[] = {{pixels.x, pixels.y + h, pixels.w, pixels.h - 2 * h},
+                            {pixels.x + w, pixels.y, pixels.w - 2 * w, h},
+                            {pixels.x + w, pixels.y + pixels.h - h, pixels.w - 2 * w, h}};
+  SetDrawColor(color);
+  SDL_RenderFillRects(renderer_, fills, 3);
+  const SDL_Rect corners[] = {{pixels.x, pixels.y, w, h},
+                              {pixels.x + pixels.w - w, pixels.y, w, h},
+                              {pixels.x, pixels.y + pixels.h - h, w, h},
+                              {pixels.x + pixels.w - w, pixels.y + pixels.h - h, w, h}};
+  const SDL_Rect area = area_;
+  for (const SDL_Rect& square : corners) {
+    SDL_Rect inside;
+    if (!SDL_IntersectRect(&square, &area, &inside)) continue;
+    SDL_RenderSetClipRect(renderer_, &inside);
+    Geometry(nullptr, shape);
+  }
+  SDL_RenderSetClipRect(renderer_, &area);
 }
 
-void SdlPainter::DrawText(const platform::TextDraw& text) {
-  if (text.text.empty() || text.color.a <= 0) return;
-  Clip(text.clip);
+SdlPainter::Picture SdlPainter::PictureOf(const platform::ImageDraw& image) {
+  if (image.sprite.empty()) return {};
+  const auto [texture, opaque] = textures_.Sprite(image.sprite, PixelSize(image.rect.size));
+  if (!texture) return {};
+  return {texture, image.keepAspect ? Fitted(image.rect, texture) : image.rect, image.color,
+          opaque};
+}
+
+SdlPainter::Picture SdlPainter::PictureOf(const platform::TextDraw& text) {
+  if (text.text.empty() || text.color.a <= 0) return {};
   const int pixelSize = PixelSize({text.pixelSize, text.pixelSize}).x;
   const int wrapWidth = text.wrap ? PixelSize(text.rect.size).x : 0;
-  SDL_Color opaque = ToSdlColor(text.color);
-  opaque.a = 255;
-  SDL_Texture* texture =
-      textures_.Text(text.text, text.font, pixelSize, opaque, wrapWidth, text.alignment.x);
-  if (!texture) return;
+  SDL_Color ink = ToSdlColor(text.color);
+  ink.a = 255;  // the text's alpha goes on the whole texture when it is drawn
+  const auto [texture, opaque] =
+      textures_.Text(text.text, text.font, pixelSize, ink, wrapWidth, text.alignment.x);
+  if (!texture) return {};
   int w = 0, h = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
   // The set text's own rectangle, placed inside the element's by the alignment.
@@ -150,7 +188,25 @@ void SdlPainter::DrawText(const platform::TextDraw& text) {
                                 h / std::max(text.rect.size.y, 1.0f)};
   const platform::Vec2 low{(1 - unitSize.x) * text.alignment.x,
                            (1 - unitSize.y) * text.alignment.y};
-  DrawTexture(texture, PartOf(text.rect, low, unitSize), {}, {1, 1, 1, text.color.a});
+  return {texture, PartOf(text.rect, low, unitSize), {1, 1, 1, text.color.a}, opaque};
+}
+
+void SdlPainter::DrawImage(const platform::ImageDraw& image) {
+  // A fully transparent element (one that only catches touches) leaves no pixel changed.
+  if (ToSdlColor(image.color).a == 0) return;
+  Clip(image.clip);
+  if (image.sprite.empty()) {
+    DrawPlainRect(image);
+    return;
+  }
+  const Picture picture = PictureOf(image);
+  if (picture.texture) DrawTexture(picture, image.fill);
+}
+
+void SdlPainter::DrawText(const platform::TextDraw& text) {
+  Clip(text.clip);
+  const Picture picture = PictureOf(text);
+  if (picture.texture) DrawTexture(picture, {});
 }
 
 void SdlPainter::DrawPolyline(const platform::PolylineDraw& line) {

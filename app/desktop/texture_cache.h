@@ -21,20 +21,27 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  /// The sprite for drawing at `pixelSize`, or nullptr when it cannot be loaded (logged once).
-  SDL_Texture* Sprite(const std::string& sprite, SDL_Point pixelSize);
-  SDL_Texture* Text(const std::string& text, const std::string& font, int pixelSize,
-                    SDL_Color color, int wrapWidth, float alignX);
+  /// A texture and whether every one of its pixels is opaque (it may then be copied without
+  /// blending).
+  struct Found {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+  };
+
+  /// The sprite for drawing at `pixelSize`; no texture when it cannot be loaded (logged once).
+  Found Sprite(const std::string& sprite, SDL_Point pixelSize);
+  Found Text(const std::string& text, const std::string& font, int pixelSize, SDL_Color color,
+             int wrapWidth, float alignX);
   /// Frees what has not been used for a number of frames; call once per frame.
   void EndFrame();
 
  private:
   struct Entry {
-    SDL_Texture* texture = nullptr;
+    Found found;
     long lastUsed = 0;
   };
-  SDL_Texture* Remember(const std::string& key, SDL_Surface* surface);
-  SDL_Texture* Lookup(const std::string& key);
+  Found Remember(const std::string& key, SDL_Surface* surface);
+  std::optional<Found> Lookup(const std::string& key);
   SDL_Surface* LoadSprite(const std::string& path, SDL_Point pixelSize);
 
   SDL_Renderer* renderer_;

@@ -60,7 +60,7 @@ class HugePicturesTest : public testing::Test {
 TEST_F(HugePicturesTest, AnSvgDeclaredHugeIsRasterisedAtTheDrawnSize) {
   const long before = PeakMegabytes();
   bistro::TextureCache textures(target_.renderer(), *fonts_);
-  SDL_Texture* texture = textures.Sprite("sprites/huge.svg", {100, 40});
+  SDL_Texture* texture = textures.Sprite("sprites/huge.svg", {100, 40}).texture;
   ASSERT_NE(texture, nullptr);
   int w = 0, h = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);

@@ -1,0 +1,94 @@
+#include "software_home_screen.h"
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+#include "platform/content/content_library.h"
+#include "platform/content/scene_file.h"
+#include "platform/input/pointer_input.h"
+#include "platform/input/tap_point.h"
+#include "platform/prefs/memory_preference_store.h"
+#include "platform/view/screen.h"
+
+namespace bench {
+namespace {
+
+constexpr int kFramesToMakeTextures = 3;
+
+platform::ScreenObject* FindFromSceneRoot(platform::Engine& engine, std::string_view path) {
+  const std::size_t slash = path.find('/');
+  const std::string_view rootName = path.substr(0, slash);
+  const std::string_view below = slash == std::string_view::npos ? "" : path.substr(slash + 1);
+  for (platform::Scene* scene : engine.scenes().loadedScenes()) {
+    for (std::size_t i = 0; i < scene->rootCount(); ++i) {
+      platform::ScreenObject& root = scene->root(i);
+      if (root.name() != rootName) continue;
+      if (platform::ScreenObject* found = root.Find(below)) return found;
+    }
+  }
+  return nullptr;
+}
+
+double ThreadMilliseconds(const std::function<void()>& call) {
+  timespec begin{}, end{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &begin);
+  call();
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+  return (end.tv_sec - begin.tv_sec) * 1e3 + (end.tv_nsec - begin.tv_nsec) / 1e6;
+}
+
+double Median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+SoftwareHomeScreen::SoftwareHomeScreen()
+    : engine_(std::make_unique<platform::MemoryPreferenceStore>()) {
+  const auto fonts = bistro::FontFiles::Find(error_);
+  if (!sdl_.ok()) error_ = sdl_.error();
+  if (!error_.empty()) return;
+  platform::ContentLibrary::SetRoot(platform::DefaultContentRoot());
+  platform::RegisterSceneFiles(engine_.scenes());
+  platform::Screen::SetSize(kWidth, kHeight);
+  painter_.emplace(target_.renderer(), *fonts);
+  painter_->SetViewport({0, 0, kWidth, kHeight});
+  engine_.AttachDrawBackend(*painter_);
+  engine_.scenes().LoadScene("HomeScene");
+  for (int i = 0; i < kFramesToMakeTextures; ++i) DrawnFrame();
+}
+
+SoftwareHomeScreen::~SoftwareHomeScreen() {
+  if (painter_) engine_.DetachDrawBackend();
+}
+
+void SoftwareHomeScreen::Tap(std::string_view path, float seconds) {
+  if (platform::ScreenObject* object = FindFromSceneRoot(engine_, path)) {
+    const platform::Vec2 point = platform::ScreenCenterOf(*object);
+    platform::PointerInput::PointerDown(platform::PointerInput::kMouse, point);
+    platform::PointerInput::PointerUp(platform::PointerInput::kMouse, point);
+  } else {
+    error_ = "no object at " + std::string(path);
+  }
+  for (float played = 0; played < seconds; played += kFrameStep) DrawnFrame();
+}
+
+void SoftwareHomeScreen::DrawnFrame() {
+  engine_.RunFrame(kFrameStep);
+  SDL_RenderFlush(target_.renderer());
+}
+
+std::pair<double, double> MedianMilliseconds(int runs, const std::function<void()>& first,
+                                             const std::function<void()>& second) {
+  std::vector<double> firstTimes, secondTimes;
+  for (int i = 0; i < runs; ++i) {
+    firstTimes.push_back(ThreadMilliseconds(first));
+    secondTimes.push_back(ThreadMilliseconds(second));
+  }
+  return {Median(firstTimes), Median(secondTimes)};
+}
+
+}  // namespace bench
