@@ -81,36 +81,51 @@ void Report(benchmark::State& state, double value, double reference) {
   state.counters["goal"] = 2;
 }
 
-/// Figure 4: the game started in its window (`--seconds 0`: start, first frame presented,
-/// quit; value) against the hello-window of bench/ (a window that clears and presents one
-/// frame; reference), medians of runs in turns, each from its start to its exit. Arg 0 reports
-/// the time (ms), arg 1 the peak resident memory (MB). The goal is at most 2 times for both.
-/// Needs a display: tools/bench.sh runs the benchmarks under a virtual one.
-void BM_Figure4_FirstFrame(benchmark::State& state) {
+// The runs, made once for both figures.
+const std::optional<Comparison>& Measured() {
+  static const std::optional<Comparison> comparison = [] {
+    const auto prefs = std::filesystem::temp_directory_path() /
+                       ("bistro-first-frame-" + std::to_string(getpid()) + ".db");
+    auto compared = Compare(prefs);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      std::filesystem::remove(prefs.string() + suffix);
+    }
+    return compared;
+  }();
+  return comparison;
+}
+
+// Runs `report` with the comparison, or says why there is none.
+void WithComparison(benchmark::State& state, void (*report)(benchmark::State&, const Comparison&)) {
   if (!std::getenv("DISPLAY")) {
     state.SkipWithError("needs a display; run under xvfb-run -a (tools/bench.sh does)");
     return;
   }
-  const auto prefs = std::filesystem::temp_directory_path() /
-                     ("bistro-first-frame-" + std::to_string(getpid()) + ".db");
-  std::optional<Comparison> comparison;
-  for (auto _ : state) comparison = Compare(prefs);
-  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(prefs.string() + suffix);
-  if (!comparison) {
+  for (auto _ : state) Measured();
+  if (!Measured()) {
     state.SkipWithError("the game or the hello-window did not run to its end");
     return;
   }
-  if (state.range(0) == 0) {
-    Report(state, comparison->game.milliseconds, comparison->hello.milliseconds);
-  } else {
-    Report(state, comparison->game.peakMegabytes, comparison->hello.peakMegabytes);
-  }
+  report(state, *Measured());
 }
-BENCHMARK(BM_Figure4_FirstFrame)
-    ->ArgName("memory")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+
+/// Figure 4: the game started in its window (`--seconds 0`: start, first frame presented,
+/// quit; value) against the hello-window of bench/ (a window that clears and presents one
+/// frame; reference), the medians of runs made in turns, each from its start to its exit:
+/// the time in ms here, the peak resident memory in MB below. The goal is at most 2 times for
+/// both. Needs a display: tools/bench.sh runs the benchmarks under a virtual one.
+void BM_Figure4_FirstFrame(benchmark::State& state) {
+  WithComparison(state, [](benchmark::State& s, const Comparison& c) {
+    Report(s, c.game.milliseconds, c.hello.milliseconds);
+  });
+}
+BENCHMARK(BM_Figure4_FirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Figure4_PeakMemory(benchmark::State& state) {
+  WithComparison(state, [](benchmark::State& s, const Comparison& c) {
+    Report(s, c.game.peakMegabytes, c.hello.peakMegabytes);
+  });
+}
+BENCHMARK(BM_Figure4_PeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
