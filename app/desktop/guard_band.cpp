@@ -65,10 +65,13 @@ bool GuardBand::BandHolds(const SDL_Vertex& v) const {
 }
 
 std::vector<SDL_Vertex> GuardBand::Cut(const std::vector<SDL_Vertex>& triangles) const {
-  const std::array<Edge, 4> edges{{{true, band_.x, false},
-                                   {true, band_.x + band_.w, true},
-                                   {false, band_.y, false},
-                                   {false, band_.y + band_.h, true}}};
+  // Cut to the area and a pixel around it, whose edges no visible pixel touches: the software
+  // renderer misplaces the texels of large triangles that reach far outside its target.
+  const auto left = static_cast<float>(area_.x - 1), top = static_cast<float>(area_.y - 1);
+  const std::array<Edge, 4> edges{{{true, left, false},
+                                   {true, left + static_cast<float>(area_.w + 2), true},
+                                   {false, top, false},
+                                   {false, top + static_cast<float>(area_.h + 2), true}}};
   std::vector<SDL_Vertex> cut;
   for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
     const auto first = triangles.begin() + static_cast<std::ptrdiff_t>(i);

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content_fixture.h"
 #include "desktop/offscreen_target.h"
@@ -15,8 +17,8 @@
 
 namespace {
 
-constexpr int kWidth = 54;
-constexpr int kHeight = 96;
+constexpr int kWidth = 540;  // the headless size
+constexpr int kHeight = 960;
 
 // Pictures of one colour, one of them declared 30,000 pixels square.
 constexpr char kHugeSvg[] =
@@ -42,13 +44,14 @@ class HugePicturesTest : public testing::Test {
     content_.Write("sprites/small.svg", kSmallSvg);
   }
 
-  SDL_Color PixelAt(int x, int y) {
-    Uint32 pixel = 0;
-    const SDL_Rect one{x, y, 1, 1};
-    SDL_RenderReadPixels(target_.renderer(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
-    SDL_Color color;
-    SDL_memcpy(&color, &pixel, 4);
-    return color;
+  // How many pixels of the target are not opaque blue.
+  int PixelsNotBlue() {
+    std::vector<SDL_Color> pixels(kWidth * kHeight);
+    SDL_RenderReadPixels(target_.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                         kWidth * 4);
+    return static_cast<int>(std::count_if(pixels.begin(), pixels.end(), [](SDL_Color c) {
+      return c.r != 0 || c.g != 0 || c.b != 255;
+    }));
   }
 
   bistro::SdlLibraries sdl_{false};
@@ -93,13 +96,7 @@ TEST_P(HugeRectangleTest, CoversTheScreen) {
   image.color = image.sprite.empty() ? platform::Color{0, 0, 1, 1} : platform::Color{};
   painter.DrawImage(image);
   painter.EndFrame();
-  for (const auto& [x, y] :
-       {std::pair{0, 0}, {kWidth - 1, kHeight - 1}, {kWidth / 2, kHeight / 2}}) {
-    const SDL_Color color = PixelAt(x, y);
-    EXPECT_EQ(color.r, 0) << "at " << x << "," << y;
-    EXPECT_EQ(color.g, 0) << "at " << x << "," << y;
-    EXPECT_EQ(color.b, 255) << "at " << x << "," << y;
-  }
+  EXPECT_EQ(PixelsNotBlue(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Draws, HugeRectangleTest,
