@@ -11,25 +11,12 @@
 #include "platform/input/tap_point.h"
 #include "platform/prefs/memory_preference_store.h"
 #include "platform/view/screen.h"
+#include "script/script_targets.h"
 
 namespace bench {
 namespace {
 
 constexpr int kFramesToMakeTextures = 3;
-
-platform::ScreenObject* FindFromSceneRoot(platform::Engine& engine, std::string_view path) {
-  const std::size_t slash = path.find('/');
-  const std::string_view rootName = path.substr(0, slash);
-  const std::string_view below = slash == std::string_view::npos ? "" : path.substr(slash + 1);
-  for (platform::Scene* scene : engine.scenes().loadedScenes()) {
-    for (std::size_t i = 0; i < scene->rootCount(); ++i) {
-      platform::ScreenObject& root = scene->root(i);
-      if (root.name() != rootName) continue;
-      if (platform::ScreenObject* found = root.Find(below)) return found;
-    }
-  }
-  return nullptr;
-}
 
 double ThreadMilliseconds(const std::function<void()>& call) {
   timespec begin{}, end{};
@@ -66,7 +53,7 @@ SoftwareHomeScreen::~SoftwareHomeScreen() {
 }
 
 void SoftwareHomeScreen::Tap(std::string_view path, float seconds) {
-  if (platform::ScreenObject* object = FindFromSceneRoot(engine_, path)) {
+  if (platform::ScreenObject* object = bistro::FindFromSceneRoot(std::string(path))) {
     const platform::Vec2 point = platform::ScreenCenterOf(*object);
     platform::PointerInput::PointerDown(platform::PointerInput::kMouse, point);
     platform::PointerInput::PointerUp(platform::PointerInput::kMouse, point);
