@@ -25,8 +25,10 @@ int Quantised(int pixels) {
   return std::clamp((pixels + 15) / 16 * 16, 16, kLargestRaster);
 }
 
-// Whether no pixel lets what is below show through: no alpha channel, or every alpha full.
-bool IsOpaque(const SDL_Surface& surface) {
+// Whether no pixel lets what is below show through: no alpha channel, or every alpha full. A
+// palette or a transparent colour key counts as see-through.
+bool IsOpaque(SDL_Surface& surface) {
+  if (surface.format->palette || SDL_HasColorKey(&surface)) return false;
   const Uint32 alpha = surface.format->Amask;
   if (alpha == 0) return true;
   if (surface.format->BytesPerPixel != 4) return false;

@@ -5,20 +5,12 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "content_fixture.h"
-#include "desktop/offscreen_target.h"
-#include "desktop/sdl_libraries.h"
-#include "desktop/sdl_painter.h"
 #include "desktop/texture_cache.h"
+#include "software_drawing.h"
 
 namespace {
-
-constexpr int kWidth = 540;  // the headless size
-constexpr int kHeight = 960;
 
 // Pictures of one colour, one of them declared 30,000 pixels square.
 constexpr char kHugeSvg[] =
@@ -33,31 +25,21 @@ long PeakMegabytes() {
   return usage.ru_maxrss / 1024;
 }
 
-class HugePicturesTest : public testing::Test {
+class HugePicturesTest : public testing_support::SoftwareDrawingTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(sdl_.ok()) << sdl_.error();
-    std::string error;
-    fonts_ = bistro::FontFiles::Find(error);
-    ASSERT_TRUE(fonts_) << error;
+    SoftwareDrawingTest::SetUp();
     content_.Write("sprites/huge.svg", kHugeSvg);
     content_.Write("sprites/small.svg", kSmallSvg);
   }
 
-  // How many pixels of the target are not opaque blue.
+  // How many pixels of the latest frame are not opaque blue.
   int PixelsNotBlue() {
-    std::vector<SDL_Color> pixels(kWidth * kHeight);
-    SDL_RenderReadPixels(target_.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
-                         kWidth * 4);
+    const auto pixels = Pixels();
     return static_cast<int>(std::count_if(pixels.begin(), pixels.end(), [](SDL_Color c) {
       return c.r != 0 || c.g != 0 || c.b != 255;
     }));
   }
-
-  bistro::SdlLibraries sdl_{false};
-  std::optional<bistro::FontFiles> fonts_;
-  testing_support::ContentFolderFixture content_;
-  bistro::OffscreenTarget target_{kWidth, kHeight};
 };
 
 TEST_F(HugePicturesTest, AnSvgDeclaredHugeIsRasterisedAtTheDrawnSize) {
@@ -85,17 +67,13 @@ class HugeRectangleTest : public HugePicturesTest, public testing::WithParamInte
 // Each covers the whole screen in its colour; a rectangle reaching far past the screen must
 // neither crash the renderer nor lose the part that is on the screen.
 TEST_P(HugeRectangleTest, CoversTheScreen) {
-  bistro::SdlPainter painter(target_.renderer(), *fonts_);
-  painter.SetViewport({0, 0, kWidth, kHeight});
-  painter.BeginFrame({kWidth, kHeight});
   platform::ImageDraw image;
   image.rect = {
       {kWidth / 2.0f, kHeight / 2.0f}, {GetParam().size, GetParam().size}, GetParam().rotation};
   image.sprite = GetParam().sprite;
   image.cornerRadius = GetParam().cornerRadius;
   image.color = image.sprite.empty() ? platform::Color{0, 0, 1, 1} : platform::Color{};
-  painter.DrawImage(image);
-  painter.EndFrame();
+  Draw({image});
   EXPECT_EQ(PixelsNotBlue(), 0);
 }
 
