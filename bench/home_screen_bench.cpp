@@ -66,8 +66,9 @@ class PlainCopies {
 void BM_Figure3_SoftwareFrame(benchmark::State& state) {
   bench::SoftwareHomeScreen home;
   home.Tap("Canvas/SettingsButton", 1.0f);
-  if (!home.error().empty()) {
-    state.SkipWithError(home.error().c_str());
+  if (!home.error().empty() || !home.Shows("Canvas/SettingsPanel")) {
+    state.SkipWithError(home.error().empty() ? "the settings panel did not open"
+                                             : home.error().c_str());
     return;
   }
   platform::RecordingDrawBackend recording;

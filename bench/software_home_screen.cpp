@@ -53,6 +53,7 @@ SoftwareHomeScreen::~SoftwareHomeScreen() {
 }
 
 void SoftwareHomeScreen::Tap(std::string_view path, float seconds) {
+  if (!error_.empty()) return;
   if (platform::ScreenObject* object = bistro::FindFromSceneRoot(std::string(path))) {
     const platform::Vec2 point = platform::ScreenCenterOf(*object);
     platform::PointerInput::PointerDown(platform::PointerInput::kMouse, point);
@@ -61,6 +62,11 @@ void SoftwareHomeScreen::Tap(std::string_view path, float seconds) {
     error_ = "no object at " + std::string(path);
   }
   for (float played = 0; played < seconds; played += kFrameStep) DrawnFrame();
+}
+
+bool SoftwareHomeScreen::Shows(std::string_view path) const {
+  const platform::ScreenObject* object = bistro::FindFromSceneRoot(std::string(path));
+  return object && object->activeInTree();
 }
 
 void SoftwareHomeScreen::DrawnFrame() {
