@@ -1,41 +1,89 @@
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <variant>
+#include <vector>
 
-#include "desktop/offscreen_target.h"
-#include "desktop/sdl_libraries.h"
-#include "desktop/sdl_painter.h"
-#include "platform/content/content_library.h"
-#include "platform/content/scene_file.h"
-#include "platform/engine/engine.h"
-#include "platform/prefs/memory_preference_store.h"
-#include "platform/view/screen.h"
+#include "desktop/quad_geometry.h"
+#include "platform/draw/recording_draw_backend.h"
+#include "software_home_screen.h"
 
 namespace {
 
-/// One frame of the home screen, drawn in software at the headless size: layout, input,
-/// updates and every sprite, text and emoji of the screen.
-void BM_HomeScreenFrameDrawnInSoftware(benchmark::State& state) {
-  bistro::SdlLibraries sdl(false);
-  std::string error;
-  const auto fonts = bistro::FontFiles::Find(error);
-  if (!sdl.ok() || !fonts) {
-    state.SkipWithError(sdl.ok() ? error.c_str() : sdl.error().c_str());
+constexpr int kRunsMeasured = 100;
+
+/// The pictures of one frame as plain texture copies and fills, in drawing order: the least
+/// the renderer can do to show them.
+class PlainCopies {
+ public:
+  PlainCopies(const std::vector<platform::RecordingDrawBackend::Item>& items,
+              bistro::SdlPainter& painter) {
+    for (const auto& item : items) {
+      if (const auto* image = std::get_if<platform::ImageDraw>(&item)) {
+        Add(image->sprite.empty() ? bistro::SdlPainter::Picture{nullptr, image->rect, image->color}
+                                  : painter.PictureOf(*image));
+      } else if (const auto* text = std::get_if<platform::TextDraw>(&item)) {
+        Add(painter.PictureOf(*text));
+      }
+    }
+  }
+
+  void Draw(SDL_Renderer* renderer) const {
+    SDL_SetRenderDrawColor(renderer, 255, 240, 220, 255);
+    SDL_RenderClear(renderer);
+    for (const Copy& copy : copies_) {
+      if (copy.texture) {
+        SDL_RenderCopy(renderer, copy.texture, nullptr, &copy.pixels);
+        continue;
+      }
+      SDL_SetRenderDrawBlendMode(renderer,
+                                 copy.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer, copy.color.r, copy.color.g, copy.color.b, copy.color.a);
+      SDL_RenderFillRect(renderer, &copy.pixels);
+    }
+    SDL_RenderFlush(renderer);
+  }
+
+ private:
+  struct Copy {
+    SDL_Texture* texture;
+    SDL_Rect pixels;
+    SDL_Color color;
+  };
+  void Add(const bistro::SdlPainter::Picture& picture) {
+    if (picture.texture || picture.color.a > 0) {
+      copies_.push_back({picture.texture,
+                         bistro::CoveredPixels(picture.rect, bench::SoftwareHomeScreen::kHeight),
+                         bistro::ToSdlColor(picture.color)});
+    }
+  }
+  std::vector<Copy> copies_;
+};
+
+/// Figure 3: one frame of the home screen with its settings panel open, drawn in software at
+/// the headless size by the game's painter, layout and logic included (value, ms), against the
+/// floor: the same frame's pictures drawn as plain copies by the same renderer (reference, ms).
+/// The goal is at most 1.3 times the floor.
+void BM_Figure3_SoftwareFrame(benchmark::State& state) {
+  bench::SoftwareHomeScreen home;
+  home.Tap("Canvas/SettingsButton", 1.0f);
+  if (!home.error().empty() || !home.Shows("Canvas/SettingsPanel")) {
+    state.SkipWithError(home.error().empty() ? "the settings panel did not open"
+                                             : home.error().c_str());
     return;
   }
-  bistro::OffscreenTarget target(540, 960);
-  platform::Engine engine(std::make_unique<platform::MemoryPreferenceStore>());
-  platform::ContentLibrary::SetRoot(platform::DefaultContentRoot());
-  platform::RegisterSceneFiles(engine.scenes());
-  platform::Screen::SetSize(540, 960);
-  bistro::SdlPainter painter(target.renderer(), *fonts);
-  painter.SetViewport({0, 0, 540, 960});
-  engine.AttachDrawBackend(painter);
-  engine.scenes().LoadScene("HomeScene");
-  for (int i = 0; i < 3; ++i) engine.RunFrame(1.0f / 60.0f);  // textures made once
-  for (auto _ : state) engine.RunFrame(1.0f / 60.0f);
-  engine.DetachDrawBackend();
+  platform::RecordingDrawBackend recording;
+  home.engine().AttachDrawBackend(recording);
+  home.engine().RunFrame(bench::SoftwareHomeScreen::kFrameStep);
+  home.engine().AttachDrawBackend(home.painter());
+  const PlainCopies floor(recording.items(), home.painter());
+  const auto [floorMs, frameMs] = bench::MedianMilliseconds(
+      kRunsMeasured, [&] { floor.Draw(home.renderer()); }, [&] { home.DrawnFrame(); });
+  for (auto _ : state) home.DrawnFrame();
+  state.counters["value"] = frameMs;
+  state.counters["reference"] = floorMs;
+  state.counters["ratio"] = frameMs / floorMs;
+  state.counters["goal"] = 1.3;
 }
-BENCHMARK(BM_HomeScreenFrameDrawnInSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Figure3_SoftwareFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

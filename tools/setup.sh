@@ -9,6 +9,7 @@ packages=(
   libbox2d-dev libsqlite3-dev sqlite3 nlohmann-json3-dev libfmt-dev libcli11-dev
   fonts-noto-color-emoji fonts-quicksand
   xvfb xauth libpng-dev
+  python3  # tools/bench.sh reads the benchmark results with it
 )
 
 missing=()

@@ -13,6 +13,13 @@ std::uint8_t Channel(float value) {
   return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
+// A whole pixel coordinate as an int; one far beyond any screen, or not a number, comes out as
+// a far edge that no screen holds.
+int PixelEdge(float whole) {
+  constexpr float kFar = 1e7f;
+  return static_cast<int>(std::isnan(whole) ? kFar : std::clamp(whole, -kFar, kFar));
+}
+
 }  // namespace
 
 SDL_Color ToSdlColor(platform::Color color) {
@@ -20,10 +27,34 @@ SDL_Color ToSdlColor(platform::Color color) {
 }
 
 SDL_Rect ToSdlRect(const platform::Rect& rect, float viewportHeight) {
-  const int left = static_cast<int>(std::floor(rect.x));
-  const int top = static_cast<int>(std::floor(viewportHeight - rect.y - rect.height));
-  return {left, top, static_cast<int>(std::ceil(rect.x + rect.width)) - left,
-          static_cast<int>(std::ceil(viewportHeight - rect.y)) - top};
+  const int left = PixelEdge(std::floor(rect.x));
+  const int top = PixelEdge(std::floor(viewportHeight - rect.y - rect.height));
+  return {left, top, PixelEdge(std::ceil(rect.x + rect.width)) - left,
+          PixelEdge(std::ceil(viewportHeight - rect.y)) - top};
+}
+
+platform::ScreenRect PartOf(const platform::ScreenRect& rect, platform::Vec2 low,
+                            platform::Vec2 size) {
+  const float radians = rect.rotation * std::numbers::pi_v<float> / 180.0f;
+  const float localX = (low.x + size.x / 2 - 0.5f) * rect.size.x;
+  const float localY = (low.y + size.y / 2 - 0.5f) * rect.size.y;
+  return {{rect.center.x + localX * std::cos(radians) - localY * std::sin(radians),
+           rect.center.y + localX * std::sin(radians) + localY * std::cos(radians)},
+          {size.x * rect.size.x, size.y * rect.size.y},
+          rect.rotation};
+}
+
+bool IsUnturned(const platform::ScreenRect& rect) {
+  return std::fmod(rect.rotation, 360.0f) == 0;
+}
+
+SDL_Rect CoveredPixels(const platform::ScreenRect& rect, float viewportHeight) {
+  auto edge = [](float at) { return PixelEdge(std::trunc(at)); };
+  const int left = edge(rect.center.x - rect.size.x / 2);
+  const int right = edge(rect.center.x + rect.size.x / 2);
+  const int top = edge(viewportHeight - rect.center.y - rect.size.y / 2);
+  const int bottom = edge(viewportHeight - rect.center.y + rect.size.y / 2);
+  return {left, top, right - left, bottom - top};
 }
 
 SDL_Vertex QuadGeometry::Vertex(platform::Vec2 unit, SDL_Color color) const {
@@ -43,20 +74,6 @@ std::vector<SDL_Vertex> QuadGeometry::Fan(const std::vector<platform::Vec2>& uni
     vertices.push_back(Vertex(unitPolygon[0], sdlColor));
     vertices.push_back(Vertex(unitPolygon[i], sdlColor));
     vertices.push_back(Vertex(unitPolygon[i + 1], sdlColor));
-  }
-  return vertices;
-}
-
-std::vector<SDL_Vertex> QuadGeometry::Part(platform::Vec2 low, platform::Vec2 size,
-                                           platform::Color color) const {
-  const SDL_Color sdlColor = ToSdlColor(color);
-  const platform::Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  std::vector<SDL_Vertex> vertices;
-  for (int index : {0, 1, 2, 0, 2, 3}) {
-    const platform::Vec2 c = corners[index];
-    SDL_Vertex vertex = Vertex({low.x + c.x * size.x, low.y + c.y * size.y}, sdlColor);
-    vertex.tex_coord = {c.x, 1.0f - c.y};
-    vertices.push_back(vertex);
   }
   return vertices;
 }

@@ -20,10 +20,6 @@ class QuadGeometry {
   /// A fan of triangles around the polygon's first point; fine for convex shapes and fills.
   std::vector<SDL_Vertex> Fan(const std::vector<platform::Vec2>& unitPolygon,
                               platform::Color color) const;
-  /// A part of the rectangle (its lower-left corner and size in the unit square) that shows a
-  /// whole texture.
-  std::vector<SDL_Vertex> Part(platform::Vec2 low, platform::Vec2 size,
-                               platform::Color color) const;
   /// A rectangle with corners rounded by `radius` pixels.
   std::vector<SDL_Vertex> RoundedRect(float radius, platform::Color color) const;
 
@@ -35,6 +31,18 @@ class QuadGeometry {
 };
 
 SDL_Color ToSdlColor(platform::Color color);
+
+/// A part of the rectangle (its lower-left corner and size in the rectangle's unit square),
+/// turned with it.
+platform::ScreenRect PartOf(const platform::ScreenRect& rect, platform::Vec2 low,
+                            platform::Vec2 size);
+
+/// Whether the rectangle is turned by a whole number of turns, so its edges follow the pixels.
+bool IsUnturned(const platform::ScreenRect& rect);
+
+/// The pixels an unturned rectangle covers, in renderer pixels (y down): its edges cut to whole
+/// pixels toward zero, as the software renderer places the corners of triangles.
+SDL_Rect CoveredPixels(const platform::ScreenRect& rect, float viewportHeight);
 
 /// A screen rectangle (y up, in the viewport) as an SDL rectangle (y down).
 SDL_Rect ToSdlRect(const platform::Rect& rect, float viewportHeight);

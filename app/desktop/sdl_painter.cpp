@@ -1,11 +1,11 @@
 #include "desktop/sdl_painter.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
+#include "desktop/guard_band.h"
+#include "desktop/png_file.h"
 #include "desktop/quad_geometry.h"
 #include "platform/draw/image_fill.h"
 
@@ -14,12 +14,13 @@ namespace {
 
 // Behind the letterbox: a deep warm brown, so the 9:16 game area reads as the phone screen.
 constexpr SDL_Color kLetterbox{46, 28, 20, 255};
-
-const std::vector<platform::Vec2> kWholeSquare{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+constexpr SDL_Color kGameArea{255, 240, 220, 255};
 
 SDL_Point PixelSize(platform::Vec2 size) {
-  return {std::max(1, static_cast<int>(std::lround(size.x))),
-          std::max(1, static_cast<int>(std::lround(size.y)))};
+  auto side = [](float length) {
+    return static_cast<int>(std::lround(std::isnan(length) ? 1 : std::clamp(length, 1.0f, 1e7f)));
+  };
+  return {side(size.x), side(size.y)};
 }
 
 // The rectangle of a picture of `natural` proportions fitted inside `rect`.
@@ -32,65 +33,154 @@ platform::ScreenRect Fitted(platform::ScreenRect rect, SDL_Texture* texture) {
   return rect;
 }
 
+bool FillsWhole(const platform::ImageFill& fill) {
+  return fill.method == platform::FillShape::None ||
+         (fill.method != platform::FillShape::Radial && fill.amount >= 1);
+}
+
+// Opaque colours replace what is below them: no blending to pay for.
+SDL_BlendMode BlendFor(SDL_Color color) {
+  return color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, FontFiles fonts)
-    : renderer_(renderer), textures_(renderer, std::move(fonts)) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    : renderer_(renderer), textures_(renderer, std::move(fonts)) {}
+
+void SdlPainter::SetDrawColor(SDL_Color color) {
+  SDL_SetRenderDrawBlendMode(renderer_, BlendFor(color));
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
 }
 
 void SdlPainter::BeginFrame(platform::Vec2) {
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
-  SDL_RenderClear(renderer_);
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  if (viewport_.w < width || viewport_.h < height) {  // a letterbox shows
+    SetDrawColor(kLetterbox);
+    SDL_RenderClear(renderer_);
+  }
   SDL_RenderSetViewport(renderer_, &viewport_);
-  SDL_SetRenderDrawColor(renderer_, 255, 240, 220, 255);
+  SetDrawColor(kGameArea);
   SDL_Rect whole{0, 0, viewport_.w, viewport_.h};
   SDL_RenderFillRect(renderer_, &whole);
 }
 
 void SdlPainter::Clip(const std::optional<platform::Rect>& clip) {
+  const SDL_Rect whole{0, 0, viewport_.w, viewport_.h};
   if (!clip) {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    area_ = whole;
     return;
   }
   const SDL_Rect rect = ToSdlRect(*clip, static_cast<float>(viewport_.h));
   SDL_RenderSetClipRect(renderer_, &rect);
+  if (!SDL_IntersectRect(&whole, &rect, &area_)) area_ = {0, 0, 0, 0};
 }
 
 void SdlPainter::Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices) {
-  if (vertices.empty()) return;
-  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                     nullptr, 0);
+  const std::vector<SDL_Vertex> cut = GuardBand(area_).Cut(vertices);
+  if (cut.empty()) return;
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
+  SDL_RenderGeometry(renderer_, texture, cut.data(), static_cast<int>(cut.size()), nullptr, 0);
 }
 
-void SdlPainter::DrawImage(const platform::ImageDraw& image) {
-  Clip(image.clip);
-  const float height = static_cast<float>(viewport_.h);
-  if (image.sprite.empty()) {
-    QuadGeometry quad(image.rect, height);
-    Geometry(nullptr, image.cornerRadius > 0
-                          ? quad.RoundedRect(image.cornerRadius, image.color)
-                          : quad.Fan(platform::FillPolygon(image.fill), image.color));
+// Unturned, whole and inside the drawing area: a plain copy. Anything else (turned, partly
+// filled, or cut by its clip or the screen's edge) is drawn as triangles.
+void SdlPainter::DrawTexture(const Picture& picture, const platform::ImageFill& fill) {
+  SDL_Texture* texture = picture.texture;
+  const SDL_Rect pixels = CoveredPixels(picture.rect, static_cast<float>(viewport_.h));
+  if (!FillsWhole(fill) || !IsUnturned(picture.rect) || !GuardBand(area_).AreaHolds(pixels)) {
+    Geometry(texture, QuadGeometry(picture.rect, static_cast<float>(viewport_.h))
+                          .Fan(platform::FillPolygon(fill), picture.color));
     return;
   }
-  SDL_Texture* texture = textures_.Sprite(image.sprite, PixelSize(image.rect.size));
-  if (!texture) return;
-  const platform::ScreenRect rect = image.keepAspect ? Fitted(image.rect, texture) : image.rect;
-  Geometry(texture, QuadGeometry(rect, height).Fan(platform::FillPolygon(image.fill), image.color));
+  const SDL_Color tint = ToSdlColor(picture.color);
+  SDL_SetTextureBlendMode(texture, picture.opaque ? BlendFor(tint) : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  SDL_RenderCopy(renderer_, texture, nullptr, &pixels);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);  // triangles bring their own colour
+  SDL_SetTextureAlphaMod(texture, 255);
 }
 
-void SdlPainter::DrawText(const platform::TextDraw& text) {
-  if (text.text.empty() || text.color.a <= 0) return;
-  Clip(text.clip);
-  const int pixelSize = std::max(1, static_cast<int>(std::lround(text.pixelSize)));
+void SdlPainter::DrawPlainRect(const platform::ImageDraw& image) {
+  const float height = static_cast<float>(viewport_.h);
+  const SDL_Rect pixels = CoveredPixels(image.rect, height);
+  if (image.cornerRadius <= 0 && FillsWhole(image.fill) && IsUnturned(image.rect) &&
+      GuardBand(area_).AreaHolds(pixels)) {
+    SetDrawColor(ToSdlColor(image.color));
+    SDL_RenderFillRect(renderer_, &pixels);
+    return;
+  }
+  QuadGeometry quad(image.rect, height);
+  if (image.cornerRadius > 0) {
+    DrawRoundedRect(image, quad.RoundedRect(image.cornerRadius, image.color));
+  } else {
+    Geometry(nullptr, quad.Fan(platform::FillPolygon(image.fill), image.color));
+  }
+}
+
+// Opaque and unturned, a rounded rectangle is mostly plain fills: only the pixels of its
+// corners are set by the triangles of the whole shape, each corner drawn inside its square.
+void SdlPainter::DrawRoundedRect(const platform::ImageDraw& image,
+                                 const std::vector<SDL_Vertex>& shape) {
+  const SDL_Rect pixels = CoveredPixels(image.rect, static_cast<float>(viewport_.h));
+  const SDL_Color color = ToSdlColor(image.color);
+  if (color.a != 255 || !FillsWhole(image.fill) || !IsUnturned(image.rect) ||
+      !GuardBand(area_).AreaHolds(pixels)) {
+    Geometry(nullptr, shape);
+    return;
+  }
+  // A pixel more than the radius: the corner's edge pixels are wholly inside its square.
+  auto corner = [&](float size, int pixels) {
+    return std::min(pixels / 2,
+                    static_cast<int>(std::ceil(std::min(image.cornerRadius, size / 2))) + 1);
+  };
+  const int w = corner(image.rect.size.x, pixels.w);
+  const int h = corner(image.rect.size.y, pixels.h);
+  const SDL_Rect fills[] = {{pixels.x, pixels.y + h, pixels.w, pixels.h - 2 * h},
+                            {pixels.x + w, pixels.y, pixels.w - 2 * w, h},
+                            {pixels.x + w, pixels.y + pixels.h - h, pixels.w - 2 * w, h}};
+  SetDrawColor(color);
+  SDL_RenderFillRects(renderer_, fills, 3);
+  const SDL_Rect corners[] = {{pixels.x, pixels.y, w, h},
+                              {pixels.x + pixels.w - w, pixels.y, w, h},
+                              {pixels.x, pixels.y + pixels.h - h, w, h},
+                              {pixels.x + pixels.w - w, pixels.y + pixels.h - h, w, h}};
+  const SDL_Rect area = area_;
+  for (const SDL_Rect& square : corners) {
+    SDL_Rect inside;
+    if (!SDL_IntersectRect(&square, &area, &inside)) continue;
+    SDL_RenderSetClipRect(renderer_, &inside);
+    Geometry(nullptr, shape);
+  }
+  SDL_RenderSetClipRect(renderer_, &area);
+}
+
+SdlPainter::Picture SdlPainter::PictureOf(const platform::ImageDraw& image) {
+  if (image.sprite.empty()) return {};
+  const auto [texture, opaque] = textures_.Sprite(image.sprite, PixelSize(image.rect.size));
+  if (!texture) return {};
+  return {texture, image.keepAspect ? Fitted(image.rect, texture) : image.rect, image.color,
+          opaque};
+}
+
+SdlPainter::Picture SdlPainter::PictureOf(const platform::TextDraw& text) {
+  if (text.text.empty() || text.color.a <= 0) return {};
+  const int pixelSize = PixelSize({text.pixelSize, text.pixelSize}).x;
   const int wrapWidth = text.wrap ? PixelSize(text.rect.size).x : 0;
-  SDL_Color opaque = ToSdlColor(text.color);
-  opaque.a = 255;
-  SDL_Texture* texture =
-      textures_.Text(text.text, text.font, pixelSize, opaque, wrapWidth, text.alignment.x);
-  if (!texture) return;
+  SDL_Color ink = ToSdlColor(text.color);
+  ink.a = 255;  // the text's alpha goes on the whole texture when it is drawn
+  const auto [texture, opaque] =
+      textures_.Text(text.text, text.font, pixelSize, ink, wrapWidth, text.alignment.x);
+  if (!texture) return {};
   int w = 0, h = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
   // The set text's own rectangle, placed inside the element's by the alignment.
@@ -98,8 +188,25 @@ void SdlPainter::DrawText(const platform::TextDraw& text) {
                                 h / std::max(text.rect.size.y, 1.0f)};
   const platform::Vec2 low{(1 - unitSize.x) * text.alignment.x,
                            (1 - unitSize.y) * text.alignment.y};
-  Geometry(texture, QuadGeometry(text.rect, static_cast<float>(viewport_.h))
-                        .Part(low, unitSize, {1, 1, 1, text.color.a}));
+  return {texture, PartOf(text.rect, low, unitSize), {1, 1, 1, text.color.a}, opaque};
+}
+
+void SdlPainter::DrawImage(const platform::ImageDraw& image) {
+  // A fully transparent element (one that only catches touches) leaves no pixel changed.
+  if (ToSdlColor(image.color).a == 0) return;
+  Clip(image.clip);
+  if (image.sprite.empty()) {
+    DrawPlainRect(image);
+    return;
+  }
+  const Picture picture = PictureOf(image);
+  if (picture.texture) DrawTexture(picture, image.fill);
+}
+
+void SdlPainter::DrawText(const platform::TextDraw& text) {
+  Clip(text.clip);
+  const Picture picture = PictureOf(text);
+  if (picture.texture) DrawTexture(picture, {});
 }
 
 void SdlPainter::DrawPolyline(const platform::PolylineDraw& line) {
@@ -135,8 +242,9 @@ bool SdlPainter::SavePng(const std::string& file, std::string& error) {
   const bool read = surface && SDL_RenderReadPixels(renderer_, &viewport_, SDL_PIXELFORMAT_RGBA32,
                                                     surface->pixels, surface->pitch) == 0;
   SDL_RenderSetViewport(renderer_, &viewport_);
-  if (!read || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-    error = "cannot write the screenshot \"" + file + "\": " + SDL_GetError();
+  std::string why = read ? "" : SDL_GetError();
+  if (!read || !WritePng(file, *surface, why)) {
+    error = "cannot write the screenshot \"" + file + "\": " + why;
     return false;
   }
   return true;

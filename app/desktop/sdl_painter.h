@@ -31,13 +31,30 @@ class SdlPainter : public platform::DrawBackend {
   /// Writes the viewport of the latest frame as a PNG; false with a message when it cannot.
   bool SavePng(const std::string& file, std::string& error);
 
+  /// A texture and the rectangle it is stretched over, tinted by the colour.
+  struct Picture {
+    SDL_Texture* texture = nullptr;
+    platform::ScreenRect rect;
+    platform::Color color;
+    bool opaque = false;  // every pixel of the texture is
+  };
+  /// What an image or text element shows: its texture (made or found in the cache) and where it
+  /// goes. No texture for a plain rectangle, an empty text or a sprite that cannot be loaded.
+  Picture PictureOf(const platform::ImageDraw& image);
+  Picture PictureOf(const platform::TextDraw& text);
+
  private:
   void Clip(const std::optional<platform::Rect>& clip);
+  void SetDrawColor(SDL_Color color);
   void Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices);
+  void DrawTexture(const Picture& picture, const platform::ImageFill& fill);
+  void DrawPlainRect(const platform::ImageDraw& image);
+  void DrawRoundedRect(const platform::ImageDraw& image, const std::vector<SDL_Vertex>& shape);
 
   SDL_Renderer* renderer_;
   TextureCache textures_;
   SDL_Rect viewport_{0, 0, 540, 960};
+  SDL_Rect area_{0, 0, 540, 960};  // where the current element may draw, in the viewport
 };
 
 }  // namespace bistro

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop/svg_size.h"
 #include "platform/content/asset_refs.h"
 #include "platform/content/content_library.h"
 #include "platform/log/debug_log.h"
@@ -24,38 +25,69 @@ int Quantised(int pixels) {
   return std::clamp((pixels + 15) / 16 * 16, 16, kLargestRaster);
 }
 
+// Whether no pixel lets what is below show through: no alpha channel, or every alpha full. A
+// palette or a transparent colour key counts as see-through.
+bool IsOpaque(SDL_Surface& surface) {
+  if (surface.format->palette || SDL_HasColorKey(&surface)) return false;
+  const Uint32 alpha = surface.format->Amask;
+  if (alpha == 0) return true;
+  if (surface.format->BytesPerPixel != 4) return false;
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(
+        static_cast<const Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch);
+    for (int x = 0; x < surface.w; ++x) {
+      if ((row[x] & alpha) != alpha) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
+
+SDL_Point SvgRasterSize(std::optional<platform::Vec2> declared, SDL_Point drawn) {
+  const SDL_Point box{Quantised(drawn.x), Quantised(drawn.y)};
+  if (!declared) return box;  // the picture's own proportions inside the drawn box
+  // Large enough to cover the drawn size in both directions; the draw stretches it. The
+  // rasteriser keeps the proportions and fits the picture inside the size asked for.
+  const float scale = std::max(box.x / declared->x, box.y / declared->y);
+  auto side = [scale](float length) {
+    return std::clamp(static_cast<int>(std::ceil(std::min(length * scale, 1e9f))), 1,
+                      kLargestRaster);
+  };
+  return {side(declared->x), side(declared->y)};
+}
 
 TextureCache::TextureCache(SDL_Renderer* renderer, FontFiles fonts)
     : renderer_(renderer), text_(std::move(fonts)) {}
 
 TextureCache::~TextureCache() {
-  for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
+  for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.found.texture);
 }
 
-SDL_Texture* TextureCache::Lookup(const std::string& key) {
+std::optional<TextureCache::Found> TextureCache::Lookup(const std::string& key) {
   auto found = entries_.find(key);
-  if (found == entries_.end()) return nullptr;
+  if (found == entries_.end()) return std::nullopt;
   found->second.lastUsed = frame_;
-  return found->second.texture;
+  return found->second.found;
 }
 
-SDL_Texture* TextureCache::Remember(const std::string& key, SDL_Surface* surface) {
-  if (!surface) return nullptr;
+TextureCache::Found TextureCache::Remember(const std::string& key, SDL_Surface* surface) {
+  if (!surface) return {};
+  const bool opaque = IsOpaque(*surface);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
-  if (!texture) return nullptr;
+  if (!texture) return {};
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  entries_[key] = {texture, frame_};
-  return texture;
+  entries_[key] = {{texture, opaque}, frame_};
+  return {texture, opaque};
 }
 
-SDL_Texture* TextureCache::Sprite(const std::string& sprite, SDL_Point pixelSize) {
+TextureCache::Found TextureCache::Sprite(const std::string& sprite, SDL_Point pixelSize) {
   const bool svg = IsSvg(sprite);
   const std::string key = svg ? sprite + "@" + std::to_string(Quantised(pixelSize.x)) + "x" +
                                     std::to_string(Quantised(pixelSize.y))
                               : sprite;
-  if (SDL_Texture* known = Lookup(key)) return known;
+  if (const auto known = Lookup(key)) return *known;
   SDL_Surface* surface =
       sprite.starts_with(platform::SpriteRef::kEmojiPrefix)
           ? text_.RenderEmoji(sprite.substr(platform::SpriteRef::kEmojiPrefix.size()))
@@ -71,32 +103,23 @@ SDL_Surface* TextureCache::LoadSprite(const std::string& path, SDL_Point pixelSi
   const auto file = platform::ContentLibrary::Folder().Resolve(path);
   if (!file) return nullptr;
   if (!IsSvg(path)) return IMG_Load(file->c_str());
-  // Rasterise large enough to cover the drawn size in both directions; the draw stretches it.
-  if (!svgSizes_.contains(path)) {
-    SDL_Surface* natural = IMG_Load(file->c_str());
-    if (!natural) return nullptr;
-    svgSizes_[path] = {natural->w, natural->h};
-    SDL_FreeSurface(natural);
-  }
-  const SDL_Point natural = svgSizes_[path];
-  const float scale = std::max(static_cast<float>(Quantised(pixelSize.x)) / std::max(natural.x, 1),
-                               static_cast<float>(Quantised(pixelSize.y)) / std::max(natural.y, 1));
+  if (!svgSizes_.contains(path)) svgSizes_[path] = ReadSvgDeclaredSize(*file);
+  const SDL_Point raster = SvgRasterSize(svgSizes_[path], pixelSize);
   SDL_RWops* source = SDL_RWFromFile(file->c_str(), "rb");
   if (!source) return nullptr;
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(
-      source, std::min(kLargestRaster, static_cast<int>(std::ceil(natural.x * scale))),
-      std::min(kLargestRaster, static_cast<int>(std::ceil(natural.y * scale))));
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, raster.x, raster.y);
   SDL_RWclose(source);
   return surface;
 }
 
-SDL_Texture* TextureCache::Text(const std::string& text, const std::string& font, int pixelSize,
-                                SDL_Color color, int wrapWidth, float alignX) {
+TextureCache::Found TextureCache::Text(const std::string& text, const std::string& font,
+                                       int pixelSize, SDL_Color color, int wrapWidth,
+                                       float alignX) {
   const std::string key = "text:" + font + ":" + std::to_string(pixelSize) + ":" +
                           std::to_string(wrapWidth) + ":" + std::to_string(alignX) + ":" +
                           std::to_string(color.r) + "," + std::to_string(color.g) + "," +
                           std::to_string(color.b) + ":" + text;
-  if (SDL_Texture* known = Lookup(key)) return known;
+  if (const auto known = Lookup(key)) return *known;
   return Remember(key, text_.Render(text, font, pixelSize, color, wrapWidth, alignX));
 }
 
@@ -104,7 +127,7 @@ void TextureCache::EndFrame() {
   ++frame_;
   std::erase_if(entries_, [this](auto& item) {
     if (frame_ - item.second.lastUsed <= kFramesKept) return false;
-    SDL_DestroyTexture(item.second.texture);
+    SDL_DestroyTexture(item.second.found.texture);
     return true;
   });
 }

@@ -3,10 +3,12 @@
 #include <SDL2/SDL.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "desktop/text_raster.h"
 #include "platform/content/content_folder.h"
+#include "platform/core/math.h"
 
 namespace bistro {
 
@@ -19,28 +21,41 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  /// The sprite for drawing at `pixelSize`, or nullptr when it cannot be loaded (logged once).
-  SDL_Texture* Sprite(const std::string& sprite, SDL_Point pixelSize);
-  SDL_Texture* Text(const std::string& text, const std::string& font, int pixelSize,
-                    SDL_Color color, int wrapWidth, float alignX);
+  /// A texture and whether every one of its pixels is opaque (it may then be copied without
+  /// blending).
+  struct Found {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+  };
+
+  /// The sprite for drawing at `pixelSize`; no texture when it cannot be loaded (logged once).
+  Found Sprite(const std::string& sprite, SDL_Point pixelSize);
+  Found Text(const std::string& text, const std::string& font, int pixelSize, SDL_Color color,
+             int wrapWidth, float alignX);
   /// Frees what has not been used for a number of frames; call once per frame.
   void EndFrame();
 
  private:
   struct Entry {
-    SDL_Texture* texture = nullptr;
+    Found found;
     long lastUsed = 0;
   };
-  SDL_Texture* Remember(const std::string& key, SDL_Surface* surface);
-  SDL_Texture* Lookup(const std::string& key);
+  Found Remember(const std::string& key, SDL_Surface* surface);
+  std::optional<Found> Lookup(const std::string& key);
   SDL_Surface* LoadSprite(const std::string& path, SDL_Point pixelSize);
 
   SDL_Renderer* renderer_;
   TextRaster text_;
   std::map<std::string, Entry> entries_;
-  std::map<std::string, SDL_Point> svgSizes_;
+  std::map<std::string, std::optional<platform::Vec2>> svgSizes_;
   std::map<std::string, bool> reportedMissing_;
   long frame_ = 0;
 };
+
+/// The raster size of an SVG of the declared size drawn at `drawn` pixels: at least the
+/// drawn size on both sides in steps of 16 pixels, never beyond the largest raster on a side,
+/// so a huge declared size costs no more than a large drawing. Without a declared size, the
+/// drawn box (the rasteriser fits the picture inside it).
+SDL_Point SvgRasterSize(std::optional<platform::Vec2> declared, SDL_Point drawn);
 
 }  // namespace bistro

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds the release game and runs every benchmark in bench/ under a virtual display, then
+# prints one table of the figures: each benchmark named BM_Figure... reports the counters
+# value, reference (measured in the same run), ratio and goal. The goal of figure 1 is a
+# least ratio; every other goal is a most (a benchmark may say so itself with a counter
+# at_least of 1 or 0). Extra arguments go to the benchmark program (--benchmark_filter=...).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./tools/setup.sh
+cmake --preset release >/dev/null
+cmake --build --preset release
+results="$(mktemp --suffix=.json)"
+trap 'rm -f "$results"' EXIT
+xvfb-run -a build/release/bench/bistro_bench --benchmark_out="$results" \
+  --benchmark_out_format=json "$@"
+python3 - "$results" <<'PY'
+import json, sys
+
+rows = []
+for run in json.load(open(sys.argv[1]))["benchmarks"]:
+    name = run["name"]
+    if not name.startswith("BM_Figure") or "value" not in run or run.get("run_type") == "aggregate":
+        continue
+    at_least = run.get("at_least", 1 if name.startswith("BM_Figure1") else 0)
+    ratio, goal = run["ratio"], run["goal"]
+    met = ratio >= goal if at_least else ratio <= goal
+    figure = name[len("BM_"):].replace("/iterations:1", "")
+    rows.append((figure, f"{run['value']:.4g}", f"{run['reference']:.4g}", f"{ratio:.3g}",
+                 ("≥ " if at_least else "≤ ") + f"{goal:g}", "yes" if met else "NO"))
+
+rows.sort(key=lambda row: row[0])
+header = ("figure", "value", "reference", "ratio", "goal", "met?")
+widths = [max(len(row[i]) for row in rows + [header]) for i in range(len(header))]
+print()
+for row in [header] + rows:
+    print("| " + " | ".join(cell.ljust(width) for cell, width in zip(row, widths)) + " |")
+    if row is header:
+        print("|" + "|".join("-" * (width + 2) for width in widths) + "|")
+sys.exit(0 if all(row[-1] == "yes" for row in rows) else 1)
+PY
