@@ -100,13 +100,15 @@ read_rows before
 done_kills=0 corrupt=0 outside=0 failed_restarts=0
 while [ "$done_kills" -lt "$kills" ]; do
   delay=$(((RANDOM * 32768 + RANDOM) % (run_ms * 9 / 10 + 1)))
+  started=$(now_ms)
   "${game[@]}" --prefs "$db" --script "$work/play.script" >"$work/run.log" 2>&1 &
   pid=$!
   sleep "$(printf '%d.%03d' $((delay / 1000)) $((delay % 1000)))"
   kill -KILL "$pid" 2>/dev/null || true
   status=0
   { wait "$pid"; } 2>/dev/null || status=$?
-  if [ "$status" -eq 0 ]; then  # the run ended before the kill
+  if [ "$status" -eq 0 ]; then  # the run ended first; later kills aim within its length
+    run_ms=$(($(now_ms) - started))
     read_rows before
     continue
   fi
