@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -48,14 +48,22 @@ inline std::vector<std::string> QueryRows(const std::filesystem::path& path, con
   return rows;
 }
 
+/// Whether the name is "progress.db.corrupt-<unix time>", with "-wal" or "-shm" or neither.
+inline bool IsMovedAsideName(std::string_view name) {
+  constexpr std::string_view kPrefix = "progress.db.corrupt-";
+  if (!name.starts_with(kPrefix)) return false;
+  name.remove_prefix(kPrefix.size());
+  if (name.ends_with("-wal") || name.ends_with("-shm")) name.remove_suffix(4);
+  return !name.empty() &&
+         std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 /// Every "progress.db.corrupt-<unix time>" entry of the folder, companions included, sorted.
 inline std::vector<std::string> MovedAsideNames(const std::filesystem::path& folder) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
-    if (std::regex_match(name, std::regex(R"(progress\.db\.corrupt-\d+(-wal|-shm)?)"))) {
-      names.push_back(name);
-    }
+    if (IsMovedAsideName(name)) names.push_back(name);
   }
   std::sort(names.begin(), names.end());
   return names;
