@@ -65,7 +65,7 @@ void Engine::ForEachComponent(Step step) {
 void Engine::RunFrame(float frameStep) {
   clock().BeginFrame(frameStep);
   scenes().PerformPendingLoad();
-  ForEachComponent([](Component& c) { Lifecycle::Start(c); });
+  if (Lifecycle::AnyNeedsStart()) ForEachComponent([](Component& c) { Lifecycle::Start(c); });
   clock().RunFixedSteps([this] { FixedStep(); });
   PointerInput::Dispatch();
   ForEachComponent([](Component& c) { Lifecycle::Update(c); });

@@ -105,6 +105,23 @@ TEST_F(LifecycleTest, UpdatesGoInTreeOrderAsItStoodWhenTheFrameBegan) {
                                       "c:start", "b:update", "a:update", "c:update"}));
 }
 
+TEST_F(LifecycleTest, AComponentShownInASteadySceneStartsInTheNextFrame) {
+  platform::Scene& scene = LoadScene("S", [](platform::Scene& s) {
+    ScreenObject& hidden = s.CreateRoot("B");
+    hidden.Add<Recorder>().tag = "b";
+    hidden.SetActiveFlag(false);
+  });
+  Frames(2);
+  steps.clear();
+  ScreenObject& hidden = scene.root(0);
+  hidden.SetActiveFlag(true);
+  hidden.SetActiveFlag(false);
+  hidden.SetActiveFlag(true);
+  Frames(1);
+  EXPECT_EQ(steps,
+            (std::vector<std::string>{"b:enable", "b:disable", "b:enable", "b:start", "b:update"}));
+}
+
 TEST_F(LifecycleTest, AppPauseReachesEveryComponent) {
   LoadScene("S", [](platform::Scene& s) { s.CreateRoot("A").Add<Recorder>(); });
   steps.clear();
