@@ -96,8 +96,6 @@ class Component : public Living {
   void SetEnabled(bool enabled);
   /// True when the component is enabled and its object is active in a loaded scene.
   bool IsActiveAndEnabled() const;
-  /// The component's type; nullptr for a type not derived through ComponentOf.
-  const ComponentKind* kind() const { return kind_; }
   /// True when the component is a T.
   template <class T>
   bool Is() const {
@@ -155,8 +153,8 @@ class Component : public Living {
   RoutineId nextRoutineId_ = 1;
 };
 
-/// Gives a component type its clone and its kind:
-/// `class Toast : public ComponentOf<Toast> { ... };`
+/// Gives a component type its clone and its kind, which lookups by type compare; every concrete
+/// component type derives through it: `class Toast : public ComponentOf<Toast> { ... };`
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
  public:
