@@ -27,13 +27,17 @@ inline constexpr std::size_t kFrameRoleCount = 3;
 /// pair of types and remembers the answer.
 class ComponentKind {
  public:
+  /// The kind of T; `updates` and `fixedSteps` say whether T has update and fixed steps of its
+  /// own (see ComponentOf).
   template <class T>
-  static const ComponentKind& Of() {
-    static const ComponentKind kind(KeyOf<T>(), RoleOf<T>());
+  static const ComponentKind& Of(bool updates, bool fixedSteps) {
+    static const ComponentKind kind(KeyOf<T>(), RoleOf<T>(), updates, fixedSteps);
     return kind;
   }
 
   FrameRole role() const { return role_; }
+  bool updates() const { return updates_; }
+  bool fixedSteps() const { return fixedSteps_; }
 
   /// True when components of this kind are T's; `sample` is one of them.
   template <class T>
@@ -58,7 +62,8 @@ class ComponentKind {
     bool is;
   };
 
-  ComponentKind(const void* key, FrameRole role) : key_(key), role_(role) {}
+  ComponentKind(const void* key, FrameRole role, bool updates, bool fixedSteps)
+      : key_(key), role_(role), updates_(updates), fixedSteps_(fixedSteps) {}
   template <class T>
   static const void* KeyOf() {
     return &Key<std::remove_cv_t<T>>::key;
@@ -73,6 +78,8 @@ class ComponentKind {
 
   const void* key_;
   FrameRole role_;
+  bool updates_;
+  bool fixedSteps_;
   mutable std::vector<Answer> answers_;
 };
 
@@ -96,8 +103,11 @@ class Component : public Living {
   void SetEnabled(bool enabled);
   /// True when the component is enabled and its object is active in a loaded scene.
   bool IsActiveAndEnabled() const;
-  /// The component's type; nullptr for a type not derived through ComponentOf.
-  const ComponentKind* kind() const { return kind_; }
+  /// False when the component's type keeps the empty update step, so the update walk can pass
+  /// it by.
+  bool HasUpdateStep() const { return !kind_ || kind_->updates(); }
+  /// The same for the fixed step.
+  bool HasFixedStep() const { return !kind_ || kind_->fixedSteps(); }
   /// True when the component is a T.
   template <class T>
   bool Is() const {
@@ -155,18 +165,33 @@ class Component : public Living {
   RoutineId nextRoutineId_ = 1;
 };
 
-/// Gives a component type its clone and its kind:
-/// `class Toast : public ComponentOf<Toast> { ... };`
+/// Gives a component type its clone and its kind, which lookups by type compare; every concrete
+/// component type derives through it: `class Toast : public ComponentOf<Toast> { ... };`
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
  public:
-  ComponentOf() { this->kind_ = &ComponentKind::Of<Derived>(); }
-  ComponentOf(const ComponentOf& other) : Base(other) {
-    this->kind_ = &ComponentKind::Of<Derived>();
-  }
+  ComponentOf() { this->kind_ = &Kind(); }
+  ComponentOf(const ComponentOf& other) : Base(other) { this->kind_ = &Kind(); }
 
   std::unique_ptr<Component> CloneComponent() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+
+ private:
+  // A step is Component's empty one when naming it through Derived finds Component's own; an
+  // override this class may not see (private, or protected in Derived) counts as a step.
+  static constexpr bool KeepsEmptyUpdate() {
+    return requires {
+      requires std::is_same_v<decltype(&Derived::OnUpdate), void (Component::*)()>;
+    };
+  }
+  static constexpr bool KeepsEmptyFixedStep() {
+    return requires {
+      requires std::is_same_v<decltype(&Derived::OnFixedStep), void (Component::*)()>;
+    };
+  }
+  static const ComponentKind& Kind() {
+    return ComponentKind::Of<Derived>(!KeepsEmptyUpdate(), !KeepsEmptyFixedStep());
   }
 };
 

@@ -4,11 +4,15 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/core/run_static.h"
 #include "platform/core/screen_object.h"
 #include "platform/log/debug_log.h"
 
 namespace platform {
 namespace {
+
+/// Components enabled and not started yet, in this run.
+RunStatic<int> needingStart{0};
 
 template <class Step>
 void Guarded(Step step) {
@@ -44,7 +48,7 @@ void Lifecycle::Refresh(Component& component) {
   if (!component.created_ || component.destroyDelivered_) return;
   const bool shouldBeEnabled = component.IsActiveAndEnabled();
   if (shouldBeEnabled == component.enableDelivered_) return;
-  component.enableDelivered_ = shouldBeEnabled;
+  SetEnableDelivered(component, shouldBeEnabled);
   if (shouldBeEnabled) {
     Guarded([&] { component.OnActivated(); });
   } else {
@@ -58,12 +62,23 @@ void Lifecycle::RefreshTree(ScreenObject& object) {
   }
 }
 
+void Lifecycle::SetEnableDelivered(Component& component, bool delivered) {
+  if (!component.started_) needingStart.get() += delivered ? 1 : -1;
+  component.enableDelivered_ = delivered;
+}
+
 bool Lifecycle::NeedsStart(const Component& component) {
   return !component.started_ && component.enableDelivered_;
 }
 
+bool Lifecycle::AnyNeedsStart() {
+  // A component freed before its start leaves the count high: that costs walks, never a start.
+  return needingStart > 0;
+}
+
 void Lifecycle::Start(Component& component) {
   if (!NeedsStart(component)) return;
+  --needingStart.get();
   component.started_ = true;
   Guarded([&] { component.OnStart(); });
 }
@@ -87,7 +102,7 @@ void Lifecycle::AppPause(Component& component, bool paused) {
 void Lifecycle::Destroy(Component& component) {
   if (component.destroyDelivered_) return;
   if (component.enableDelivered_) {
-    component.enableDelivered_ = false;
+    SetEnableDelivered(component, false);
     Guarded([&] { component.OnDeactivated(); });
   }
   component.destroyDelivered_ = true;

@@ -99,23 +99,23 @@ ScreenObject& ScreenObject::CreateChild(std::string name) {
 
 void ScreenObject::AddComponent(std::unique_ptr<Component> component) {
   component->object_ = this;
-  const FrameRole role = component->kind_ ? component->kind_->role() : FrameRole::None;
-  if (role != FrameRole::None) {
-    Component*& handle = frameComponents_[static_cast<std::size_t>(role) - 1];
-    if (!handle) handle = component.get();
-  }
+  OfferFrameRole(*component);
   components_.push_back(std::move(component));
   NoteTreeChange();
   MarkLayoutChanged();
 }
 
+void ScreenObject::OfferFrameRole(Component& component) {
+  const FrameRole role = component.kind_ ? component.kind_->role() : FrameRole::None;
+  if (role == FrameRole::None) return;
+  Component*& handle = frameComponents_[static_cast<std::size_t>(role) - 1];
+  if (!handle) handle = &component;
+}
+
 void ScreenObject::RefreshFrameComponents() {
   frameComponents_.fill(nullptr);
   for (const auto& component : components_) {
-    const FrameRole role = component->kind_ ? component->kind_->role() : FrameRole::None;
-    if (role == FrameRole::None || !component->alive()) continue;
-    Component*& handle = frameComponents_[static_cast<std::size_t>(role) - 1];
-    if (!handle) handle = component.get();
+    if (component->alive()) OfferFrameRole(*component);
   }
 }
 

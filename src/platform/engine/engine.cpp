@@ -41,16 +41,24 @@ Engine& Engine::Current() {
 
 void Engine::RefreshComponentList() {
   if (componentsListed_ && componentsVersion_ == ScreenObject::treeVersion()) return;
-  components_.clear();  // keeps its storage: a steady frame allocates nothing
+  // The lists keep their storage: a steady frame allocates nothing.
+  components_.clear();
+  updating_.clear();
+  fixedStepping_.clear();
   CollectLoadedComponents(scenes(), components_);
+  for (const Ref<Component>& component : components_) {
+    if (component->HasUpdateStep()) updating_.push_back(component);
+    if (component->HasFixedStep()) fixedStepping_.push_back(component);
+  }
   componentsVersion_ = ScreenObject::treeVersion();
   componentsListed_ = true;
 }
 
 template <class Step>
-void Engine::ForEachComponent(Step step) {
+void Engine::ForEachComponent(Walk walk, Step step) {
   if (walkingComponents_) {
-    // A step started another walk (it paused the app): that one walks a list of its own.
+    // A step started another walk (it paused the app): that one walks a list of its own, of
+    // every component; the empty steps of the others do nothing.
     std::vector<Ref<Component>> components;
     CollectLoadedComponents(scenes(), components);
     StepEach(components, step);
@@ -58,17 +66,29 @@ void Engine::ForEachComponent(Step step) {
   }
   RefreshComponentList();
   walkingComponents_ = true;
-  StepEach(components_, step);
+  switch (walk) {
+    case Walk::All:
+      StepEach(components_, step);
+      break;
+    case Walk::Updating:
+      StepEach(updating_, step);
+      break;
+    case Walk::FixedStepping:
+      StepEach(fixedStepping_, step);
+      break;
+  }
   walkingComponents_ = false;
 }
 
 void Engine::RunFrame(float frameStep) {
   clock().BeginFrame(frameStep);
   scenes().PerformPendingLoad();
-  ForEachComponent([](Component& c) { Lifecycle::Start(c); });
+  if (Lifecycle::AnyNeedsStart()) {
+    ForEachComponent(Walk::All, [](Component& c) { Lifecycle::Start(c); });
+  }
   clock().RunFixedSteps([this] { FixedStep(); });
   PointerInput::Dispatch();
-  ForEachComponent([](Component& c) { Lifecycle::Update(c); });
+  ForEachComponent(Walk::Updating, [](Component& c) { Lifecycle::Update(c); });
   routines().ResumeFrameWaits(clock().time(), clock().frameCount());
   LayoutPass::Run();
   if (drawBackend_) UiRenderer::DrawFrame(*drawBackend_);
@@ -77,7 +97,7 @@ void Engine::RunFrame(float frameStep) {
 }
 
 void Engine::FixedStep() {
-  ForEachComponent([](Component& c) { Lifecycle::FixedStep(c); });
+  ForEachComponent(Walk::FixedStepping, [](Component& c) { Lifecycle::FixedStep(c); });
   routines().ResumeFixedStep(clock().fixedStepCount());
   // A run without colliders has no trigger world to step.
   if (TriggerWorld* world = FindService<TriggerWorld>()) world->Step();
@@ -92,7 +112,7 @@ void Engine::DetachDrawBackend() {
 }
 
 void Engine::SetAppPaused(bool paused) {
-  ForEachComponent([paused](Component& c) { Lifecycle::AppPause(c, paused); });
+  ForEachComponent(Walk::All, [paused](Component& c) { Lifecycle::AppPause(c, paused); });
   if (paused) PointerInput::CancelGestures();
 }
 

@@ -48,18 +48,23 @@ class Engine : public GameRun {
   void SetAppPaused(bool paused);
 
  private:
-  /// Calls the step on every component of the loaded scenes, survivors first, in tree order as
-  /// it was when the walk began; one added meanwhile waits for the next walk, one destroyed
-  /// meanwhile is skipped.
+  /// Calls the step on every component of the loaded scenes (for the update and fixed-step
+  /// walks, every one that has such a step), survivors first, in tree order as it was when the
+  /// walk began; one added meanwhile waits for the next walk, one destroyed meanwhile is
+  /// skipped.
+  enum class Walk { All, Updating, FixedStepping };
   template <class Step>
-  void ForEachComponent(Step step);
+  void ForEachComponent(Walk walk, Step step);
   /// Brings the list of components up to date when a tree has changed since it was made.
   void RefreshComponentList();
   void FixedStep();
 
   DrawBackend* drawBackend_ = nullptr;
-  /// Every component of the loaded scenes in tree order, kept between frames.
+  /// Every component of the loaded scenes in tree order, kept between frames, and the ones of
+  /// them whose types have update or fixed steps of their own.
   std::vector<Ref<Component>> components_;
+  std::vector<Ref<Component>> updating_;
+  std::vector<Ref<Component>> fixedStepping_;
   std::uint64_t componentsVersion_ = 0;
   bool componentsListed_ = false;
   bool walkingComponents_ = false;

@@ -35,7 +35,8 @@ class Canvas : public ComponentOf<Canvas> {
   /// The root canvas on or above the object, or nullptr.
   static Canvas* RootOf(const ScreenObject& object);
   /// Places and sizes a root canvas for the current screen and main camera; does nothing for a
-  /// nested one. The layout pass calls it every frame.
+  /// nested one. The layout pass calls it whenever the canvas's tree, the screen or the main
+  /// camera changed.
   void FitToScreen();
   /// What FitToScreen depends on among the fields (see LayoutPass).
   LayoutSettings layoutSettings() const {

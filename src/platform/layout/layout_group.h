@@ -18,8 +18,8 @@ class ScreenObject;
 /// it stops taking space from the next layout pass on. The group sets each child's anchors to
 /// its own upper-left corner, its position and (where the group decides sizes) its size.
 ///
-/// The layout pass arranges every active group in the layout stage of every frame (and before
-/// input when pointer events wait);
+/// The layout pass arranges every active group in the layout stage of a frame in which its tree
+/// changed (and before input when pointer events wait); writing the fields counts as a change.
 /// Arrange() does it at once for code that reads the positions straight away.
 class LayoutGroup : public Component {
  public:

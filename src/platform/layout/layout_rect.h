@@ -80,7 +80,8 @@ class LayoutRect : public ComponentOf<LayoutRect> {
   /// `size`, anchoring the rectangle at the parent's upper-left corner.
   void PlaceTopLeft(Vec2 topLeft, Vec2 size);
   /// Brings the local position up to date after the parent's rectangle changed without this
-  /// one hearing of it (a screen resize, a new parent). The layout pass calls it every frame.
+  /// one hearing of it (a screen resize, a new parent). The layout pass calls it whenever the
+  /// object's tree changed.
   void Realign();
   /// Realign, given the parent's rectangle (nullptr when the parent has none) and its size.
   void RealignIn(const LayoutRect* parent, Vec2 parentSize);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -44,6 +45,21 @@ class Actor : public ComponentOf<Actor> {
 class Failing : public ComponentOf<Failing> {
  protected:
   void OnUpdate() override { throw std::runtime_error("There is no 'TopLimit' object!"); }
+};
+
+// Steps declared in each way a component type may declare them; the walks must reach them all.
+class UpdatesInItsBase : public Component {
+ protected:
+  void OnUpdate() override { steps.push_back("base:update"); }
+};
+class FromAnUpdatingBase : public ComponentOf<FromAnUpdatingBase, UpdatesInItsBase> {};
+class PrivateSteps : public ComponentOf<PrivateSteps> {
+  void OnUpdate() override { steps.push_back("private:update"); }
+  void OnFixedStep() override { steps.push_back("private:fixed"); }
+};
+class PublicFixedStep : public ComponentOf<PublicFixedStep> {
+ public:
+  void OnFixedStep() override { steps.push_back("public:fixed"); }
 };
 
 class LifecycleTest : public testing_support::EngineTest {
@@ -103,6 +119,37 @@ TEST_F(LifecycleTest, UpdatesGoInTreeOrderAsItStoodWhenTheFrameBegan) {
             (std::vector<std::string>{"a:create", "b:create", "a:enable", "b:enable", "a:start",
                                       "b:start", "a:update", "r:create", "r:enable", "b:update",
                                       "c:start", "b:update", "a:update", "c:update"}));
+}
+
+TEST_F(LifecycleTest, AComponentShownInASteadySceneStartsInTheNextFrame) {
+  platform::Scene& scene = LoadScene("S", [](platform::Scene& s) {
+    ScreenObject& hidden = s.CreateRoot("B");
+    hidden.Add<Recorder>().tag = "b";
+    hidden.SetActiveFlag(false);
+  });
+  Frames(2);
+  steps.clear();
+  ScreenObject& hidden = scene.root(0);
+  hidden.SetActiveFlag(true);
+  hidden.SetActiveFlag(false);
+  hidden.SetActiveFlag(true);
+  Frames(1);
+  EXPECT_EQ(steps,
+            (std::vector<std::string>{"b:enable", "b:disable", "b:enable", "b:start", "b:update"}));
+}
+
+TEST_F(LifecycleTest, UpdateAndFixedStepsReachEveryTypeThatHasThem) {
+  LoadScene("S", [](platform::Scene& scene) {
+    ScreenObject& object = scene.CreateRoot("A");
+    object.Add<FromAnUpdatingBase>();
+    object.Add<PrivateSteps>();
+    object.Add<PublicFixedStep>();
+  });
+  steps.clear();
+  RunFor(0.02);
+  for (const char* step : {"base:update", "private:update", "private:fixed", "public:fixed"}) {
+    EXPECT_NE(std::find(steps.begin(), steps.end(), step), steps.end()) << step;
+  }
 }
 
 TEST_F(LifecycleTest, AppPauseReachesEveryComponent) {
