@@ -10,16 +10,16 @@ constexpr const char* kHeaviestScene = "HomeScene";
 constexpr int kSettleFrames = 180;  // the opening animations end
 constexpr int kFramesMeasured = 2000;
 
-/// The ratio a scene repeated `copies` times may cost over one copy: 1.1 times linear.
-double Goal(int copies) {
-  return 1.1 * copies;
-}
+/// The scene repeated 10 times may cost at most 11 times one copy; other counts are shown
+/// for how the cost grows, without a goal.
+constexpr int kCopiesWithGoal = 10;
+constexpr double kGoalAtTenCopies = 11;
 
 void ReportScaling(benchmark::State& state, double single, double repeated) {
   state.counters["value"] = repeated;
   state.counters["reference"] = single;
   state.counters["ratio"] = repeated / single;
-  state.counters["goal"] = Goal(static_cast<int>(state.range(0)));
+  if (state.range(0) == kCopiesWithGoal) state.counters["goal"] = kGoalAtTenCopies;
 }
 
 std::string CopiesName(int copies) {

@@ -65,6 +65,9 @@ class PlainCopies {
 /// The goal is at most 1.3 times the floor.
 void BM_Figure3_SoftwareFrame(benchmark::State& state) {
   bench::SoftwareHomeScreen home;
+  // A first start: the day's gift is taken before the settings are opened.
+  home.Play(1.0f);
+  home.Tap("Canvas/PopUps/PopUpDailyReward/Holder/TakeReward", 1.5f);
   home.Tap("Canvas/SettingsButton", 1.0f);
   if (!home.error().empty() || !home.Shows("Canvas/SettingsPanel")) {
     state.SkipWithError(home.error().empty() ? "the settings panel did not open"

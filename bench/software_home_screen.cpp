@@ -61,6 +61,10 @@ void SoftwareHomeScreen::Tap(std::string_view path, float seconds) {
   } else {
     error_ = "no object at " + std::string(path);
   }
+  Play(seconds);
+}
+
+void SoftwareHomeScreen::Play(float seconds) {
   for (float played = 0; played < seconds; played += kFrameStep) DrawnFrame();
 }
 

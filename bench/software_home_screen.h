@@ -32,6 +32,8 @@ class SoftwareHomeScreen {
   /// Presses and releases at the object's centre (a path from a scene root), then plays on for
   /// `seconds` so that what it opens has finished opening.
   void Tap(std::string_view path, float seconds);
+  /// Plays drawn frames for `seconds` of game time.
+  void Play(float seconds);
   /// Whether the object (a path from a scene root) is there and active.
   bool Shows(std::string_view path) const;
   /// One frame of the game, drawn, with every drawing command carried out.

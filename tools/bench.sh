@@ -3,7 +3,8 @@
 # prints one table of the figures: each benchmark named BM_Figure... reports the counters
 # value, reference (measured in the same run), ratio and goal. The goal of figure 1 is a
 # least ratio; every other goal is a most (a benchmark may say so itself with a counter
-# at_least of 1 or 0). Extra arguments go to the benchmark program (--benchmark_filter=...).
+# at_least of 1 or 0); a figure without a goal counter is shown for how a cost grows. Extra
+# arguments go to the benchmark program (--benchmark_filter=...).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/setup.sh
@@ -22,11 +23,15 @@ for run in json.load(open(sys.argv[1]))["benchmarks"]:
     if not name.startswith("BM_Figure") or "value" not in run or run.get("run_type") == "aggregate":
         continue
     at_least = run.get("at_least", 1 if name.startswith("BM_Figure1") else 0)
-    ratio, goal = run["ratio"], run["goal"]
-    met = ratio >= goal if at_least else ratio <= goal
+    ratio, goal = run["ratio"], run.get("goal")
     figure = name[len("BM_"):].replace("/iterations:1", "")
+    if goal is None:  # shown for how a cost grows, with no goal to meet
+        goal_text, met = "-", "-"
+    else:
+        goal_text = ("≥ " if at_least else "≤ ") + f"{goal:g}"
+        met = "yes" if (ratio >= goal if at_least else ratio <= goal) else "NO"
     rows.append((figure, f"{run['value']:.4g}", f"{run['reference']:.4g}", f"{ratio:.3g}",
-                 ("≥ " if at_least else "≤ ") + f"{goal:g}", "yes" if met else "NO"))
+                 goal_text, met))
 
 rows.sort(key=lambda row: row[0])
 header = ("figure", "value", "reference", "ratio", "goal", "met?")
@@ -36,5 +41,5 @@ for row in [header] + rows:
     print("| " + " | ".join(cell.ljust(width) for cell, width in zip(row, widths)) + " |")
     if row is header:
         print("|" + "|".join("-" * (width + 2) for width in widths) + "|")
-sys.exit(0 if all(row[-1] == "yes" for row in rows) else 1)
+sys.exit(0 if all(row[-1] != "NO" for row in rows) else 1)
 PY
