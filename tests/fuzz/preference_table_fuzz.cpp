@@ -1,51 +1,28 @@
 // Feeds arbitrary bytes to the progress store's reader as the contents of a database file. A
 // damaged or foreign file must only ever be refused or read: no crash, no sanitizer report.
-#include <stdlib.h>
-
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <string>
-#include <system_error>
 
 #include "platform/prefs/preference_file.h"
 #include "platform/prefs/preference_table.h"
+#include "temp_dir.h"
 
 namespace {
 
 // A folder of its own for the file each input is written to, removed at exit.
-class FuzzFolder {
- public:
-  FuzzFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "tiny-bistro-fuzz-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-  }
-  ~FuzzFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-  FuzzFolder(const FuzzFolder&) = delete;
-  FuzzFolder& operator=(const FuzzFolder&) = delete;
-
-  std::filesystem::path File(const char* name) const { return folder_ / name; }
-
- private:
-  std::filesystem::path folder_;
-};
-
-const FuzzFolder& Folder() {
-  static const FuzzFolder folder;
+const testing_support::TempDir& Folder() {
+  static const testing_support::TempDir folder;
   return folder;
 }
 
 // A fresh file holding exactly the input, with no companions left by the previous input.
 std::filesystem::path WriteInput(const std::uint8_t* data, std::size_t size) {
-  const std::filesystem::path path = Folder().File("progress.db");
+  const std::filesystem::path path = Folder().path() / "progress.db";
   for (const char* companion : {"progress.db-wal", "progress.db-shm"}) {
-    std::filesystem::remove(Folder().File(companion));
+    std::filesystem::remove(Folder().path() / companion);
   }
   std::ofstream(path, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

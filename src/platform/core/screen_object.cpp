@@ -97,7 +97,7 @@ ScreenObject& ScreenObject::CreateChild(std::string name) {
   return Adopt(std::make_unique<ScreenObject>(std::move(name)));
 }
 
-void ScreenObject::AddComponent(std::unique_ptr<Component> component) {
+void ScreenObject::Own(std::unique_ptr<Component> component) {
   component->object_ = this;
   OfferFrameRole(*component);
   components_.push_back(std::move(component));
@@ -121,7 +121,7 @@ void ScreenObject::RefreshFrameComponents() {
 
 void ScreenObject::Attach(std::unique_ptr<Component> component) {
   Component& attached = *component;
-  AddComponent(std::move(component));
+  Own(std::move(component));
   if (live_) {
     Lifecycle::Create(attached);
     Lifecycle::Refresh(attached);
@@ -146,7 +146,7 @@ std::unique_ptr<ScreenObject> ScreenObject::CopyTree(const ScreenObject& origina
     if (!component->alive()) continue;
     std::unique_ptr<Component> componentCopy = component->CloneComponent();
     map.Add(*component, *componentCopy);
-    copy->AddComponent(std::move(componentCopy));
+    copy->Own(std::move(componentCopy));
   }
   for (const auto& child : original.children_) {
     copy->Adopt(CopyTree(*child, map));

@@ -145,7 +145,8 @@ class ScreenObject : public Living {
 
   friend class Lifecycle;
   void Attach(std::unique_ptr<Component> component);
-  void AddComponent(std::unique_ptr<Component> component);
+  /// Takes the component into this object's list without bringing it to life.
+  void Own(std::unique_ptr<Component> component);
   /// Makes the component the handle of its role unless an earlier one holds it.
   void OfferFrameRole(Component& component);
   /// Points the frame's handles at the first live component of each role.
