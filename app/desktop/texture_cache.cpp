@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "desktop/svg_size.h"
 #include "platform/content/asset_refs.h"
 #include "platform/content/content_library.h"
+#include "platform/draw/svg_size.h"
 #include "platform/log/debug_log.h"
 
 namespace bistro {
@@ -103,7 +103,7 @@ SDL_Surface* TextureCache::LoadSprite(const std::string& path, SDL_Point pixelSi
   const auto file = platform::ContentLibrary::Folder().Resolve(path);
   if (!file) return nullptr;
   if (!IsSvg(path)) return IMG_Load(file->c_str());
-  if (!svgSizes_.contains(path)) svgSizes_[path] = ReadSvgDeclaredSize(*file);
+  if (!svgSizes_.contains(path)) svgSizes_[path] = platform::ReadSvgDeclaredSize(*file);
   const SDL_Point raster = SvgRasterSize(svgSizes_[path], pixelSize);
   SDL_RWops* source = SDL_RWFromFile(file->c_str(), "rb");
   if (!source) return nullptr;

@@ -1,4 +1,4 @@
-#include "desktop/svg_size.h"
+#include "platform/draw/svg_size.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ struct Case {
 class SvgDeclaredSizeTest : public testing::TestWithParam<Case> {};
 
 TEST_P(SvgDeclaredSizeTest, ReadsTheRootElement) {
-  const auto size = bistro::SvgDeclaredSize(GetParam().svg);
+  const auto size = platform::SvgDeclaredSize(GetParam().svg);
   ASSERT_EQ(size.has_value(), GetParam().size.has_value()) << GetParam().svg;
   if (!size) return;
   EXPECT_FLOAT_EQ(size->x, GetParam().size->x) << GetParam().svg;

@@ -1,4 +1,4 @@
-#include "desktop/svg_size.h"
+#include "platform/draw/svg_size.h"
 
 #include <array>
 #include <charconv>
@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-namespace bistro {
+namespace platform {
 namespace {
 
 // The root element sits after at most a prolog and a few comments.
@@ -57,7 +57,7 @@ std::optional<float> Length(std::string_view text) {
 }
 
 // The width and height of a `viewBox="minX minY width height"` (commas may separate them).
-std::optional<platform::Vec2> ViewBoxSize(std::string_view text) {
+std::optional<Vec2> ViewBoxSize(std::string_view text) {
   std::array<float, 4> values{};
   for (float& value : values) {
     const auto number = TakeNumber(text);
@@ -67,7 +67,7 @@ std::optional<platform::Vec2> ViewBoxSize(std::string_view text) {
     if (text.starts_with(',')) text.remove_prefix(1);
   }
   if (values[2] <= 0 || values[3] <= 0 || !TrimSpace(text).empty()) return std::nullopt;
-  return platform::Vec2{values[2], values[3]};
+  return Vec2{values[2], values[3]};
 }
 
 // Skips what may come before the root element: the XML declaration, comments, a doctype.
@@ -115,7 +115,7 @@ std::optional<std::map<std::string, std::string_view>> RootAttributes(std::strin
 
 }  // namespace
 
-std::optional<platform::Vec2> SvgDeclaredSize(std::string_view svg) {
+std::optional<Vec2> SvgDeclaredSize(std::string_view svg) {
   const auto attributes = RootAttributes(svg);
   if (!attributes) return std::nullopt;
   auto attribute = [&](const std::string& name) {
@@ -126,10 +126,10 @@ std::optional<platform::Vec2> SvgDeclaredSize(std::string_view svg) {
   const auto width = Length(attribute("width"));
   const auto height = Length(attribute("height"));
   if (!(width || box) || !(height || box)) return std::nullopt;
-  return platform::Vec2{width ? *width : box->x, height ? *height : box->y};
+  return Vec2{width ? *width : box->x, height ? *height : box->y};
 }
 
-std::optional<platform::Vec2> ReadSvgDeclaredSize(const std::filesystem::path& file) {
+std::optional<Vec2> ReadSvgDeclaredSize(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
   std::string start(kLongestStart, '\0');
@@ -138,4 +138,4 @@ std::optional<platform::Vec2> ReadSvgDeclaredSize(const std::filesystem::path& f
   return SvgDeclaredSize(start);
 }
 
-}  // namespace bistro
+}  // namespace platform
