@@ -14,6 +14,9 @@ constexpr int kFramesMeasured = 2000;
 /// for how the cost grows, without a goal.
 constexpr int kCopiesWithGoal = 10;
 constexpr double kGoalAtTenCopies = 11;
+/// Each figure is the median of a few whole runs, reference and value measured anew in each,
+/// so one slow spell of a shared machine does not decide the ratio.
+constexpr int kRepetitions = 5;
 
 void ReportScaling(benchmark::State& state, double single, double repeated) {
   state.counters["value"] = repeated;
@@ -42,7 +45,12 @@ void BM_Figure2_SteadyFrame(benchmark::State& state) {
   for (auto _ : state) engine->RunFrame(bench::kFrameStep);
   ReportScaling(state, single, repeated);
 }
-BENCHMARK(BM_Figure2_SteadyFrame)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Figure2_SteadyFrame)
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 
 /// Figure 2, loads: the frame that switches to the heaviest scene repeated N times (value, µs)
 /// against the frame that switches to it once (reference, µs), both measured here.
@@ -59,6 +67,11 @@ void BM_Figure2_SceneLoad(benchmark::State& state) {
   }
   ReportScaling(state, single, repeated);
 }
-BENCHMARK(BM_Figure2_SceneLoad)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Figure2_SceneLoad)
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -4,7 +4,8 @@
 # value, reference (measured in the same run), ratio and goal. The goal of figure 1 is a
 # least ratio; every other goal is a most (a benchmark may say so itself with a counter
 # at_least of 1 or 0); a figure without a goal counter is shown for how a cost grows. Extra
-# arguments go to the benchmark program (--benchmark_filter=...).
+# arguments go to the benchmark program (--benchmark_filter=...). A figure run several times
+# shows the median of its runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/setup.sh
@@ -15,16 +16,20 @@ trap 'rm -f "$results"' EXIT
 xvfb-run -a build/release/bench/bistro_bench --benchmark_out="$results" \
   --benchmark_out_format=json "$@"
 python3 - "$results" <<'PY'
-import json, sys
+import json, re, sys
 
 rows = []
 for run in json.load(open(sys.argv[1]))["benchmarks"]:
     name = run["name"]
-    if not name.startswith("BM_Figure") or "value" not in run or run.get("run_type") == "aggregate":
+    if run.get("run_type") == "aggregate":
+        if run.get("aggregate_name") != "median":
+            continue
+        name = name.removesuffix("_median")
+    if not name.startswith("BM_Figure") or "value" not in run:
         continue
     at_least = run.get("at_least", 1 if name.startswith("BM_Figure1") else 0)
     ratio, goal = run["ratio"], run.get("goal")
-    figure = name[len("BM_"):].replace("/iterations:1", "")
+    figure = re.sub(r"/(iterations|repeats):\d+", "", name[len("BM_"):])
     if goal is None:  # shown for how a cost grows, with no goal to meet
         goal_text, met = "-", "-"
     else:

@@ -39,10 +39,10 @@ bool IsWithin(const fs::path& file, const fs::path& folder) {
 ContentFolder::ContentFolder(fs::path root) : root_(std::move(root)), realRoot_(RealPath(root_)) {}
 
 const ContentFolder::Place& ContentFolder::Find(std::string_view assetPath) const {
-  const std::string key(assetPath);
-  if (auto found = places_.find(key); found != places_.end()) return found->second;
+  if (auto found = places_.find(assetPath); found != places_.end()) return found->second;
   Place place;
   if (auto contained = Contained(fs::path(assetPath))) {
+    place.normal = contained->generic_string();
     const fs::path real = RealPath(root_ / *contained);
     if (IsWithin(real, realRoot_)) {
       std::error_code error;
@@ -50,7 +50,7 @@ const ContentFolder::Place& ContentFolder::Find(std::string_view assetPath) cons
       place.regularFile = fs::is_regular_file(real, error);
     }
   }
-  return places_.emplace(key, std::move(place)).first->second;
+  return places_.emplace(std::string(assetPath), std::move(place)).first->second;
 }
 
 std::optional<fs::path> ContentFolder::Resolve(std::string_view assetPath) const {

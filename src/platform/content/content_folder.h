@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,20 +26,30 @@ class ContentFolder {
   static std::optional<std::string> Normalize(std::string_view assetPath);
   /// Whether the path names a regular file inside the folder; asked of the disk once per path.
   bool Exists(std::string_view assetPath) const;
+
+  /// What the folder knows of one asset path, found once per path and kept.
+  struct Place {
+    std::optional<std::string> normal;          // nullopt: absolute or climbs out with ".."
+    std::optional<std::filesystem::path> file;  // nullopt: outside the folder, links followed
+    bool regularFile = false;
+  };
+  const Place& Find(std::string_view assetPath) const;
   /// The text of an asset file, or nullopt when it cannot be read.
   std::optional<std::string> Read(std::string_view assetPath) const;
 
  private:
-  struct Place {
-    std::optional<std::filesystem::path> file;  // nullopt: outside the folder
-    bool regularFile = false;
+  // Lets the map be asked with a string_view, without building a string per question.
+  struct PathHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view path) const {
+      return std::hash<std::string_view>{}(path);
+    }
   };
-  const Place& Find(std::string_view assetPath) const;
 
   std::filesystem::path root_;
   std::filesystem::path realRoot_;  // the root with its links resolved
   // Scene loads ask for the same paths again and again; the disk is asked once per path.
-  mutable std::unordered_map<std::string, Place> places_;
+  mutable std::unordered_map<std::string, Place, PathHash, std::equal_to<>> places_;
 };
 
 /// The content folder of this checkout, where the game finds its data by default.

@@ -8,7 +8,7 @@ namespace {
 
 struct LibraryState {
   std::unique_ptr<ContentFolder> folder;
-  std::map<std::string, Json> templates;
+  std::map<std::string, Json> documents;
 };
 
 LibraryState& State() {
@@ -21,8 +21,13 @@ LibraryState& State() {
 void ContentLibrary::SetRoot(std::filesystem::path root) {
   LibraryState& state = State();
   if (state.folder && state.folder->root() == root) return;
+  ReadAfresh(std::move(root));
+}
+
+void ContentLibrary::ReadAfresh(std::filesystem::path root) {
+  LibraryState& state = State();
   state.folder = std::make_unique<ContentFolder>(std::move(root));
-  state.templates.clear();
+  state.documents.clear();
 }
 
 const ContentFolder& ContentLibrary::Folder() {
@@ -31,14 +36,14 @@ const ContentFolder& ContentLibrary::Folder() {
   return *state.folder;
 }
 
-const Json* ContentLibrary::Template(const std::string& assetPath, ContentErrors& errors) {
+const Json* ContentLibrary::Document(const std::string& assetPath, ContentErrors& errors) {
   LibraryState& state = State();
-  if (auto found = state.templates.find(assetPath); found != state.templates.end()) {
+  if (auto found = state.documents.find(assetPath); found != state.documents.end()) {
     return &found->second;
   }
   std::optional<Json> parsed = ReadJsonFile(Folder(), assetPath, errors);
   if (!parsed) return nullptr;
-  return &state.templates.emplace(assetPath, std::move(*parsed)).first->second;
+  return &state.documents.emplace(assetPath, std::move(*parsed)).first->second;
 }
 
 }  // namespace platform

@@ -39,7 +39,7 @@ void ValidateScenes(const ContentFolder& folder, ContentErrors& errors) {
 
 void ValidateTemplates(const ContentFolder& folder, ContentErrors& errors) {
   for (const std::string& file : FilesIn(folder, "templates")) {
-    const Json* json = ContentLibrary::Template(file, errors);
+    const Json* json = ContentLibrary::Document(file, errors);
     if (!json) continue;
     auto holder = ScreenObject::MakeSceneHolder("template");
     DocumentBuilder build(file, errors);
@@ -64,7 +64,7 @@ bool ContentValidator::AddCheck(Check check) {
 }
 
 ContentErrors ContentValidator::Validate(const std::filesystem::path& root) {
-  ContentLibrary::SetRoot(root);
+  ContentLibrary::ReadAfresh(root);
   ContentErrors errors;
   std::error_code error;
   if (!std::filesystem::is_directory(root / "scenes", error)) {

@@ -263,7 +263,7 @@ ScreenObject* DocumentBuilder::BuildInclude(const Json& node, const std::string&
     Error(at, "template " + Quoted(*path) + " includes itself");
     return nullptr;
   }
-  const Json* templateJson = ContentLibrary::Template(*path, errors_);
+  const Json* templateJson = ContentLibrary::Document(*path, errors_);
   if (!templateJson) return nullptr;
   DocumentBuilder templateBuild(*path, *this);
   ScreenObject* instance = templateBuild.BuildObject(*templateJson, "", parent);
@@ -330,20 +330,20 @@ void DocumentBuilder::ResolveReferences(ScreenObject& root) {
 
 std::optional<std::string> DocumentBuilder::AssetPath(std::string_view assetPath,
                                                       const std::string& pointer) {
-  std::optional<std::string> path = ContentFolder::Normalize(assetPath);
-  if (!path) {
+  const ContentFolder::Place& place = ContentLibrary::Folder().Find(assetPath);
+  if (!place.normal) {
     Error(pointer, Quoted(assetPath) + " leaves the content folder");
     return std::nullopt;
   }
-  if (!ContentLibrary::Folder().Resolve(*path)) {
-    Error(pointer, Quoted(*path) + " leads out of the content folder through a link");
+  if (!place.file) {
+    Error(pointer, Quoted(*place.normal) + " leads out of the content folder through a link");
     return std::nullopt;
   }
-  if (!ContentLibrary::Folder().Exists(*path)) {
-    Error(pointer, "missing asset " + Quoted(*path));
+  if (!place.regularFile) {
+    Error(pointer, "missing asset " + Quoted(*place.normal));
     return std::nullopt;
   }
-  return path;
+  return place.normal;
 }
 
 void DocumentBuilder::CheckSceneNamed(const std::string& sceneName, const std::string& pointer,

@@ -34,7 +34,7 @@ std::string SceneFilePath(const std::string& sceneName) {
 
 void BuildSceneFromFile(Scene& scene, ContentErrors& errors) {
   const std::string file = SceneFilePath(scene.name());
-  if (std::optional<Json> json = ReadJsonFile(ContentLibrary::Folder(), file, errors)) {
+  if (const Json* json = ContentLibrary::Document(file, errors)) {
     BuildSceneFromJson(scene, *json, file, errors);
   }
 }

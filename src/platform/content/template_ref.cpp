@@ -9,7 +9,7 @@ namespace platform {
 
 ScreenObject* TemplateRef::Instantiate(ScreenObject& parent) const {
   ContentErrors errors;
-  const Json* json = ContentLibrary::Template(path, errors);
+  const Json* json = ContentLibrary::Document(path, errors);
   // Build apart from the scene, so a template with problems leaves nothing behind.
   auto holder = ScreenObject::MakeSceneHolder("template");
   DocumentBuilder build(path, errors);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/core/component_walk.h"
 #include "platform/core/run_static.h"
 #include "platform/core/screen_object.h"
 #include "platform/log/debug_log.h"
@@ -25,13 +26,10 @@ void Guarded(Step step) {
   }
 }
 
-void CollectComponents(ScreenObject& object, std::vector<Ref<Component>>& out) {
-  for (const auto& component : object.components()) out.emplace_back(component.get());
-  for (std::size_t i = 0; i < object.childCount(); ++i) CollectComponents(object.child(i), out);
-}
-
-std::vector<Ref<Component>> ComponentsBelow(ScreenObject& object) {
-  std::vector<Ref<Component>> out;
+// Plain pointers: the steps run here can destroy components, which is delivered at once, but
+// nothing is freed before the frame's end, so every pointer stays valid for the walk.
+std::vector<Component*> ComponentsBelow(ScreenObject& object) {
+  std::vector<Component*> out;
   CollectComponents(object, out);
   return out;
 }
@@ -39,7 +37,7 @@ std::vector<Ref<Component>> ComponentsBelow(ScreenObject& object) {
 }  // namespace
 
 void Lifecycle::Create(Component& component) {
-  if (component.created_) return;
+  if (component.created_ || component.destroyDelivered_) return;
   component.created_ = true;
   Guarded([&] { component.OnCreate(); });
 }
@@ -57,9 +55,7 @@ void Lifecycle::Refresh(Component& component) {
 }
 
 void Lifecycle::RefreshTree(ScreenObject& object) {
-  for (const Ref<Component>& component : ComponentsBelow(object)) {
-    if (component) Refresh(*component);
-  }
+  for (Component* component : ComponentsBelow(object)) Refresh(*component);
 }
 
 void Lifecycle::SetEnableDelivered(Component& component, bool delivered) {
@@ -116,19 +112,13 @@ void Lifecycle::Destroy(Component& component) {
 }
 
 void Lifecycle::BringToLife(ScreenObject& object) {
-  const std::vector<Ref<Component>> components = ComponentsBelow(object);
-  for (const Ref<Component>& component : components) {
-    if (component) Create(*component);
-  }
-  for (const Ref<Component>& component : components) {
-    if (component) Refresh(*component);
-  }
+  const std::vector<Component*> components = ComponentsBelow(object);
+  for (Component* component : components) Create(*component);
+  for (Component* component : components) Refresh(*component);
 }
 
 void Lifecycle::DestroyTree(ScreenObject& object) {
-  for (const Ref<Component>& component : ComponentsBelow(object)) {
-    if (component) Destroy(*component);
-  }
+  for (Component* component : ComponentsBelow(object)) Destroy(*component);
   object.MarkTreeDestroyed();
 }
 

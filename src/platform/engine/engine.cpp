@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/core/component_walk.h"
 #include "platform/core/invariant.h"
 #include "platform/core/lifecycle.h"
 #include "platform/core/screen_object.h"
@@ -13,11 +14,6 @@
 
 namespace platform {
 namespace {
-
-void CollectComponents(ScreenObject& object, std::vector<Ref<Component>>& out) {
-  for (const auto& component : object.components()) out.emplace_back(component.get());
-  for (std::size_t i = 0; i < object.childCount(); ++i) CollectComponents(object.child(i), out);
-}
 
 void CollectLoadedComponents(const SceneSystem& scenes, std::vector<Ref<Component>>& out) {
   for (Scene* scene : scenes.loadedScenes()) CollectComponents(scene->holder(), out);
