@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/run_static.h"
+
+namespace bistro {
+
+/// The popup that shows the grade of a phase. Its object has a child "ToastBg" whose five
+/// children are the grade pictures in grade order: child 0 Failed up to child 4 Perfect.
+class Toast : public platform::ComponentOf<Toast> {
+ public:
+  static constexpr float kShowSeconds = 3;
+
+  /// The live toast, set when the component is created; nullptr once it is destroyed.
+  static Toast* Instance() { return instance.get().get(); }
+  /// The toast showing now stays: its hide timer leaves it.
+  static inline platform::RunStatic<bool> done{false};
+
+  /// Shows the picture of grade `index` (1..5) for kShowSeconds.
+  void Show(int index);
+  /// Shows the picture of grade `index` (1..5) for `time` seconds, then hides it unless Stay
+  /// was called meanwhile. A grade outside 1..5 shows the nearest one.
+  void Show(int index, float time);
+  static void Stay();
+  /// Clears the stay flag and hides the toast.
+  void Reset();
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  static inline platform::RunStatic<platform::Ref<Toast>> instance{};
+
+  platform::ScreenObject* Background() const;
+};
+
+}  // namespace bistro
