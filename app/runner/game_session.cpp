@@ -57,7 +57,10 @@ GameSession::GameSession(const RunOptions& options) : engine_(OpenPreferences(op
     start_ = UnknownScene(firstScene, engine_.scenes());
     return;
   }
-  if (!options.scene.empty()) PrepareTestDish(options.scene);
+  if (!options.scene.empty()) {
+    start_ = PrepareTestDish(options.scene, options.dish);
+    if (!start_) return;
+  }
   // Built now rather than in the first frame, so a first scene that fails to build stops the run.
   engine_.scenes().LoadScene(firstScene);
   engine_.scenes().PerformPendingLoad();
@@ -69,7 +72,7 @@ GameSession::GameSession(const RunOptions& options) : engine_(OpenPreferences(op
 
 int ReportFailedStart(const GameSession& session) {
   std::fprintf(stderr, "%s\n", session.start().message().c_str());
-  return 2;
+  return kCannotStartExitCode;
 }
 
 }  // namespace bistro

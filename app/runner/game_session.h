@@ -15,8 +15,8 @@ class GameSession {
   explicit GameSession(const RunOptions& options);
 
   /// Ok, or why the run cannot start: the progress file is in use by another process, the
-  /// scene asked for is none of the content's scenes (then nothing is loaded), or it failed to
-  /// build.
+  /// scene asked for is none of the content's scenes or the dish asked for does not cook in it
+  /// (then nothing is loaded), or the scene failed to build.
   const platform::Status& start() const { return start_; }
   platform::Engine& engine() { return engine_; }
   void RunFrame(float frameStep) { engine_.RunFrame(frameStep); }
@@ -28,7 +28,7 @@ class GameSession {
 };
 
 /// For a session that cannot start: prints why to standard error and returns the run's exit
-/// code, 2, as for a command line that asks for what is not there.
+/// code, kCannotStartExitCode.
 int ReportFailedStart(const GameSession& session);
 
 }  // namespace bistro

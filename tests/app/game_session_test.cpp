@@ -36,5 +36,22 @@ TEST(GameSessionTest, AProgressFileLockedByAnotherProcessStopsTheRunAndStaysAsIt
   EXPECT_TRUE(platform::MovedAsideNames(dir.path()).empty());
 }
 
+TEST(GameSessionTest, ADishThatDoesNotCookInTheSceneStopsTheRunBeforeAnythingLoads) {
+  testing_support::TempDir dir;
+  RunOptions options;
+  options.headless = true;
+  options.prefsFile = (dir.path() / "progress.db").string();
+  options.scene = "HomeScene";
+  options.dish = "Pancakes";
+
+  GameSession session(options);
+
+  ASSERT_FALSE(session.start());
+  EXPECT_EQ(session.start().message(),
+            "the dish \"Pancakes\" has no phase in scene \"HomeScene\"; no dish cooks in "
+            "\"HomeScene\"");
+  EXPECT_EQ(session.engine().scenes().activeSceneName(), "");
+}
+
 }  // namespace
 }  // namespace bistro
