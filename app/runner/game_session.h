@@ -9,7 +9,9 @@ namespace bistro {
 
 /// One run of the game as the command line set it up: the log on standard output, the engine
 /// over the progress file, the content folder, the random seed and the scenes, with the first
-/// scene (or the one asked for) built before the first frame. Frontends drive its frames.
+/// scene built before the first frame. A scene asked for instead gets the first scene's
+/// survivors (the sound and ads managers) and a dish to cook where it plays a phase, and
+/// its load is the run's first. Frontends drive its frames.
 class GameSession {
  public:
   explicit GameSession(const RunOptions& options);
@@ -22,6 +24,8 @@ class GameSession {
   void RunFrame(float frameStep) { engine_.RunFrame(frameStep); }
 
  private:
+  platform::Status OpenFirstScene(const RunOptions& options);
+
   StdoutLog log_;
   platform::Status start_ = platform::Status::Ok();  // before engine_, whose store sets it
   platform::Engine engine_;
