@@ -13,6 +13,7 @@
 #include "engine_fixture.h"
 #include "minigames/goal_progress_bar.h"
 #include "minigames/tap_when_its_done/mini_game_tap_when_its_done_manager.h"
+#include "minigames/tutorials/tutorials.h"
 #include "platform/animation/animation_controller.h"
 #include "platform/audio/audio_service.h"
 #include "platform/audio/silent_audio_output.h"
@@ -34,6 +35,8 @@ constexpr float kLimit = 2;
 constexpr const char* kPan = "templates/standin/pan.json";
 constexpr const char* kFrying = "sounds/pan_frying.wav";
 constexpr const char* kEggBreak = "sounds/egg_break.wav";
+constexpr const char* kTutorialKey = "TutorialTapWhenItsDone";
+const std::string kTutorialExit = "PopUpTutorialTapWhenItsDone/AnimationHolder/Body/ButtonExit";
 
 // An appliance whose first child cooks between the triggers "Start" and "Stop", and an
 // ingredient picture, written beside a copy of the real content.
@@ -59,6 +62,8 @@ struct PhaseContent {
   bool ingredientPicture = true;
   bool sound = true;
   float goal = 0.5f;
+  /// The scene was never opened before, so its tutorial shows.
+  bool firstVisit = false;
 };
 
 // The real scene over the real content, with the sound and ads managers of the first scene, a
@@ -91,6 +96,7 @@ class TapWhenItsDoneTest : public testing_support::EngineTest {
     output.SetClipLength(kFrying, 60);
     output.SetClipLength(kEggBreak, 60);
 
+    if (!content.firstVisit) engine.preferences().SetString(kTutorialKey, "CA");
     platform::RegisterSceneFiles(engine.scenes());
     engine.scenes().Register("Next", [](platform::Scene&) { return platform::Status::Ok(); });
     engine.scenes().LoadScene("SplashScreen");
@@ -103,8 +109,9 @@ class TapWhenItsDoneTest : public testing_support::EngineTest {
   platform::ScreenObject& At(const std::string& path) {
     return *engine.scenes().FindObject("Canvas")->Find(path);
   }
-  void TapTheZone() {
-    const platform::Vec2 at = platform::ScreenCenterOf(At("TapZone"));
+  void TapTheZone() { Tap("TapZone"); }
+  void Tap(const std::string& path) {
+    const platform::Vec2 at = platform::ScreenCenterOf(At(path));
     platform::PointerInput::PointerDown(platform::PointerInput::kMouse, at);
     platform::PointerInput::PointerUp(platform::PointerInput::kMouse, at);
     Frames(1);
@@ -237,6 +244,27 @@ TEST_F(TapWhenItsDoneTest, TheTimeOutFailsOnceAndSetsTheFlagWhenTheEndScreenLoad
   EXPECT_TRUE(bistro::EndScreenManager::failed);
   EXPECT_EQ(Grades(), std::vector{Quality::Failed});
   EXPECT_EQ(bistro::GlobalVariables::creationPhaseIndex, 0);
+}
+
+// The time-out behind the first visit's tutorial fails nothing; its exit starts the pass again.
+TEST_F(TapWhenItsDoneTest, TheFirstVisitsTutorialNeverCostsThePhase) {
+  Start({.firstVisit = true});
+  RunFor(Manager::kPreparingSeconds + 0.1);
+  ASSERT_TRUE(bistro::TutorialtapWhenItsDone::Showing());
+  manager().Done();  // the popup is about to open
+  RunFor(kLimit + 1);
+  EXPECT_TRUE(Grades().empty());
+  Tap(kTutorialExit);
+  EXPECT_FALSE(bistro::TutorialtapWhenItsDone::Showing());
+  EXPECT_TRUE(GoalProgressBar::started);
+  EXPECT_LT(GoalProgressBar::timePassed, 0.05f);
+  RunFor(0.4);  // the popup's closing lets touches through
+  while (GoalProgressBar::timePassed < 0.5f * kLimit) Frames(1);
+  TapTheZone();
+  EXPECT_EQ(Grades(), std::vector{Quality::Perfect});
+  Tap(kTutorialExit);
+  EXPECT_EQ(Grades(), std::vector{Quality::Perfect});
+  EXPECT_FALSE(GoalProgressBar::started);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "data/ingredient.h"
 #include "minigames/goal_progress_bar.h"
 #include "minigames/toast.h"
+#include "minigames/tutorials/tutorials.h"
 #include "platform/animation/animation_controller.h"
 #include "platform/content/component_type.h"
 #include "platform/engine/engine.h"
@@ -52,8 +53,9 @@ void MiniGameTapWhenItsDoneManager::OnStart() {
 
 platform::Routine MiniGameTapWhenItsDoneManager::SetUp() {
   if (!FindScene()) co_return;
-  GoalProgressBar::timeOut->AddCallback([this] { TimerExpired(); },
-                                        platform::Ref<platform::Component>(this));
+  const platform::Ref<platform::Component> owner(this);
+  GoalProgressBar::timeOut->AddCallback([this] { TimerExpired(); }, owner);
+  TutorialtapWhenItsDone::closed->AddCallback([this] { RestartPass(); }, owner);
   BuildContent();
   co_await platform::WaitSeconds(kPreparingSeconds);
   StartCooking();
@@ -100,8 +102,13 @@ void MiniGameTapWhenItsDoneManager::StartCooking() {
   FireApplianceTrigger("Start");
 }
 
+void MiniGameTapWhenItsDoneManager::RestartPass() {
+  if (done || !arrowStarted_) return;
+  GoalProgressBar::StartArrowBarMoving(phase_->timeLimit);
+}
+
 bool MiniGameTapWhenItsDoneManager::Accepting() const {
-  return !done && arrowStarted_;
+  return !done && arrowStarted_ && !TutorialtapWhenItsDone::Showing();
 }
 
 void MiniGameTapWhenItsDoneManager::Done() {

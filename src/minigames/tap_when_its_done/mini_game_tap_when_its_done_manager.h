@@ -58,12 +58,15 @@ class MiniGameTapWhenItsDoneManager : public platform::ComponentOf<MiniGameTapWh
 
   const DishCreationPhase* phase_ = nullptr;
   /// The arrow has started: before it, a tap would grade a bar state left from another scene.
+  /// Taps and the time-out are also ignored while the tutorial is scheduled or open.
   bool arrowStarted_ = false;
 
   platform::Routine SetUp();
   bool FindScene();
   void BuildContent();
   void StartCooking();
+  /// The tutorial closed: the arrow crosses the bar again from the start.
+  void RestartPass();
   bool Accepting() const;
   void Grade(Quality grade);
   void MiniGameFailed();
