@@ -116,10 +116,17 @@ class TapWhenItsDoneTest : public testing_support::EngineTest {
     platform::PointerInput::PointerUp(platform::PointerInput::kMouse, at);
     Frames(1);
   }
-  /// Runs until the arrow has travelled that fraction of the bar.
+  /// Runs until the arrow has started and travelled that fraction of the bar.
   void RunUntilArrowAt(float fraction) {
     RunFor(Manager::kPreparingSeconds);
-    while (GoalProgressBar::timePassed < fraction * kLimit) Frames(1);
+    RunUntilPassAt(fraction);
+  }
+  /// Runs until the arrow's pass has reached that fraction, for at most one pass.
+  void RunUntilPassAt(float fraction) {
+    for (int frame = 0; GoalProgressBar::timePassed < fraction * kLimit; ++frame) {
+      ASSERT_LT(frame, kLimit / kFrame) << "the arrow does not move";
+      Frames(1);
+    }
   }
   std::string StoveState() {
     return At("VersionPrefabHolder/Pan/Stove").Find<platform::AnimationController>()->stateName();
@@ -259,7 +266,7 @@ TEST_F(TapWhenItsDoneTest, TheFirstVisitsTutorialNeverCostsThePhase) {
   EXPECT_TRUE(GoalProgressBar::started);
   EXPECT_LT(GoalProgressBar::timePassed, 0.05f);
   RunFor(0.4);  // the popup's closing lets touches through
-  while (GoalProgressBar::timePassed < 0.5f * kLimit) Frames(1);
+  RunUntilPassAt(0.5f);
   TapTheZone();
   EXPECT_EQ(Grades(), std::vector{Quality::Perfect});
   Tap(kTutorialExit);
