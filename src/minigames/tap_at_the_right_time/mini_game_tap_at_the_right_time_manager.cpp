@@ -87,7 +87,9 @@ void MiniGameTapAtTheRightTimeManager::StartMiniGame() {
     for (std::size_t i = prefabHolder->childCount(); i > 0; --i) {
       platform::Destroy(prefabHolder->child(i - 1));
     }
-    if (phase.ingredient) phase.ingredient->prefabTapAtTheRightTime.Instantiate(*prefabHolder);
+    const platform::TemplateRef* ingredient =
+        phase.ingredient ? &phase.ingredient->prefabTapAtTheRightTime : nullptr;
+    if (ingredient && !ingredient->empty()) ingredient->Instantiate(*prefabHolder);
   }
   stage = Stage::WaitingForTap;
 }
