@@ -68,8 +68,13 @@ void MiniGameSliceManager::OnStart() {
 }
 
 void MiniGameSliceManager::BuildIngredient() {
-  if (!prefabHolder || !phase->ingredient) return;
-  ingredientPrefabInstantiate = phase->ingredient->prefabSlice.Instantiate(*prefabHolder);
+  const Ingredient* ingredient = phase->ingredient;
+  if (!prefabHolder || !ingredient) return;
+  if (ingredient->prefabSlice.empty()) {
+    platform::DebugLog::Error(ingredient->name + " has no template to slice (prefabSlice)");
+    return;
+  }
+  ingredientPrefabInstantiate = ingredient->prefabSlice.Instantiate(*prefabHolder);
 }
 
 void MiniGameSliceManager::ListenForTimeOut() {
