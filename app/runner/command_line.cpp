@@ -57,6 +57,7 @@ void AddRunOptions(CLI::App& app, RunOptions& options) {
   app.add_option("--content", options.contentDir, "The content folder")
       ->check(CLI::ExistingDirectory);
   app.add_option("--scene", options.scene, "Open this scene instead of the first one");
+  app.add_option("--dish", options.dish, "Cook this catalogue dish in the --scene");
   app.add_option("--script", options.scriptFile, "Play a script (see the README)")
       ->check(CLI::ExistingFile);
   app.add_option("--screenshot", options.screenshotFile, "Write a PNG of the last frame");
@@ -87,6 +88,10 @@ std::variant<CommandLine, int> ReadCommandLine(int argc, const char* const* argv
     return app.exit(error, out, err);
   }
   if (validate->parsed()) line.validateRoot = validateRoot;
+  if (!line.run.dish.empty() && line.run.scene.empty()) {
+    err << "--dish requires --scene: a dish is cooked in the scene that plays one of its phases\n";
+    return kCannotStartExitCode;
+  }
   return line;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/device/random_source.h"
 #include "platform/prefs/default_preferences_path.h"
 #include "platform/prefs/sqlite_preference_store.h"
+#include "runner/first_scene_survivors.h"
 #include "runner/game_scenes.h"
 #include "runner/test_dish.h"
 
@@ -52,24 +53,31 @@ GameSession::GameSession(const RunOptions& options) : engine_(OpenPreferences(op
   engine_.scenes().SubscribeSceneLoaded(
       [this](const std::string& name) { StdoutLog::PrintSceneLoad(engine_.clock().time(), name); });
   RegisterGameScenes(engine_.scenes());
+  start_ = OpenFirstScene(options);
+}
+
+platform::Status GameSession::OpenFirstScene(const RunOptions& options) {
+  platform::SceneSystem& scenes = engine_.scenes();
   const std::string firstScene = options.scene.empty() ? kFirstScene : options.scene;
-  if (!engine_.scenes().IsRegistered(firstScene)) {
-    start_ = UnknownScene(firstScene, engine_.scenes());
-    return;
+  if (!scenes.IsRegistered(firstScene)) return UnknownScene(firstScene, scenes);
+  if (!options.scene.empty()) {
+    if (platform::Status dish = PrepareTestDish(options.scene, options.dish); !dish) return dish;
   }
-  if (!options.scene.empty()) PrepareTestDish(options.scene);
+  // A scene opened on its own still sounds and shows videos as it does inside the game.
+  if (firstScene != kFirstScene) {
+    if (platform::Status kept = AdoptFirstSceneSurvivors(scenes); !kept) return kept;
+  }
   // Built now rather than in the first frame, so a first scene that fails to build stops the run.
-  engine_.scenes().LoadScene(firstScene);
-  engine_.scenes().PerformPendingLoad();
-  if (engine_.scenes().activeSceneName() != firstScene) {
-    start_ = platform::Status::Error("the first scene \"" + firstScene +
-                                     "\" failed to load; the log names its problems");
-  }
+  scenes.LoadScene(firstScene);
+  scenes.PerformPendingLoad();
+  if (scenes.activeSceneName() == firstScene) return platform::Status::Ok();
+  return platform::Status::Error("the first scene \"" + firstScene +
+                                 "\" failed to load; the log names its problems");
 }
 
 int ReportFailedStart(const GameSession& session) {
   std::fprintf(stderr, "%s\n", session.start().message().c_str());
-  return 2;
+  return kCannotStartExitCode;
 }
 
 }  // namespace bistro

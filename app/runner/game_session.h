@@ -9,26 +9,30 @@ namespace bistro {
 
 /// One run of the game as the command line set it up: the log on standard output, the engine
 /// over the progress file, the content folder, the random seed and the scenes, with the first
-/// scene (or the one asked for) built before the first frame. Frontends drive its frames.
+/// scene built before the first frame. A scene asked for instead gets the first scene's
+/// survivors (the sound and ads managers) and a dish to cook where it plays a phase, and
+/// its load is the run's first. Frontends drive its frames.
 class GameSession {
  public:
   explicit GameSession(const RunOptions& options);
 
   /// Ok, or why the run cannot start: the progress file is in use by another process, the
-  /// scene asked for is none of the content's scenes (then nothing is loaded), or it failed to
-  /// build.
+  /// scene asked for is none of the content's scenes or the dish asked for does not cook in it
+  /// (then nothing is loaded), or the scene failed to build.
   const platform::Status& start() const { return start_; }
   platform::Engine& engine() { return engine_; }
   void RunFrame(float frameStep) { engine_.RunFrame(frameStep); }
 
  private:
+  platform::Status OpenFirstScene(const RunOptions& options);
+
   StdoutLog log_;
   platform::Status start_ = platform::Status::Ok();  // before engine_, whose store sets it
   platform::Engine engine_;
 };
 
 /// For a session that cannot start: prints why to standard error and returns the run's exit
-/// code, 2, as for a command line that asks for what is not there.
+/// code, kCannotStartExitCode.
 int ReportFailedStart(const GameSession& session);
 
 }  // namespace bistro

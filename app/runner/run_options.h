@@ -6,6 +6,10 @@
 
 namespace bistro {
 
+/// The exit code of a run that cannot start: it asks for what is not there (a scene, a dish, a
+/// dish without its scene), or its progress file is in use.
+inline constexpr int kCannotStartExitCode = 2;
+
 /// What the command line asked of one run of the game.
 struct RunOptions {
   bool headless = false;
@@ -13,6 +17,7 @@ struct RunOptions {
   std::string prefsFile;          // empty: the user's data folder
   std::string contentDir;         // empty: the project's content folder
   std::string scene;              // empty: the first scene
+  std::string dish;               // the dish a scene opened on its own cooks; empty: any
   std::string scriptFile;         // a script to run
   std::string screenshotFile;     // a PNG of the last frame, written when the run ends
   std::optional<std::uint32_t> seed;

@@ -30,15 +30,18 @@ std::string ExpectScene(const std::string& name) {
 }
 
 std::string ExpectActivity(const std::string& path, bool active) {
-  platform::ScreenObject* object = FindFromSceneRoot(path);
-  if (!object) return Mismatch("an object at " + path, "none");
+  std::string problem;
+  platform::ScreenObject* object = FindFromSceneRoot(path, &problem);
+  if (!object) return problem;
   if (object->activeInTree() == active) return "";
   return Mismatch(path + (active ? " active" : " inactive"), active ? "inactive" : "active");
 }
 
 std::string ExpectText(const std::string& path, const std::string& text) {
-  platform::ScreenObject* object = FindFromSceneRoot(path);
-  auto* shown = object ? object->Find<platform::Text>() : nullptr;
+  std::string problem;
+  platform::ScreenObject* object = FindFromSceneRoot(path, &problem);
+  if (!object) return problem;
+  auto* shown = object->Find<platform::Text>();
   if (!shown) return Mismatch("a text at " + path, "none");
   return shown->text == text ? "" : Mismatch("text " + Quoted(text), Quoted(shown->text));
 }

@@ -89,6 +89,25 @@ std::optional<ScriptTarget> ReadTarget(const std::string& word, std::string& pro
   return ScriptTarget{"", static_cast<float>(*x), static_cast<float>(*y)};
 }
 
+// A path's steps below its top-level object may give a child's position, "#2" for the third;
+// empty when every such step is a whole number written in digits.
+std::string CheckPathSteps(const std::string& path) {
+  const std::string found = ", found \"" + path + "\"";
+  if (path.starts_with('#'))
+    return "expected a top-level object's name first, not a position" + found;
+  for (std::size_t hash = path.find("/#"); hash != std::string::npos;
+       hash = path.find("/#", hash + 1)) {
+    const std::size_t start = hash + 2;
+    const std::size_t end = std::min(path.find('/', start), path.size());
+    std::size_t index = 0;
+    const auto [stop, error] = std::from_chars(path.data() + start, path.data() + end, index);
+    if (start == end || error != std::errc() || stop != path.data() + end) {
+      return "expected a child's position after \"#\", a whole number from 0" + found;
+    }
+  }
+  return "";
+}
+
 struct Shape {
   Kind kind;
   std::size_t arguments;
@@ -127,6 +146,21 @@ bool TakesTarget(Kind kind) {
          kind == Kind::Drag;
 }
 
+// The object paths a command names, once its targets are read.
+std::vector<const std::string*> PathsOf(const ScriptCommand& command) {
+  switch (command.kind) {
+    case Kind::ExpectActive:
+    case Kind::ExpectInactive:
+    case Kind::ExpectText:
+      return {&command.words[0]};
+    case Kind::Drag:
+      return {&command.from.path, &command.to.path};
+    default:
+      if (TakesTarget(command.kind)) return {&command.from.path};
+      return {};
+  }
+}
+
 // Checks what only some commands ask of their words; empty when the command is sound.
 std::string CheckArguments(ScriptCommand& command) {
   const auto& w = command.words;
@@ -160,6 +194,9 @@ std::string CheckArguments(ScriptCommand& command) {
   }
   if (problem.empty() && TakesTarget(command.kind)) {
     if (auto from = ReadTarget(w[0], problem)) command.from = *from;
+  }
+  for (const std::string* path : PathsOf(command)) {
+    if (problem.empty()) problem = CheckPathSteps(*path);
   }
   return problem;
 }

@@ -13,7 +13,10 @@ class ScreenObject;
 namespace bistro {
 
 /// The object at an ObjectPath from a scene root ("Canvas/PopUps/Shop"), in the loaded scenes.
-platform::ScreenObject* FindFromSceneRoot(const std::string& path);
+/// A step below the root may give a child's position instead of its name ("Holder/#2", the
+/// third child, active or not), as the script parser has checked. When there is none it
+/// returns nullptr and, given `problem`, says so, with the position past the last child.
+platform::ScreenObject* FindFromSceneRoot(const std::string& path, std::string* problem = nullptr);
 
 /// The screen point a pointer command aims at; nullopt and a problem when there is none.
 std::optional<platform::Vec2> TargetPoint(const ScriptTarget& target, std::string& problem);

@@ -10,6 +10,10 @@ std::deque<FoodMenu>& Data::AllMenus() {
   return Loaded().AllMenus;
 }
 
+std::deque<Dish>& Data::AllDishes() {
+  return Loaded().dishes;
+}
+
 std::deque<Ingredient>& Data::AllIngredients() {
   return Loaded().AllIngredients;
 }

@@ -15,6 +15,8 @@ class Data {
  public:
   /// In the order the menu picker shows them.
   static std::deque<FoodMenu>& AllMenus();
+  /// Every dish, in authored order.
+  static std::deque<Dish>& AllDishes();
   /// In groceries-shop order.
   static std::deque<Ingredient>& AllIngredients();
   /// In appliances-shop order.

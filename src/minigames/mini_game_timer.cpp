@@ -15,21 +15,25 @@ const platform::ComponentType<MiniGameTimer> kMiniGameTimerType("MiniGameTimer",
 });
 
 void MiniGameTimer::StartTimer(float duration) {
+  ++touches.get();
   limitTime = duration;
   passedTime = 0;
   started = true;
 }
 
 float MiniGameTimer::StopTimer() {
+  ++touches.get();
   started = false;
   return limitTime - passedTime;
 }
 
 void MiniGameTimer::Pause() {
+  ++touches.get();
   started = false;
 }
 
 void MiniGameTimer::UnPauseAndAddTime(float time) {
+  ++touches.get();
   passedTime = passedTime - time;
   started = true;
 }

@@ -29,6 +29,9 @@ class MiniGameTimer : public platform::ComponentOf<MiniGameTimer> {
   static inline platform::RunStatic<float> limitTime{0};
   /// The timer counts only while this is set.
   static inline platform::RunStatic<bool> started{false};
+  /// Counts every start, stop, pause and resume, so whoever stopped the timer can tell whether
+  /// anyone touched it since.
+  static inline platform::RunStatic<int> touches{0};
 
   static void StartTimer(float duration);
   /// Stops the timer and returns the seconds left: 0 or less after a time-out, more than the

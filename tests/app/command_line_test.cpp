@@ -33,6 +33,13 @@ TEST(CommandLine, ReadsARunsValues) {
   EXPECT_FALSE(line.validateRoot);
 }
 
+TEST(CommandLine, ADishWithoutItsSceneStopsTheRunAsAMissingSceneDoes) {
+  const Read read = ReadArguments({"--headless", "--dish", "Pancakes"});
+  ASSERT_TRUE(std::holds_alternative<int>(read.result));
+  EXPECT_EQ(std::get<int>(read.result), bistro::kCannotStartExitCode);
+  EXPECT_NE(read.err.find("--dish requires --scene"), std::string::npos) << read.err;
+}
+
 struct BadValue {
   std::vector<const char*> arguments;
   const char* message;

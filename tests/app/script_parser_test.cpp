@@ -78,6 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"frames nan", 1, "finite number of frames"},
                       BadLine{"frames 1e300", 1, "0 to 5184000 frames"},
                       BadLine{"wait 1e9", 1, "0 to 86400 seconds"},
-                      BadLine{"wait -1", 1, "0 to 86400 seconds"}));
+                      BadLine{"wait -1", 1, "0 to 86400 seconds"},
+                      BadLine{"tap Canvas/List/#x", 1,
+                              "expected a child's position after \"#\", a whole number from 0, "
+                              "found \"Canvas/List/#x\""},
+                      BadLine{"wait 1\nexpect active Canvas/#/Row", 2, "child's position"},
+                      BadLine{"expect text Canvas/#-1 \"A\"", 1, "child's position"},
+                      BadLine{"drag Canvas/Knife Canvas/#2a 1", 1, "child's position"},
+                      BadLine{"tap #0/Play", 1, "top-level object's name first"}));
 
 }  // namespace

@@ -21,6 +21,8 @@ Graphic* Button::LookTarget() const {
 
 void Button::ShowLook() {
   Graphic* graphic = LookTarget();
+  shownOn_ = graphic;
+  shownInteractable_ = interactable;
   if (!graphic) return;
   if (!IsActiveAndEnabled()) {
     graphic->SetTint(idleTint);
@@ -29,6 +31,10 @@ void Button::ShowLook() {
   } else {
     graphic->SetTint(pressed_ ? pressedTint : idleTint);
   }
+}
+
+void Button::OnUpdate() {
+  if (interactable != shownInteractable_ || LookTarget() != shownOn_) ShowLook();
 }
 
 void Button::OnActivated() {

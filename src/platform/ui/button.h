@@ -28,7 +28,9 @@ class Button : public ComponentOf<Button>, public PressHandler, public ClickHand
  protected:
   void OnActivated() override;
   void OnDeactivated() override;
-  void OnUpdate() override { ShowLook(); }
+  /// Code may set `interactable` or the tinted graphic at any time; the look follows in the
+  /// next update, and only a change re-tints.
+  void OnUpdate() override;
   void OnPointerPress(const PointerEvent& event) override;
   void OnPointerRelease(const PointerEvent& event) override;
   void OnPointerClick(const PointerEvent& event) override;
@@ -38,6 +40,9 @@ class Button : public ComponentOf<Button>, public PressHandler, public ClickHand
   void ShowLook();
 
   bool pressed_ = false;
+  // What the latest look was shown for.
+  const Graphic* shownOn_ = nullptr;
+  bool shownInteractable_ = true;
 };
 
 }  // namespace platform
