@@ -12,6 +12,7 @@
 #include "engine_fixture.h"
 #include "minigames/mini_game_timer.h"
 #include "minigames/slice/mini_game_slice_manager.h"
+#include "minigames/slice/slice_line.h"
 #include "minigames/slice/slice_swipe.h"
 #include "minigames/toast.h"
 #include "platform/input/pointer_input.h"
@@ -19,8 +20,10 @@
 #include "platform/layout/layout_rect.h"
 #include "platform/log/debug_log.h"
 #include "platform/ui/image.h"
+#include "platform/ui/polyline.h"
 #include "platform/ui/press_area.h"
 #include "platform/view/camera.h"
+#include "platform/view/screen.h"
 
 namespace {
 
@@ -147,6 +150,10 @@ class SliceGameTest : public testing_support::ContentFolderFixture,
     auto& press = area.Add<platform::PressArea>();
     press.onPress.AddCallback([this] { manager->MouseDown(); });
     press.onRelease.AddCallback([this] { manager->MouseUp(); });
+    platform::ScreenObject& trail = area.CreateChild("Trail");
+    Rect(trail);
+    area.Add<bistro::SliceLine>().lineRenderer = &trail.Add<platform::Polyline>();
+    trail.Find<platform::Polyline>()->points = {{0, 0}, {0, 0}};
   }
 
   static platform::LayoutRect& Rect(platform::ScreenObject& object) {
@@ -222,6 +229,28 @@ TEST_F(SliceGameTest, EachCutMovesThePiecesUpToItsLineAndOffersTheNext) {
   }
   EXPECT_TRUE(manager->gameDone);
   EXPECT_EQ(Grades().size(), 1u);
+}
+
+TEST_F(SliceGameTest, TheTrailRunsFromWhereTheDragBeganToTheFingerUntilItLifts) {
+  // Half a pixel per canvas unit up, more across: both offsets go by the height's ratio.
+  platform::Screen::SetSize(600, 960);
+  Start();
+  auto* trail = manager->canvas->Find("SwipeArea/Trail")->Find<platform::Polyline>();
+  const int mouse = platform::PointerInput::kMouse;
+  platform::PointerInput::PointerDown(mouse, {100, 300});
+  Frames(1);
+  platform::PointerInput::PointerMove(mouse, {120, 300});  // past the drag threshold: it begins
+  Frames(1);
+  platform::PointerInput::PointerMove(mouse, {220, 350});
+  Frames(1);
+  const Vec3 begun = platform::Camera::Main().ScreenToWorld({120, 300, 0});
+  EXPECT_NEAR(trail->object().transform().position().x, begun.x, 1e-4f);
+  EXPECT_NEAR(trail->object().transform().position().y, begun.y, 1e-4f);
+  EXPECT_EQ(trail->points[0], (platform::Vec2{200, 100}));
+  EXPECT_EQ(trail->points[1], (platform::Vec2{0, 0}));
+  platform::PointerInput::PointerUp(mouse, {220, 350});
+  Frames(1);
+  EXPECT_EQ(trail->points[0], (platform::Vec2{0, 0}));
 }
 
 TEST_F(SliceGameTest, ALineTurnedLessThanADegreeCutsAsUnrotated) {
