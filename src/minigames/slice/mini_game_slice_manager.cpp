@@ -16,6 +16,7 @@
 #include "platform/input/pointer_input.h"
 #include "platform/layout/layout_rect.h"
 #include "platform/log/debug_log.h"
+#include "platform/scenes/scene.h"
 #include "platform/view/camera.h"
 #include "shell/screens/menu_manager.h"
 #include "shell/timer.h"
@@ -55,7 +56,8 @@ void MiniGameSliceManager::OnCreate() {
 
 void MiniGameSliceManager::OnStart() {
   if (Toast* toast = Toast::Instance()) toast->Reset();
-  canvas = platform::Engine::Current().scenes().FindObject("Canvas");
+  platform::Scene* scene = platform::Engine::Current().scenes().activeScene();
+  canvas = scene ? scene->FindRoot("Canvas") : nullptr;
   prefabHolder = canvas ? canvas->Find("PrefabHolder") : nullptr;
   inCreation = GlobalVariables::dishInCreation;
   const auto index = static_cast<std::size_t>(GlobalVariables::creationPhaseIndex.get());

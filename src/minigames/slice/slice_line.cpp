@@ -4,6 +4,7 @@
 #include "platform/core/screen_object.h"
 #include "platform/engine/engine.h"
 #include "platform/layout/canvas.h"
+#include "platform/scenes/scene.h"
 #include "platform/view/camera.h"
 #include "platform/view/screen.h"
 
@@ -18,7 +19,8 @@ void SliceLine::OnStart() {
 }
 
 void SliceLine::MeasureRatio() {
-  platform::ScreenObject* root = platform::Engine::Current().scenes().FindObject("Canvas");
+  const platform::Scene* scene = platform::Engine::Current().scenes().activeScene();
+  platform::ScreenObject* root = scene ? scene->FindRoot("Canvas") : nullptr;
   const platform::Canvas* canvas = root ? platform::Canvas::Of(*root) : nullptr;
   if (!canvas) return;
   ratio = {static_cast<float>(platform::Screen::width()) / canvas->referenceResolution.x,
