@@ -1,0 +1,184 @@
+#include "minigames/tap_when_its_done/mini_game_tap_when_its_done_manager.h"
+
+#include <cmath>
+#include <utility>
+
+#include "cooking/end_screen_manager.h"
+#include "cooking/global_variables.h"
+#include "cooking/grading.h"
+#include "cooking/phase_names.h"
+#include "cooking/quality_manager.h"
+#include "data/ingredient.h"
+#include "minigames/goal_progress_bar.h"
+#include "minigames/toast.h"
+#include "platform/animation/animation_controller.h"
+#include "platform/content/component_type.h"
+#include "platform/engine/engine.h"
+#include "platform/log/debug_log.h"
+#include "shell/screens/menu_manager.h"
+#include "shell/timer.h"
+#include "sound/sound_manager.h"
+
+namespace bistro {
+
+namespace {
+
+constexpr const char* kVersionPrefabHolder = "VersionPrefabHolder";
+constexpr const char* kPrefabHolder = "PrefabHolder";
+constexpr const char* kProgressBar = "ProgressBar";
+constexpr const char* kTapZone = "TapZone";
+constexpr const char* kEndScene = "EndGameScreen";
+
+}  // namespace
+
+// The manager sits on the root "Canvas"; the scene's objects it uses lie below it.
+const platform::ComponentType<MiniGameTapWhenItsDoneManager> kMiniGameTapWhenItsDoneManagerType(
+    "MiniGameTapWhenItsDoneManager", [](auto& type) {
+      type.Operation("Done", &MiniGameTapWhenItsDoneManager::Done)
+          .Operation("TimerExpired", &MiniGameTapWhenItsDoneManager::TimerExpired)
+          .RequiresPath(kVersionPrefabHolder)
+          .RequiresPath(kPrefabHolder)
+          .RequiresPath(kProgressBar)
+          .RequiresPath(kTapZone);
+    });
+
+void MiniGameTapWhenItsDoneManager::OnCreate() {
+  instance = platform::Ref<MiniGameTapWhenItsDoneManager>(this);
+}
+
+void MiniGameTapWhenItsDoneManager::OnStart() {
+  StartRoutine(SetUp());
+}
+
+platform::Routine MiniGameTapWhenItsDoneManager::SetUp() {
+  if (!FindScene()) co_return;
+  GoalProgressBar::timeOut->AddCallback([this] { TimerExpired(); },
+                                        platform::Ref<platform::Component>(this));
+  BuildContent();
+  co_await platform::WaitSeconds(kPreparingSeconds);
+  StartCooking();
+}
+
+bool MiniGameTapWhenItsDoneManager::FindScene() {
+  canvas = platform::Engine::Current().scenes().FindObject("Canvas");
+  if (!canvas) {
+    platform::DebugLog::Error("tap when it's done: the scene has no Canvas");
+    return false;
+  }
+  prefabHolder = canvas->Find(kPrefabHolder);
+  versionPrefabHolder = canvas->Find(kVersionPrefabHolder);
+  if (Toast* toast = Toast::Instance()) toast->Reset();
+  dish = GlobalVariables::dishInCreation;
+  const int index = GlobalVariables::creationPhaseIndex;
+  if (!dish || index < 0 || index >= static_cast<int>(dish->creationPhases.size())) {
+    platform::DebugLog::Error("tap when it's done: no dish phase is being cooked");
+    return false;
+  }
+  phase_ = &dish->creationPhases[static_cast<std::size_t>(index)];
+  return true;
+}
+
+void MiniGameTapWhenItsDoneManager::BuildContent() {
+  if (versionPrefabHolder && !phase_->gameVersionPrefab.empty()) {
+    versionPrefab = phase_->gameVersionPrefab.Instantiate(*versionPrefabHolder);
+  }
+  const Ingredient* ingredient = phase_->ingredient;
+  if (prefabHolder && ingredient && !ingredient->prefabTapWhenItsDone.empty()) {
+    prefab = ingredient->prefabTapWhenItsDone.Instantiate(*prefabHolder);
+  }
+  platform::ScreenObject* bar = canvas->Find(kProgressBar);
+  if (GoalProgressBar* goalBar = bar ? bar->Find<GoalProgressBar>() : nullptr) {
+    goalBar->SetGoalValue(phase_->barPerfectGoal);
+  }
+}
+
+void MiniGameTapWhenItsDoneManager::StartCooking() {
+  SoundManager* sound = SoundManager::Instance();
+  if (sound && !phase_->soundEffect.empty()) sound->PlayEffect(phase_->soundEffect);
+  GoalProgressBar::StartArrowBarMoving(phase_->timeLimit);
+  arrowStarted_ = true;
+  FireApplianceTrigger("Start");
+}
+
+bool MiniGameTapWhenItsDoneManager::Accepting() const {
+  return !done && arrowStarted_;
+}
+
+void MiniGameTapWhenItsDoneManager::Done() {
+  if (!Accepting()) return;
+  done = true;
+  StopEffect();
+  FireApplianceTrigger("Stop");
+  const float reached = GoalProgressBar::Stop();
+  const Quality grade = GradeByTolerance(std::fabs(reached - phase_->barPerfectGoal));
+  Grade(grade);
+  if (grade == Quality::Failed) {
+    MiniGameFailed();
+  } else {
+    Timer::Schedule(this, kPassPause, [this] { MiniGameDone(); });
+  }
+}
+
+void MiniGameTapWhenItsDoneManager::TimerExpired() {
+  if (!Accepting()) return;
+  done = true;
+  StopEffect();
+  quality = Quality::Failed;
+  Grade(quality);
+  MiniGameFailed();
+}
+
+void MiniGameTapWhenItsDoneManager::Grade(Quality grade) {
+  QualityManager::qualities->push_back({grade, kTapWhenItsDonePhase});
+  if (Toast* toast = Toast::Instance()) toast->Show(static_cast<int>(grade), kToastSeconds);
+}
+
+void MiniGameTapWhenItsDoneManager::MiniGameFailed() {
+  StopEffect();
+  Toast::Stay();
+  Timer::Schedule(this, kLoadPause, [this] {
+    EndScreenManager::failed = true;
+    LoadAfterPause(kEndScene);
+  });
+}
+
+void MiniGameTapWhenItsDoneManager::MiniGameDone() {
+  StopEffect();
+  if (platform::ScreenObject* tapZone = canvas ? canvas->Find(kTapZone) : nullptr) {
+    tapZone->SetActiveFlag(false);
+  }
+  Toast::Stay();
+  platform::DebugLog::Info("*********MINIGAME TAP WHEN ITS DONE DONE*********");
+  GlobalVariables::creationPhaseIndex = GlobalVariables::creationPhaseIndex + 1;
+  Timer::Schedule(this, kLoadPause, [this] {
+    const int next = GlobalVariables::creationPhaseIndex;
+    if (next < static_cast<int>(dish->creationPhases.size())) {
+      LoadAfterPause(dish->creationPhases[static_cast<std::size_t>(next)].sceneName);
+      return;
+    }
+    platform::DebugLog::Info("JELO GOTOVO");
+    LoadAfterPause(kEndScene);
+  });
+}
+
+void MiniGameTapWhenItsDoneManager::LoadAfterPause(std::string sceneName) {
+  MenuManager* menus = canvas ? canvas->Find<MenuManager>() : nullptr;
+  if (!menus) {
+    platform::DebugLog::Error("tap when it's done: no screen manager on Canvas to load " +
+                              sceneName);
+    return;
+  }
+  menus->LoadSceneWithComingTransition(sceneName);
+}
+
+void MiniGameTapWhenItsDoneManager::FireApplianceTrigger(std::string_view trigger) {
+  if (!versionPrefab || versionPrefab->childCount() == 0) return;
+  auto* animation = versionPrefab->child(0).Find<platform::AnimationController>();
+  if (animation) animation->FireTrigger(trigger);
+}
+
+void MiniGameTapWhenItsDoneManager::StopEffect() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->StopEffect();
+}
+
+}  // namespace bistro
