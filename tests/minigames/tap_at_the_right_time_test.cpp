@@ -175,7 +175,7 @@ TEST_F(TapAtTheRightTimeTest, TheFirstVisitsTurnStartsAgainWhenTheTutorialCloses
   Open(1, Visit::First);
   RunFor(1);
   ASSERT_TRUE(bistro::TutorialTapAtTheRightTime::Showing());
-  Tap("TapZone");  // the popup covers it
+  Tap("TapZone/TapButton");  // the popup covers it
   manager().Tapped();
   EXPECT_EQ(Records(), 0u);
   Tap(kExit);
