@@ -17,6 +17,7 @@ std::string ReplayCommand(const RunOptions& options) {
   std::string command = "bistro --headless --monkey " + std::to_string(*options.monkeySeed) +
                         " --frames " + std::to_string(options.frames);
   if (!options.scene.empty()) command += " --scene " + options.scene;
+  if (!options.dish.empty()) command += " --dish \"" + options.dish + "\"";
   if (options.seed) command += " --seed " + std::to_string(*options.seed);
   if (!options.contentDir.empty()) command += " --content " + options.contentDir;
   return command + " (over the same progress file)";

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -57,6 +58,10 @@ struct ScriptError {
   int line = 0;
   std::string message;
 };
+
+/// The child's position a path step gives ("#2" for the third child), or nullopt when the
+/// step after its "#" is not a whole number written in digits.
+std::optional<std::size_t> ChildPosition(std::string_view step);
 
 /// Reads a script: one command per line, `#` comments and blank lines allowed. Returns the
 /// script, or the first malformed or unknown line.

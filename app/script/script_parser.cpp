@@ -89,19 +89,17 @@ std::optional<ScriptTarget> ReadTarget(const std::string& word, std::string& pro
   return ScriptTarget{"", static_cast<float>(*x), static_cast<float>(*y)};
 }
 
-// A path's steps below its top-level object may give a child's position, "#2" for the third;
-// empty when every such step is a whole number written in digits.
+// A path's steps below its top-level object may give a child's position ("#2"); empty when
+// each of them is a whole number.
 std::string CheckPathSteps(const std::string& path) {
   const std::string found = ", found \"" + path + "\"";
-  if (path.starts_with('#'))
+  if (path.starts_with('#')) {
     return "expected a top-level object's name first, not a position" + found;
+  }
   for (std::size_t hash = path.find("/#"); hash != std::string::npos;
        hash = path.find("/#", hash + 1)) {
-    const std::size_t start = hash + 2;
-    const std::size_t end = std::min(path.find('/', start), path.size());
-    std::size_t index = 0;
-    const auto [stop, error] = std::from_chars(path.data() + start, path.data() + end, index);
-    if (start == end || error != std::errc() || stop != path.data() + end) {
+    const std::size_t end = std::min(path.find('/', hash + 1), path.size());
+    if (!ChildPosition(std::string_view(path).substr(hash + 1, end - hash - 1))) {
       return "expected a child's position after \"#\", a whole number from 0" + found;
     }
   }
@@ -202,6 +200,15 @@ std::string CheckArguments(ScriptCommand& command) {
 }
 
 }  // namespace
+
+std::optional<std::size_t> ChildPosition(std::string_view step) {
+  if (!step.starts_with('#') || step.size() == 1) return std::nullopt;
+  std::size_t position = 0;
+  const char* end = step.data() + step.size();
+  const auto [stop, error] = std::from_chars(step.data() + 1, end, position);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return position;
+}
 
 std::variant<Script, ScriptError> ParseScript(const std::string& text) {
   Script script;

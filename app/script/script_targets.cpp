@@ -1,7 +1,5 @@
 #include "script/script_targets.h"
 
-#include <charconv>
-
 #include "platform/engine/engine.h"
 #include "platform/input/tap_point.h"
 #include "platform/ui/text.h"
@@ -16,9 +14,9 @@ namespace {
 platform::ScreenObject* ChildFor(const platform::ScreenObject& parent, std::string_view step,
                                  const std::string& parentPath, std::string& missing) {
   if (!step.starts_with('#')) return parent.FindChild(step);
-  std::size_t index = 0;
-  std::from_chars(step.data() + 1, step.data() + step.size(), index);  // digits, as parsed
-  if (index < parent.childCount()) return &parent.child(index);
+  const std::optional<std::size_t> position = ChildPosition(step);
+  if (!position) return nullptr;
+  if (*position < parent.childCount()) return &parent.child(*position);
   missing = parentPath + " has " + std::to_string(parent.childCount()) + " children, so no " +
             std::string(step);
   return nullptr;

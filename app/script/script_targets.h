@@ -14,7 +14,7 @@ namespace bistro {
 
 /// The object at an ObjectPath from a scene root ("Canvas/PopUps/Shop"), in the loaded scenes.
 /// A step below the root may give a child's position instead of its name ("Holder/#2", the
-/// third child, active or not), as the script parser has checked. When there is none it
+/// third child, active or not). When there is none it
 /// returns nullptr and, given `problem`, says so, with the position past the last child.
 platform::ScreenObject* FindFromSceneRoot(const std::string& path, std::string* problem = nullptr);
 

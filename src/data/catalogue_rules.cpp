@@ -1,5 +1,7 @@
 #include "data/catalogue_rules.h"
 
+#include <fmt/format.h>
+
 #include <iterator>
 #include <utility>
 
@@ -48,15 +50,28 @@ void CheckLineNamesGrocery(RecordReader& reader) {
   if (unnamed) reader.Error("ingredient", "a grocery line names its grocery");
 }
 
-void CheckPhase(const DishCreationPhase& phase, const std::string& ingredientName,
-                const RecordReader& reader) {
+void CheckPhase(const PhaseBeingRead& read, const RecordReader& reader) {
+  const DishCreationPhase& phase = read.phase;
+  const std::string place = fmt::format("dish \"{}\", phase {}: ", read.dishName, read.index);
   const MiniGameScene* scene = FindMiniGameScene(phase.sceneName);
   if (!scene) {
-    reader.Error("sceneName", "\"" + phase.sceneName +
+    reader.Error("sceneName", place + "\"" + phase.sceneName +
                                   "\" is no mini-game scene; expected one of " +
                                   MiniGameSceneNames());
-  } else if (scene->needsIngredient && ingredientName.empty()) {
-    reader.Error("ingredient", phase.sceneName + " shows the phase's ingredient: name one");
+    return;
+  }
+  if (scene->needsIngredient && read.ingredientName.empty()) {
+    reader.Error("ingredient", place + phase.sceneName + " shows the phase's ingredient: name one");
+  }
+  if (scene->readsTimeLimit && !(phase.timeLimit > 0)) {
+    reader.Error("timeLimit", fmt::format("{}{} times the phase by it: expected above 0 seconds, "
+                                          "found {}",
+                                          place, phase.sceneName, phase.timeLimit));
+  }
+  if (scene->playsTurns && phase.ingredientAmount < 1) {
+    reader.Error("ingredientAmount",
+                 fmt::format("{}{} plays this many turns: expected at least 1, found {}", place,
+                             phase.sceneName, phase.ingredientAmount));
   }
 }
 

@@ -25,9 +25,20 @@ void CheckGoals(const StarGoals& goals, const RecordReader& reader);
 /// cost and take less than authored. A name of the wrong kind is the field reader's to report.
 void CheckLineNamesGrocery(RecordReader& reader);
 
-/// The phase names a mini-game scene, and an ingredient where that game shows one.
-void CheckPhase(const DishCreationPhase& phase, const std::string& ingredientName,
-                const RecordReader& reader);
+/// A creation phase as read, with the ingredient name as authored (the record keeps only a
+/// grocery that was found) and the dish and place the rules' messages name.
+struct PhaseBeingRead {
+  const DishCreationPhase& phase;
+  const std::string& ingredientName;
+  const std::string& dishName;
+  std::size_t index;
+};
+
+/// The phase names a mini-game scene, and what that game reads of it: an ingredient where the
+/// game shows one, a `timeLimit` above 0 where it times the phase by it (its timer would end at
+/// once and its bars divide by zero), and at least one turn where it plays turns (else the
+/// phase would never end).
+void CheckPhase(const PhaseBeingRead& read, const RecordReader& reader);
 
 /// Every menu but the first names the menu whose stars unlock it: the menu picker names that
 /// menu on the card of every later menu until the player has seen it open.

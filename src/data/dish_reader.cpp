@@ -41,7 +41,8 @@ void ReadAppliances(RecordReader& dishReader, Dish& dish, const DishReferences& 
   }
 }
 
-DishCreationPhase ReadPhase(RecordReader& reader, const DishReferences& references) {
+DishCreationPhase ReadPhase(RecordReader& reader, const Dish& dish,
+                            const DishReferences& references) {
   DishCreationPhase phase;
   reader.Field("sceneName", phase.sceneName);
   reader.Field("timeLimit", phase.timeLimit);
@@ -52,16 +53,17 @@ DishCreationPhase ReadPhase(RecordReader& reader, const DishReferences& referenc
   reader.Field("ingredientAmount", phase.ingredientAmount);
   reader.Field("gameVersionPrefab", phase.gameVersionPrefab);
   reader.Field("soundEffect", phase.soundEffect);
-  CheckPhase(phase, ingredientName, reader);
+  CheckPhase({phase, ingredientName, dish.name, dish.creationPhases.size()}, reader);
   return phase;
 }
 
 void ReadPhases(RecordReader& dishReader, Dish& dish, const DishReferences& references) {
   const platform::Json* list = dishReader.List("creationPhases");
   if (!list) return;
-  ForEachRecord(
-      *list, dishReader.PointerTo("creationPhases"), dishReader.build(),
-      [&](RecordReader& reader) { dish.creationPhases.push_back(ReadPhase(reader, references)); });
+  ForEachRecord(*list, dishReader.PointerTo("creationPhases"), dishReader.build(),
+                [&](RecordReader& reader) {
+                  dish.creationPhases.push_back(ReadPhase(reader, dish, references));
+                });
 }
 
 }  // namespace

@@ -67,6 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedChange{
             "two goals equal",
             R"([{ "op": "replace", "path": "/dishes/0/goals/goal2Star", "value": 30 }])"},
+        AcceptedChange{"one turn in a short time",
+                       R"([{ "op": "add", "path": "/dishes/0/creationPhases/-",
+                             "value": { "sceneName": "TapAtTheRightTime", "timeLimit": 0.1,
+                                        "ingredient": "Egg", "ingredientAmount": 1 } }])"},
         AcceptedChange{"goals at both ends",
                        R"([{ "op": "replace", "path": "/dishes/0/goals",
                              "value": { "goal1Star": 0, "goal2Star": 100, "goal3Star": 100 } }])"}),
@@ -102,18 +106,34 @@ INSTANTIATE_TEST_SUITE_P(
                    R"([{ "op": "remove", "path": "/AllAppliances" },
                        { "op": "replace", "path": "/dishes/0/appliances", "value": [] }])",
                    "catalogue.json /AllAppliances: missing list (write [] for none)"},
+        BrokenRule{"phase without the ingredient its game shows",
+                   R"([{ "op": "remove", "path": "/dishes/0/creationPhases/0/ingredient" }])",
+                   "catalogue.json /dishes/0/creationPhases/0/ingredient: dish \"Salad\", phase 0: "
+                   "SliceFood shows the phase's ingredient: name one"},
+        BrokenRule{"timed phase without a time limit",
+                   R"([{ "op": "remove", "path": "/dishes/0/creationPhases/0/timeLimit" }])",
+                   "catalogue.json /dishes/0/creationPhases/0/timeLimit: dish \"Salad\", phase 0: "
+                   "SliceFood times the phase by it: expected above 0 seconds, found 0"},
+        BrokenRule{"timed phase with a time limit below 0",
+                   R"([{ "op": "replace", "path": "/dishes/0/creationPhases/0/timeLimit",
+                         "value": -1.5 }])",
+                   "catalogue.json /dishes/0/creationPhases/0/timeLimit: dish \"Salad\", phase 0: "
+                   "SliceFood times the phase by it: expected above 0 seconds, found -1.5"},
         BrokenRule{
-            "phase without the ingredient its game shows",
-            R"([{ "op": "remove", "path": "/dishes/0/creationPhases/0/ingredient" }])",
-            "catalogue.json /dishes/0/creationPhases/0/ingredient: SliceFood shows the phase's "
-            "ingredient: name one"},
-        BrokenRule{"phase of no mini-game",
-                   R"([{ "op": "replace", "path": "/dishes/0/creationPhases/1/sceneName",
+            "phase of turns without a turn",
+            R"([{ "op": "replace", "path": "/dishes/0/creationPhases/1",
+                         "value": { "sceneName": "TapAtTheRightTime", "timeLimit": 2,
+                                    "ingredient": "Egg", "ingredientAmount": 0 } }])",
+            "catalogue.json /dishes/0/creationPhases/1/ingredientAmount: dish \"Salad\", "
+            "phase 1: TapAtTheRightTime plays this many turns: expected at least 1, found 0"},
+        BrokenRule{
+            "phase of no mini-game",
+            R"([{ "op": "replace", "path": "/dishes/0/creationPhases/1/sceneName",
                          "value": "Mix" }])",
-                   "catalogue.json /dishes/0/creationPhases/1/sceneName: \"Mix\" is no mini-game "
-                   "scene; expected one of \"TapAtTheRightTime\", \"SliceFood\", "
-                   "\"TapWhenItsDone\", \"TouchAndHold\", \"MixFood\", \"DragTheIngredients\", "
-                   "\"Kneading\""},
+            "catalogue.json /dishes/0/creationPhases/1/sceneName: dish \"Salad\", phase 1: "
+            "\"Mix\" is no mini-game scene; expected one of \"TapAtTheRightTime\", \"SliceFood\", "
+            "\"TapWhenItsDone\", \"TouchAndHold\", \"MixFood\", \"DragTheIngredients\", "
+            "\"Kneading\""},
         BrokenRule{"later menu unlocked by no menu",
                    R"([{ "op": "remove", "path": "/AllMenus/1/menuToEarnStarsIn" }])",
                    "catalogue.json /AllMenus/1/menuToEarnStarsIn: every menu but the first names "

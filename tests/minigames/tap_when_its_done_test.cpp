@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "content_fixture.h"
 #include "cooking/end_screen_manager.h"
 #include "cooking/global_variables.h"
 #include "cooking/quality_manager.h"
@@ -15,8 +13,6 @@
 #include "minigames/tap_when_its_done/mini_game_tap_when_its_done_manager.h"
 #include "minigames/tutorials/tutorials.h"
 #include "platform/animation/animation_controller.h"
-#include "platform/audio/audio_service.h"
-#include "platform/audio/silent_audio_output.h"
 #include "platform/content/scene_file.h"
 #include "platform/input/pointer_input.h"
 #include "platform/input/tap_point.h"
@@ -32,30 +28,14 @@ using bistro::QualityManager;
 using Manager = MiniGameTapWhenItsDoneManager;
 
 constexpr float kLimit = 2;
-constexpr const char* kPan = "templates/standin/pan.json";
+// The catalogue's frying pan, whose first child "Stove" cooks between "Start" and "Stop", and
+// its fried egg.
+constexpr const char* kPan = "templates/minigames/stove_pan.json";
+constexpr const char* kEgg = "templates/minigames/done_egg.json";
 constexpr const char* kFrying = "sounds/pan_frying.wav";
 constexpr const char* kEggBreak = "sounds/egg_break.wav";
 constexpr const char* kTutorialKey = "TutorialTapWhenItsDone";
 const std::string kTutorialExit = "PopUpTutorialTapWhenItsDone/AnimationHolder/Body/ButtonExit";
-
-// An appliance whose first child cooks between the triggers "Start" and "Stop", and an
-// ingredient picture, written beside a copy of the real content.
-constexpr const char* kCookingAnimation = R"({
-  "parameters": [{ "name": "Start", "kind": "trigger" }, { "name": "Stop", "kind": "trigger" }],
-  "initialState": "Idle",
-  "states": [{ "name": "Idle" }, { "name": "Cooking" }, { "name": "Stopped" }],
-  "transitions": [
-    { "from": "Idle", "to": "Cooking", "when": [{ "parameter": "Start", "is": "set" }] },
-    { "from": "Cooking", "to": "Stopped", "when": [{ "parameter": "Stop", "is": "set" }] }
-  ],
-  "clips": {}
-})";
-constexpr const char* kPanTemplate = R"({
-  "name": "Pan",
-  "children": [{ "name": "Stove", "components": [
-    { "type": "AnimationController", "definition": "animations/standin_cooking.json" }] }]
-})";
-constexpr const char* kEggTemplate = R"({ "name": "Egg" })";
 
 struct PhaseContent {
   bool ingredient = true;
@@ -67,17 +47,11 @@ struct PhaseContent {
 };
 
 // The real scene over the real content, with the sound and ads managers of the first scene, a
-// one-phase dish of stand-in templates and a phase scene "Next" after it.
+// dish whose phase cooks an egg in the catalogue's pan, and a phase scene "Next" after it.
 class TapWhenItsDoneTest : public testing_support::EngineTest {
  protected:
   void Start(const PhaseContent& content) {
-    std::filesystem::copy(platform::DefaultContentRoot(), folder.root(),
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
-    folder.Write("animations/standin_cooking.json", kCookingAnimation);
-    folder.Write(kPan, kPanTemplate);
-    folder.Write("templates/standin/egg.json", kEggTemplate);
-    egg.prefabTapWhenItsDone.path = content.ingredientPicture ? "templates/standin/egg.json" : "";
+    egg.prefabTapWhenItsDone.path = content.ingredientPicture ? kEgg : "";
     bistro::DishCreationPhase phase;
     phase.sceneName = "TapWhenItsDone";
     phase.timeLimit = kLimit;
@@ -89,12 +63,6 @@ class TapWhenItsDoneTest : public testing_support::EngineTest {
     next.sceneName = "Next";
     dish.creationPhases = {phase, next};
     bistro::GlobalVariables::dishInCreation = &dish;
-
-    // The effects play as long as a cooking takes.
-    auto& output =
-        dynamic_cast<platform::SilentAudioOutput&>(platform::AudioService::Current().output());
-    output.SetClipLength(kFrying, 60);
-    output.SetClipLength(kEggBreak, 60);
 
     if (!content.firstVisit) engine.preferences().SetString(kTutorialKey, "CA");
     platform::RegisterSceneFiles(engine.scenes());
@@ -129,7 +97,9 @@ class TapWhenItsDoneTest : public testing_support::EngineTest {
     }
   }
   std::string StoveState() {
-    return At("VersionPrefabHolder/Pan/Stove").Find<platform::AnimationController>()->stateName();
+    return At("VersionPrefabHolder/PanOnStove/Stove")
+        .Find<platform::AnimationController>()
+        ->stateName();
   }
   bool EffectPlaying() { return bistro::SoundManager::Instance()->effect->playing(); }
   std::vector<Quality> Grades() {
@@ -138,7 +108,6 @@ class TapWhenItsDoneTest : public testing_support::EngineTest {
     return grades;
   }
 
-  testing_support::ContentFolderFixture folder;
   bistro::Ingredient egg;
   bistro::Dish dish;
 };
@@ -147,7 +116,7 @@ TEST_F(TapWhenItsDoneTest, TheApplianceCooksWithItsSoundFromTheArrowsStartUntilT
   Start({});
   TapTheZone();  // before the arrow starts: no grade from a bar state of another scene
   RunFor(Manager::kPreparingSeconds - 0.1);
-  EXPECT_EQ(StoveState(), "Idle");
+  EXPECT_EQ(StoveState(), "Off");
   EXPECT_FALSE(EffectPlaying());
   EXPECT_TRUE(Grades().empty());
   RunUntilArrowAt(0.5f);
@@ -155,7 +124,7 @@ TEST_F(TapWhenItsDoneTest, TheApplianceCooksWithItsSoundFromTheArrowsStartUntilT
   EXPECT_TRUE(EffectPlaying());
   TapTheZone();
   EXPECT_EQ(Grades(), std::vector{Quality::Perfect});
-  EXPECT_EQ(StoveState(), "Stopped");
+  EXPECT_EQ(StoveState(), "Stopping");
   EXPECT_FALSE(EffectPlaying());
 }
 

@@ -11,7 +11,7 @@ execute_process(COMMAND ${launch} --prefs ${WORK}.db --scene Nope RESULT_VARIABL
 if(NOT code EQUAL 2)
   message(FATAL_ERROR "the run exited ${code}, expected 2:\n${out}${err}")
 endif()
-string(REGEX MATCH "no scene \"Nope\" in [^\n]*; the scenes are: [^\n]*HomeScene, SplashScreen"
+string(REGEX MATCH "no scene \"Nope\" in [^\n]*; the scenes are: [^\n]*HomeScene, [^\n]*SplashScreen"
        said "${err}")
 if(NOT said)
   message(FATAL_ERROR "expected the known scenes to be named, found:\n${out}${err}")

@@ -13,12 +13,16 @@
 namespace platform {
 namespace {
 
+// The JSON files of a subfolder, as asset paths, sorted; `Iterator` chooses whether the folders
+// below it count (links to folders are not followed).
+template <class Iterator>
 std::vector<std::string> FilesIn(const ContentFolder& folder, const std::string& subfolder) {
   std::vector<std::string> files;
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.root() / subfolder, error)) {
+  const std::filesystem::path root = folder.root() / subfolder;
+  for (const auto& entry : Iterator(root, error)) {
     if (entry.path().extension() == ".json") {
-      files.push_back(subfolder + "/" + entry.path().filename().string());
+      files.push_back(subfolder + "/" + entry.path().lexically_relative(root).generic_string());
     }
   }
   std::sort(files.begin(), files.end());
@@ -26,7 +30,7 @@ std::vector<std::string> FilesIn(const ContentFolder& folder, const std::string&
 }
 
 void ValidateScenes(const ContentFolder& folder, ContentErrors& errors) {
-  for (const std::string& file : FilesIn(folder, "scenes")) {
+  for (const std::string& file : FilesIn<std::filesystem::directory_iterator>(folder, "scenes")) {
     Scene scene(std::filesystem::path(file).stem().string());
     BuildSceneFromFile(scene, errors);
     CheckSceneContracts(scene, errors);
@@ -38,7 +42,8 @@ void ValidateScenes(const ContentFolder& folder, ContentErrors& errors) {
 }
 
 void ValidateTemplates(const ContentFolder& folder, ContentErrors& errors) {
-  for (const std::string& file : FilesIn(folder, "templates")) {
+  for (const std::string& file :
+       FilesIn<std::filesystem::recursive_directory_iterator>(folder, "templates")) {
     const Json* json = ContentLibrary::Document(file, errors);
     if (!json) continue;
     auto holder = ScreenObject::MakeSceneHolder("template");

@@ -119,4 +119,15 @@ TEST(ContentValidator, ReportsEveryProblemOfACopyWithManyFaults) {
       << text;
 }
 
+TEST(ContentValidator, ChecksTemplatesInFoldersBelowTheTemplatesFolder) {
+  testing_support::ContentFolderFixture folder;
+  folder.Write("scenes/Good.json", R"({ "objects": [{ "name": "Canvas" }] })");
+  folder.Write("templates/games/board.json",
+               R"({ "name": "Board", "components": [{ "type": "Buton" }] })");
+  const std::string text = platform::ContentValidator::Validate(folder.root()).ToString();
+  EXPECT_NE(text.find("templates/games/board.json /components/0/type: unknown component type"),
+            std::string::npos)
+      << text;
+}
+
 }  // namespace
