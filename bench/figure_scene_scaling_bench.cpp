@@ -1,14 +1,28 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
+#include "runner/test_dish.h"
 #include "scene_copies.h"
 
 namespace {
 
-constexpr const char* kHeaviestScene = "HomeScene";
-constexpr int kSettleFrames = 180;  // the opening animations end
-constexpr int kFramesMeasured = 2000;
+/// A scene measured in steady play: frames after `settleFrames`, in batches of
+/// `framesPerBatch` for one copy (fewer for more copies, the same frames in all).
+struct HeavyScene {
+  const char* name;
+  int settleFrames;
+  int framesPerBatch;
+  /// A returning player's progress key, so the measured frames are of the game itself.
+  const char* seenKey = nullptr;
+};
+
+// The heaviest menu scene, steady once its opening animations end, and the heaviest mini-game
+// scene, cooking the first dish of the catalogue that plays in it (as `bistro --scene` does),
+// measured within its phase's 12 s, before the timer runs out.
+constexpr HeavyScene kHeaviestMenuScene{"HomeScene", 180, 2000};
+constexpr HeavyScene kHeaviestMiniGameScene{"SliceFood", 30, 90, "TutorialSliceFood"};
 
 /// The scene repeated 10 times may cost at most 11 times one copy; other counts are shown
 /// for how the cost grows, without a goal.
@@ -25,53 +39,65 @@ void ReportScaling(benchmark::State& state, double single, double repeated) {
   if (state.range(0) == kCopiesWithGoal) state.counters["goal"] = kGoalAtTenCopies;
 }
 
-std::string CopiesName(int copies) {
-  return std::string(kHeaviestScene) + "x" + std::to_string(copies);
+void CopyCounts(benchmark::internal::Benchmark* runs) {
+  runs->Arg(kCopiesWithGoal)->Arg(100)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 }
 
-/// Figure 2, steady frames: logic and layout of one frame (no drawing) of the heaviest scene
-/// repeated N times (value, µs) against the scene once (reference, µs), both measured here.
-void BM_Figure2_SteadyFrame(benchmark::State& state) {
-  const int copies = static_cast<int>(state.range(0));
+std::string CopiesName(const char* sceneName, int copies) {
+  return std::string(sceneName) + "x" + std::to_string(copies);
+}
+
+std::unique_ptr<platform::Engine> MakeScalingEngine(const HeavyScene& scene, int copies) {
+  const char* sceneName = scene.name;
   auto engine = bench::MakeContentEngine();
-  bench::RegisterSceneCopies(engine->scenes(), CopiesName(1), kHeaviestScene, 1);
-  bench::RegisterSceneCopies(engine->scenes(), CopiesName(copies), kHeaviestScene, copies);
-  bench::LoadAndWait(*engine, CopiesName(1));
-  for (int i = 0; i < kSettleFrames; ++i) engine->RunFrame(bench::kFrameStep);
-  const double single = bench::MedianFrameMicros(*engine, kFramesMeasured);
-  bench::LoadAndWait(*engine, CopiesName(copies));
-  for (int i = 0; i < kSettleFrames; ++i) engine->RunFrame(bench::kFrameStep);
-  const double repeated = bench::MedianFrameMicros(*engine, kFramesMeasured / copies);
+  bistro::PrepareTestDish(sceneName, "");
+  if (scene.seenKey) engine->preferences().SetString(scene.seenKey, "CA");
+  bench::RegisterSceneCopies(engine->scenes(), CopiesName(sceneName, 1), sceneName, 1);
+  bench::RegisterSceneCopies(engine->scenes(), CopiesName(sceneName, copies), sceneName, copies);
+  return engine;
+}
+
+/// Figure 2, steady frames: logic and layout of one frame (no drawing) of a heavy scene
+/// repeated N times (value, µs) against the scene once (reference, µs), both measured here.
+void BM_Figure2_SteadyFrame(benchmark::State& state, const HeavyScene& scene) {
+  const int copies = static_cast<int>(state.range(0));
+  auto engine = MakeScalingEngine(scene, copies);
+  const auto measure = [&](int count, int framesPerBatch) {
+    bench::LoadAndWait(*engine, CopiesName(scene.name, count));
+    for (int i = 0; i < scene.settleFrames; ++i) engine->RunFrame(bench::kFrameStep);
+    return bench::MedianFrameMicros(*engine, framesPerBatch);
+  };
+  const double single = measure(1, scene.framesPerBatch);
+  const double repeated = measure(copies, std::max(1, scene.framesPerBatch / copies));
   for (auto _ : state) engine->RunFrame(bench::kFrameStep);
   ReportScaling(state, single, repeated);
 }
-BENCHMARK(BM_Figure2_SteadyFrame)
-    ->Arg(10)
-    ->Arg(100)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_Figure2_SteadyFrame, Menu, kHeaviestMenuScene)
+    ->Apply(CopyCounts)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Figure2_SteadyFrame, MiniGame, kHeaviestMiniGameScene)
+    ->Apply(CopyCounts)
+    ->Unit(benchmark::kMicrosecond);
 
-/// Figure 2, loads: the frame that switches to the heaviest scene repeated N times (value, µs)
+/// Figure 2, loads: the frame that switches to a heavy scene repeated N times (value, µs)
 /// against the frame that switches to it once (reference, µs), both measured here.
-void BM_Figure2_SceneLoad(benchmark::State& state) {
+void BM_Figure2_SceneLoad(benchmark::State& state, const HeavyScene& scene) {
+  const char* sceneName = scene.name;
   const int copies = static_cast<int>(state.range(0));
-  auto engine = bench::MakeContentEngine();
-  bench::RegisterSceneCopies(engine->scenes(), CopiesName(1), kHeaviestScene, 1);
-  bench::RegisterSceneCopies(engine->scenes(), CopiesName(copies), kHeaviestScene, copies);
-  const double single = bench::MedianLoadMicros(*engine, CopiesName(1));
-  const double repeated = bench::MedianLoadMicros(*engine, CopiesName(copies));
+  auto engine = MakeScalingEngine(scene, copies);
+  const double single = bench::MedianLoadMicros(*engine, CopiesName(sceneName, 1));
+  const double repeated = bench::MedianLoadMicros(*engine, CopiesName(sceneName, copies));
   for (auto _ : state) {
-    engine->scenes().LoadScene(CopiesName(copies));
+    engine->scenes().LoadScene(CopiesName(sceneName, copies));
     engine->RunFrame(bench::kFrameStep);
   }
   ReportScaling(state, single, repeated);
 }
-BENCHMARK(BM_Figure2_SceneLoad)
-    ->Arg(10)
-    ->Arg(100)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_Figure2_SceneLoad, Menu, kHeaviestMenuScene)
+    ->Apply(CopyCounts)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Figure2_SceneLoad, MiniGame, kHeaviestMiniGameScene)
+    ->Apply(CopyCounts)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
