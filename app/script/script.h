@@ -40,6 +40,7 @@ struct ScriptCommand {
     ClockAdvance,
     AdsVideo,
     AdsOutcome,
+    App,
   };
   int line = 0;
   Kind kind = Kind::Wait;

@@ -135,6 +135,7 @@ const std::map<std::string, Shape>& Shapes() {
       {"clock advance", {Kind::ClockAdvance, 1, "clock advance HOURS"}},
       {"ads video", {Kind::AdsVideo, 1, "ads video ready|notready"}},
       {"ads outcome", {Kind::AdsOutcome, 1, "ads outcome finish|skip|fail"}},
+      {"app", {Kind::App, 1, "app pause|resume"}},
   };
   return shapes;
 }
@@ -186,6 +187,9 @@ std::string CheckArguments(ScriptCommand& command) {
     case Kind::AdsOutcome:
       if (w[0] != "finish" && w[0] != "skip" && w[0] != "fail")
         problem = "expected finish, skip or fail";
+      break;
+    case Kind::App:
+      if (w[0] != "pause" && w[0] != "resume") problem = "expected pause or resume";
       break;
     default:
       break;

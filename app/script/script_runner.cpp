@@ -5,6 +5,7 @@
 
 #include "platform/ads/ad_simulation.h"
 #include "platform/device/device_clock.h"
+#include "platform/engine/engine.h"
 #include "platform/input/pointer_input.h"
 #include "script/script_expectations.h"
 #include "script/script_targets.h"
@@ -59,6 +60,7 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
     case Kind::ClockAdvance:
     case Kind::AdsVideo:
     case Kind::AdsOutcome:
+    case Kind::App:
       return Device(command);
     default:
       return Expect(command);
@@ -161,6 +163,10 @@ std::string ScriptRunner::Device(const ScriptCommand& command) {
       return "";
     case Kind::AdsVideo:
       platform::AdSimulation::videoReady = word == "ready";
+      return "";
+    case Kind::App:
+      // As the phone does when the game goes to the background and comes back.
+      platform::Engine::Current().SetAppPaused(word == "pause");
       return "";
     default:
       platform::AdSimulation::outcome = word == "finish" ? platform::AdSimulation::Outcome::Finish

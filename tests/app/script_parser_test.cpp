@@ -21,10 +21,11 @@ expect text Canvas/Coins "1 200"
 expect pref SoundOn 0
 clock set 2026-12-22T08:00:00
 ads outcome skip
+app pause
 frames 3)");
   ASSERT_TRUE(std::holds_alternative<Script>(parsed));
   const auto& commands = std::get<Script>(parsed).commands;
-  ASSERT_EQ(commands.size(), 10u);
+  ASSERT_EQ(commands.size(), 11u);
   EXPECT_EQ(commands[0].kind, Kind::Wait);
   EXPECT_EQ(commands[0].number, 2.5);
   EXPECT_EQ(commands[0].line, 2);
@@ -37,7 +38,9 @@ frames 3)");
   EXPECT_EQ(commands[5].kind, Kind::ExpectText);
   EXPECT_EQ(commands[5].words[1], "1 200");
   EXPECT_EQ(commands[8].kind, Kind::AdsOutcome);
-  EXPECT_EQ(commands[9].number, 3);
+  EXPECT_EQ(commands[9].kind, Kind::App);
+  EXPECT_EQ(commands[9].words[0], "pause");
+  EXPECT_EQ(commands[10].number, 3);
 }
 
 struct BadLine {
@@ -60,31 +63,30 @@ TEST_P(ScriptParserErrors, NameTheLine) {
 // frames and drag steps into integers.
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptParserErrors,
-    ::testing::Values(BadLine{"wait 1\njump Canvas", 2, "unknown command"},
-                      BadLine{"wait soon", 1, "expected a number of seconds"},
-                      BadLine{"frames 2.5", 1, "whole number"},
-                      BadLine{"tap", 1, "expected: tap PATH"},
-                      BadLine{"expect text Canvas/T \"open", 1, "no closing quote"},
-                      BadLine{"ads video maybe", 1, "ready or notready"},
-                      BadLine{"expect wonders", 1, "unknown command"},
-                      BadLine{"wait 1\nwait inf", 2, "finite number of seconds, found \"inf\""},
-                      BadLine{"wait nan", 1, "finite number of seconds"},
-                      BadLine{"hold Canvas/Pan inf", 1, "finite number of seconds"},
-                      BadLine{"drag Canvas/Knife 540,200 inf", 1, "finite number of seconds"},
-                      BadLine{"drag Canvas/Knife infinity,200 1", 1, "finite screen pixels"},
-                      BadLine{"drag 1e39,0 Canvas/Knife 1", 1, "finite screen pixels"},
-                      BadLine{"tap nan,5", 1, "finite screen pixels"},
-                      BadLine{"clock advance inf", 1, "finite number of hours"},
-                      BadLine{"frames nan", 1, "finite number of frames"},
-                      BadLine{"frames 1e300", 1, "0 to 5184000 frames"},
-                      BadLine{"wait 1e9", 1, "0 to 86400 seconds"},
-                      BadLine{"wait -1", 1, "0 to 86400 seconds"},
-                      BadLine{"tap Canvas/List/#x", 1,
-                              "expected a child's position after \"#\", a whole number from 0, "
-                              "found \"Canvas/List/#x\""},
-                      BadLine{"wait 1\nexpect active Canvas/#/Row", 2, "child's position"},
-                      BadLine{"expect text Canvas/#-1 \"A\"", 1, "child's position"},
-                      BadLine{"drag Canvas/Knife Canvas/#2a 1", 1, "child's position"},
-                      BadLine{"tap #0/Play", 1, "top-level object's name first"}));
+    ::testing::Values(
+        BadLine{"wait 1\njump Canvas", 2, "unknown command"},
+        BadLine{"wait soon", 1, "expected a number of seconds"},
+        BadLine{"frames 2.5", 1, "whole number"}, BadLine{"tap", 1, "expected: tap PATH"},
+        BadLine{"expect text Canvas/T \"open", 1, "no closing quote"},
+        BadLine{"ads video maybe", 1, "ready or notready"},
+        BadLine{"app sleep", 1, "pause or resume"}, BadLine{"expect wonders", 1, "unknown command"},
+        BadLine{"wait 1\nwait inf", 2, "finite number of seconds, found \"inf\""},
+        BadLine{"wait nan", 1, "finite number of seconds"},
+        BadLine{"hold Canvas/Pan inf", 1, "finite number of seconds"},
+        BadLine{"drag Canvas/Knife 540,200 inf", 1, "finite number of seconds"},
+        BadLine{"drag Canvas/Knife infinity,200 1", 1, "finite screen pixels"},
+        BadLine{"drag 1e39,0 Canvas/Knife 1", 1, "finite screen pixels"},
+        BadLine{"tap nan,5", 1, "finite screen pixels"},
+        BadLine{"clock advance inf", 1, "finite number of hours"},
+        BadLine{"frames nan", 1, "finite number of frames"},
+        BadLine{"frames 1e300", 1, "0 to 5184000 frames"},
+        BadLine{"wait 1e9", 1, "0 to 86400 seconds"}, BadLine{"wait -1", 1, "0 to 86400 seconds"},
+        BadLine{"tap Canvas/List/#x", 1,
+                "expected a child's position after \"#\", a whole number from 0, "
+                "found \"Canvas/List/#x\""},
+        BadLine{"wait 1\nexpect active Canvas/#/Row", 2, "child's position"},
+        BadLine{"expect text Canvas/#-1 \"A\"", 1, "child's position"},
+        BadLine{"drag Canvas/Knife Canvas/#2a 1", 1, "child's position"},
+        BadLine{"tap #0/Play", 1, "top-level object's name first"}));
 
 }  // namespace

@@ -1,0 +1,188 @@
+#include "minigames/touch_and_hold/mini_game_touch_and_hold_manager.h"
+
+#include <cmath>
+#include <utility>
+
+#include "cooking/end_screen_manager.h"
+#include "cooking/global_variables.h"
+#include "cooking/grading.h"
+#include "cooking/phase_names.h"
+#include "cooking/quality_manager.h"
+#include "data/ingredient.h"
+#include "minigames/goal_progress_bar.h"
+#include "minigames/toast.h"
+#include "minigames/tutorials/tutorials.h"
+#include "platform/animation/animation_controller.h"
+#include "platform/content/component_type.h"
+#include "platform/engine/engine.h"
+#include "platform/log/debug_log.h"
+#include "shell/screens/menu_manager.h"
+#include "shell/timer.h"
+#include "sound/sound_manager.h"
+
+namespace bistro {
+
+namespace {
+
+constexpr const char* kVersionPrefabHolder = "VersionPrefabHolder";
+constexpr const char* kPrefabHolder = "PrefabHolder";
+constexpr const char* kProgressBar = "ProgressBar";
+constexpr const char* kTapZone = "TapZone";
+constexpr const char* kEndScene = "EndGameScreen";
+
+}  // namespace
+
+// The manager sits on the root "Canvas"; the scene's objects it uses lie below it.
+const platform::ComponentType<MiniGameTouchAndHoldManager> kMiniGameTouchAndHoldManagerType(
+    "MiniGameTouchAndHoldManager", [](auto& type) {
+      type.Operation("Touch", &MiniGameTouchAndHoldManager::Touch)
+          .Operation("TouchEnded", &MiniGameTouchAndHoldManager::TouchEnded)
+          .RequiresPath(kVersionPrefabHolder)
+          .RequiresPath(kPrefabHolder)
+          .RequiresPath(kProgressBar)
+          .RequiresPath(kTapZone);
+    });
+
+void MiniGameTouchAndHoldManager::OnCreate() {
+  instance = platform::Ref<MiniGameTouchAndHoldManager>(this);
+}
+
+void MiniGameTouchAndHoldManager::OnStart() {
+  if (!FindScene()) return;
+  // The arrow waits for the hold, wherever an earlier scene left it.
+  GoalProgressBar::started = false;
+  GoalProgressBar::timePassed = 0;
+  BuildContent();
+  if (!TutorialTouchAndHold::done) {
+    if (TutorialTouchAndHold* tutorial = TutorialTouchAndHold::Instance()) {
+      tutorial->InstantiateVersionPrefab(phase_->gameVersionPrefab);
+    }
+  }
+}
+
+bool MiniGameTouchAndHoldManager::FindScene() {
+  canvas = platform::Engine::Current().scenes().FindObject("Canvas");
+  if (!canvas) {
+    platform::DebugLog::Error("touch and hold: the scene has no Canvas");
+    return false;
+  }
+  if (Toast* toast = Toast::Instance()) toast->Reset();
+  platform::ScreenObject* zone = canvas->Find(kTapZone);
+  tapZone = platform::Ref<platform::Image>(zone ? zone->Find<platform::Image>() : nullptr);
+  gameVersionHolder = canvas->Find(kVersionPrefabHolder);
+  prefabHolder = canvas->Find(kPrefabHolder);
+  dish = GlobalVariables::dishInCreation;
+  const int index = GlobalVariables::creationPhaseIndex;
+  if (!dish || index < 0 || index >= static_cast<int>(dish->creationPhases.size())) {
+    platform::DebugLog::Error("touch and hold: no dish phase is being cooked");
+    return false;
+  }
+  phase_ = &dish->creationPhases[static_cast<std::size_t>(index)];
+  return true;
+}
+
+void MiniGameTouchAndHoldManager::BuildContent() {
+  if (gameVersionHolder && !phase_->gameVersionPrefab.empty()) {
+    gameVersion = phase_->gameVersionPrefab.Instantiate(*gameVersionHolder);
+  }
+  const Ingredient* ingredient = phase_->ingredient;
+  if (prefabHolder && ingredient && !ingredient->prefabTouchAndHold.empty()) {
+    prefab = ingredient->prefabTouchAndHold.Instantiate(*prefabHolder);
+  }
+  platform::ScreenObject* bar = canvas->Find(kProgressBar);
+  if (GoalProgressBar* goalBar = bar ? bar->Find<GoalProgressBar>() : nullptr) {
+    goalBar->SetGoalValue(phase_->barPerfectGoal);
+  }
+}
+
+void MiniGameTouchAndHoldManager::Touch() {
+  // Behind the first visit's popup a hold would run and be graded unseen.
+  if (!phase_ || holding_ || decided_ || TutorialTouchAndHold::Showing()) return;
+  holding_ = true;
+  FireIngredientTrigger("Start");
+  GoalProgressBar::StartArrowBarMoving(phase_->timeLimit);
+  if (tapZone) tapZone->catchesTouches = false;
+  StartApplianceAnimation();
+  SoundManager* sound = SoundManager::Instance();
+  if (sound && !phase_->soundEffect.empty()) sound->PlayEffect(phase_->soundEffect);
+}
+
+void MiniGameTouchAndHoldManager::TouchEnded() {
+  if (!holding_) return;
+  holding_ = false;
+  decided_ = true;
+  StopEffect();
+  const float reached = GoalProgressBar::Stop();
+  FireIngredientTrigger("Stop");
+  const Quality grade = GradeByTolerance(std::fabs(reached - phase_->barPerfectGoal));
+  if (Toast* toast = Toast::Instance()) toast->Show(static_cast<int>(grade), kToastSeconds);
+  QualityManager::qualities->push_back({grade, kTouchAndHoldPhase});
+  if (grade == Quality::Failed) {
+    MiniGameFailed();
+  } else {
+    Timer::Schedule(this, kPassPause, [this] { MiniGameDone(); });
+  }
+}
+
+void MiniGameTouchAndHoldManager::OnAppPause(bool paused) {
+  if (paused) TouchEnded();
+}
+
+void MiniGameTouchAndHoldManager::MiniGameFailed() {
+  StopEffect();
+  if (Toast* toast = Toast::Instance())
+    toast->Show(static_cast<int>(Quality::Failed), kToastSeconds);
+  Toast::Stay();
+  Timer::Schedule(this, kLoadPause, [this] {
+    EndScreenManager::failed = true;
+    LoadAfterPause(kEndScene);
+  });
+}
+
+void MiniGameTouchAndHoldManager::MiniGameDone() {
+  StopEffect();
+  Toast::Stay();
+  Timer::Schedule(this, kLoadPause, [this] {
+    platform::DebugLog::Info("*********MINIGAME TOUCH AND HOLD DONE*********");
+    GlobalVariables::creationPhaseIndex = GlobalVariables::creationPhaseIndex + 1;
+    const int next = GlobalVariables::creationPhaseIndex;
+    if (next < static_cast<int>(dish->creationPhases.size())) {
+      LoadAfterPause(dish->creationPhases[static_cast<std::size_t>(next)].sceneName);
+      return;
+    }
+    platform::DebugLog::Info("JELO GOTOVO!");
+    LoadAfterPause(kEndScene);
+  });
+}
+
+void MiniGameTouchAndHoldManager::LoadAfterPause(std::string sceneName) {
+  MenuManager* menus = canvas ? canvas->Find<MenuManager>() : nullptr;
+  if (!menus) {
+    platform::DebugLog::Error("touch and hold: no screen manager on Canvas to load " + sceneName);
+    return;
+  }
+  menus->LoadSceneWithComingTransition(sceneName);
+}
+
+void MiniGameTouchAndHoldManager::FireIngredientTrigger(std::string_view trigger) {
+  auto* animation = prefab ? prefab->Find<platform::AnimationController>() : nullptr;
+  if (animation) animation->FireTrigger(trigger);
+}
+
+// The controller of the appliance copy's first child, or of the copy itself when that child
+// has none, waits disabled until the hold begins.
+void MiniGameTouchAndHoldManager::StartApplianceAnimation() {
+  if (!gameVersion) return;
+  platform::AnimationController* animation = nullptr;
+  if (gameVersion->childCount() > 0) {
+    animation = gameVersion->child(0).Find<platform::AnimationController>();
+  }
+  if (!animation) animation = gameVersion->Find<platform::AnimationController>();
+  if (animation) animation->SetEnabled(true);
+}
+
+void MiniGameTouchAndHoldManager::StopEffect() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->StopEffect();
+}
+
+}  // namespace bistro

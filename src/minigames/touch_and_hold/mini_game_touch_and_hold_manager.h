@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cooking/quality.h"
+#include "data/dish.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/run_static.h"
+#include "platform/core/screen_object.h"
+#include "platform/ui/image.h"
+
+namespace bistro {
+
+/// Runs the "touch and hold" scene: while the player holds "TapZone" the ingredient pours (or
+/// grates, or squeezes) onto the phase's appliance with the phase's sound, and the arrow crosses
+/// the goal bar once; letting go grades how close to the goal the arrow was. The phase is
+/// decided once, by the first release: later presses and releases change nothing.
+///
+/// On the first visit the tutorial's popup opens at once, with a copy of the appliance; while
+/// it is waiting to open or open, a press starts no hold, so nothing is graded behind it. An
+/// app pause during a hold ends the hold as a release.
+class MiniGameTouchAndHoldManager : public platform::ComponentOf<MiniGameTouchAndHoldManager> {
+ public:
+  /// From a passing release until the phase is closed.
+  static constexpr float kPassPause = 2;
+  /// From the closed phase, or from the failure, until the next scene's load.
+  static constexpr float kLoadPause = 2.5f;
+  static constexpr float kToastSeconds = 3;
+
+  /// The live manager, set when the component is created; nullptr once it is destroyed.
+  static MiniGameTouchAndHoldManager* Instance() { return instance.get().get(); }
+
+  Dish* dish = nullptr;
+  /// The image of "TapZone"; it stops catching touches once the hold begins.
+  platform::Ref<platform::Image> tapZone;
+  platform::Ref<platform::ScreenObject> canvas;
+  platform::Ref<platform::ScreenObject> gameVersionHolder;
+  platform::Ref<platform::ScreenObject> prefabHolder;
+  /// The copies of the phase's appliance template and of its ingredient's template.
+  platform::Ref<platform::ScreenObject> gameVersion;
+  platform::Ref<platform::ScreenObject> prefab;
+
+  /// The press on "TapZone": the hold begins.
+  void Touch();
+  /// The end of that press: the hold is graded.
+  void TouchEnded();
+
+  bool holding() const { return holding_; }
+  /// The release has been graded.
+  bool decided() const { return decided_; }
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  /// A pause of the app ends a hold as a release would.
+  void OnAppPause(bool paused) override;
+
+ private:
+  static inline platform::RunStatic<platform::Ref<MiniGameTouchAndHoldManager>> instance{};
+
+  const DishCreationPhase* phase_ = nullptr;
+  bool holding_ = false;
+  bool decided_ = false;
+
+  bool FindScene();
+  void BuildContent();
+  void MiniGameFailed();
+  void MiniGameDone();
+  void LoadAfterPause(std::string sceneName);
+  void FireIngredientTrigger(std::string_view trigger);
+  void StartApplianceAnimation();
+  static void StopEffect();
+};
+
+}  // namespace bistro
