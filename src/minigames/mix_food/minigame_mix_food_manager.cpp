@@ -1,0 +1,156 @@
+#include "minigames/mix_food/minigame_mix_food_manager.h"
+
+#include "cooking/end_screen_manager.h"
+#include "cooking/global_variables.h"
+#include "cooking/grading.h"
+#include "cooking/phase_names.h"
+#include "cooking/quality_manager.h"
+#include "minigames/goal_circle.h"
+#include "minigames/toast.h"
+#include "minigames/tutorials/tutorials.h"
+#include "platform/animation/animation_controller.h"
+#include "platform/content/component_type.h"
+#include "platform/engine/engine.h"
+#include "platform/log/debug_log.h"
+#include "shell/screens/menu_manager.h"
+#include "shell/timer.h"
+#include "sound/sound_manager.h"
+
+namespace bistro {
+
+namespace {
+
+constexpr const char* kPrefabHolder = "PrefabHolder";
+constexpr const char* kTapZone = "TapZone";
+constexpr const char* kEndScene = "EndGameScreen";
+constexpr float kFullTurn = 360;
+
+}  // namespace
+
+// The manager sits on the root "Canvas"; the scene's objects it uses lie below it.
+const platform::ComponentType<MinigameMixFoodManager> kMinigameMixFoodManagerType(
+    "MinigameMixFoodManager", [](auto& type) {
+      type.Operation("Clicked", &MinigameMixFoodManager::Clicked)
+          .RequiresPath(kPrefabHolder)
+          .RequiresPath(kTapZone);
+    });
+
+void MinigameMixFoodManager::OnCreate() {
+  instance = platform::Ref<MinigameMixFoodManager>(this);
+}
+
+void MinigameMixFoodManager::OnStart() {
+  clickCount = 0;
+  canvas = platform::Engine::Current().scenes().FindObject("Canvas");
+  prefabHolder = canvas ? canvas->Find(kPrefabHolder) : nullptr;
+  if (Toast* toast = Toast::Instance()) toast->Reset();
+  if (!ReadCookingState()) return;
+  BuildBowl();
+  stage = Stage::Mixing;
+}
+
+bool MinigameMixFoodManager::ReadCookingState() {
+  dish = GlobalVariables::dishInCreation;
+  phaseIndex = GlobalVariables::creationPhaseIndex;
+  if (!canvas || !dish || phaseIndex < 0 ||
+      phaseIndex >= static_cast<int>(dish->creationPhases.size())) {
+    platform::DebugLog::Error("mix food: no dish phase is being cooked");
+    return false;
+  }
+  return true;
+}
+
+void MinigameMixFoodManager::BuildBowl() {
+  const DishCreationPhase& phase = dish->creationPhases[static_cast<std::size_t>(phaseIndex)];
+  if (!prefabHolder || phase.gameVersionPrefab.empty()) {
+    platform::DebugLog::Error("mix food: the phase names no bowl to mix in");
+    return;
+  }
+  prefab = phase.gameVersionPrefab.Instantiate(*prefabHolder);
+}
+
+bool MinigameMixFoodManager::Accepting() const {
+  return stage == Stage::Mixing && !TutorialMixFood::Showing();
+}
+
+void MinigameMixFoodManager::Clicked() {
+  if (!Accepting()) return;
+  if (SoundManager* sound = SoundManager::Instance()) sound->Play_MixingFood();
+  const bool lastTap = clickCount + 1 >= timesToClick;
+  const float distance = MeasureTap(lastTap);
+  clickCount += 1;
+  FireBowlTrigger();
+  const Quality grade = GradeByTolerance(distance / kFullTurn);
+  Record(grade);
+  if (grade == Quality::Failed) MiniGameFailed();
+  if (Toast* toast = Toast::Instance()) toast->Show(static_cast<int>(grade), kToastSeconds);
+  if (!lastTap) GoalCircle::SetZoneAtRandomPos();
+  if (grade != Quality::Failed && clickCount >= timesToClick) MiniGameDone();
+}
+
+float MinigameMixFoodManager::MeasureTap(bool lastTap) {
+  return lastTap ? GoalCircle::StopMoving() : GoalCircle::ChangeDirection();
+}
+
+void MinigameMixFoodManager::Record(Quality grade) {
+  QualityManager::qualities->push_back({grade, kMixFoodPhase});
+}
+
+void MinigameMixFoodManager::MiniGameDone() {
+  if (stage != Stage::Mixing) return;
+  stage = Stage::Decided;
+  CloseTapZone();
+  platform::DebugLog::Info("*********MINIGAME MIXFOOD DONE*********");
+  Toast::Stay();
+  GlobalVariables::creationPhaseIndex = GlobalVariables::creationPhaseIndex + 1;
+  StopMixingMotion();
+  GoalCircle::StopMoving();
+  Timer::Schedule(this, kPassPause, [this] {
+    const int next = GlobalVariables::creationPhaseIndex;
+    const bool more = next < static_cast<int>(dish->creationPhases.size());
+    Load(more ? dish->creationPhases[static_cast<std::size_t>(next)].sceneName : kEndScene);
+  });
+}
+
+// The failure closes "TapZone" at once: a tap in the pause before the end screen would grade
+// and record again, and a third one would close the phase as passed.
+void MinigameMixFoodManager::MiniGameFailed() {
+  stage = Stage::Decided;
+  CloseTapZone();
+  Record(Quality::Failed);
+  Toast::Stay();
+  Timer::Schedule(this, kFailPause, [this] {
+    EndScreenManager::failed = true;
+    Load(kEndScene);
+  });
+}
+
+void MinigameMixFoodManager::CloseTapZone() {
+  if (platform::ScreenObject* tapZone = canvas ? canvas->Find(kTapZone) : nullptr) {
+    tapZone->SetActiveFlag(false);
+  }
+}
+
+void MinigameMixFoodManager::StopMixingMotion() {
+  if (!prefab || prefab->childCount() == 0) return;
+  if (auto* motion = prefab->child(0).Find<platform::AnimationController>()) {
+    motion->SetEnabled(false);
+  }
+}
+
+void MinigameMixFoodManager::FireBowlTrigger() {
+  if (auto* bowl = prefab ? prefab->Find<platform::AnimationController>() : nullptr) {
+    bowl->FireTrigger("next");
+  }
+}
+
+void MinigameMixFoodManager::Load(const std::string& sceneName) {
+  MenuManager* menus = canvas ? canvas->Find<MenuManager>() : nullptr;
+  if (!menus) {
+    platform::DebugLog::Error("mix food: no screen manager on Canvas to load " + sceneName);
+    return;
+  }
+  menus->LoadSceneWithComingTransition(sceneName);
+}
+
+}  // namespace bistro

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+
+#include "cooking/quality.h"
+#include "data/dish.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/run_static.h"
+#include "platform/core/screen_object.h"
+
+namespace bistro {
+
+/// Runs the mix-food scene: the goal circle's knob turns and the player taps "TapZone" three
+/// times; each tap is graded by the knob's distance from the goal zone and recorded, and the
+/// phase's bowl mixes a step further. The first two taps reverse the knob and move the zone;
+/// the third stops the knob and ends the phase. A Failed tap ends the dish. The phase is
+/// decided once: after the third tap or a Failed one, taps change nothing. While the first
+/// visit's tutorial is waiting to open or open, taps are ignored.
+class MinigameMixFoodManager : public platform::ComponentOf<MinigameMixFoodManager> {
+ public:
+  /// From the closed phase until the next scene's load.
+  static constexpr float kPassPause = 3.8f;
+  /// From the Failed tap until the end screen's load.
+  static constexpr float kFailPause = 1;
+  static constexpr float kToastSeconds = 1.5f;
+
+  /// The live manager, set when the component is created; nullptr once it is destroyed.
+  static MinigameMixFoodManager* Instance() { return instance.get().get(); }
+
+  platform::Ref<platform::ScreenObject> canvas;
+  platform::Ref<platform::ScreenObject> prefabHolder;
+  int phaseIndex = 0;
+  Dish* dish = nullptr;
+  /// The copy of the phase's bowl: its controller takes "next" on every tap, and its first
+  /// child's controller plays the mixing motion until the phase ends.
+  platform::Ref<platform::ScreenObject> prefab;
+  int timesToClick = 3;
+  /// Taps graded so far.
+  int clickCount = 0;
+
+  /// The "TapZone" control's tap.
+  void Clicked();
+  /// Closes the passed phase after the last tap: the next phase's scene, or the end screen.
+  void MiniGameDone();
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+
+ private:
+  enum class Stage { NotReady, Mixing, Decided };
+
+  static inline platform::RunStatic<platform::Ref<MinigameMixFoodManager>> instance{};
+
+  bool ReadCookingState();
+  void BuildBowl();
+  bool Accepting() const;
+  /// Measures the knob as the tap finds it: reverses it before the last tap, stops it at the last.
+  float MeasureTap(bool lastTap);
+  void Record(Quality grade);
+  void MiniGameFailed();
+  void CloseTapZone();
+  void StopMixingMotion();
+  void FireBowlTrigger();
+  void Load(const std::string& sceneName);
+
+  Stage stage = Stage::NotReady;
+};
+
+}  // namespace bistro
