@@ -1,0 +1,147 @@
+#include "minigames/drag_the_ingredients/mini_game_drag_the_ingredients_manager.h"
+
+#include "cooking/end_screen_manager.h"
+#include "cooking/global_variables.h"
+#include "cooking/grading.h"
+#include "cooking/phase_names.h"
+#include "cooking/quality_manager.h"
+#include "minigames/mini_game_timer.h"
+#include "minigames/toast.h"
+#include "platform/content/component_type.h"
+#include "platform/engine/engine.h"
+#include "platform/log/debug_log.h"
+#include "platform/scenes/scene.h"
+#include "shell/screens/menu_manager.h"
+#include "shell/timer.h"
+#include "sound/sound_manager.h"
+
+namespace bistro {
+
+namespace {
+
+constexpr const char* kVersionPrefabHolder = "VersionPrefabHolder";
+constexpr const char* kEndScene = "EndGameScreen";
+constexpr std::string_view kItemMark = "Start";
+
+}  // namespace
+
+// The manager sits on the root "Canvas"; the template's holder lies below it.
+const platform::ComponentType<MiniGameDragTheIngredientsManager>
+    kMiniGameDragTheIngredientsManagerType("MiniGameDragTheIngredientsManager", [](auto& type) {
+      type.RequiresPath(kVersionPrefabHolder);
+    });
+
+void MiniGameDragTheIngredientsManager::OnCreate() {
+  instance = platform::Ref<MiniGameDragTheIngredientsManager>(this);
+}
+
+void MiniGameDragTheIngredientsManager::OnStart() {
+  if (!FindPhase()) return;
+  BuildTemplate();
+  MiniGameTimer::StartTimer(phase_->timeLimit);
+  ListenForTimeOut();
+}
+
+bool MiniGameDragTheIngredientsManager::FindPhase() {
+  platform::Scene* scene = platform::Engine::Current().scenes().activeScene();
+  canvas = scene ? scene->FindRoot("Canvas") : nullptr;
+  if (Toast* toast = Toast::Instance()) toast->Reset();
+  inCreation = GlobalVariables::dishInCreation;
+  const auto index = static_cast<std::size_t>(GlobalVariables::creationPhaseIndex.get());
+  if (!canvas || !inCreation || index >= inCreation->creationPhases.size()) {
+    platform::DebugLog::Error("drag the ingredients: no dish phase is being cooked");
+    return false;
+  }
+  phase_ = &inCreation->creationPhases[index];
+  return true;
+}
+
+void MiniGameDragTheIngredientsManager::BuildTemplate() {
+  platform::ScreenObject* holder = canvas->Find(kVersionPrefabHolder);
+  if (!holder || phase_->gameVersionPrefab.empty()) {
+    platform::DebugLog::Error("drag the ingredients: the phase has no template to drag in");
+    return;
+  }
+  prefab = phase_->gameVersionPrefab.Instantiate(*holder);
+  if (!prefab) return;
+  for (std::size_t i = 0; i < prefab->childCount(); ++i) {
+    if (prefab->child(i).name().find(kItemMark) != std::string::npos) ++ingredientsToDrag;
+  }
+}
+
+void MiniGameDragTheIngredientsManager::ListenForTimeOut() {
+  MiniGameTimer::timeOut->RemoveAllCallbacks();
+  MiniGameTimer::timeOut->AddCallback([this] { TimeOut(); },
+                                      platform::Ref<platform::Component>(this));
+}
+
+void MiniGameDragTheIngredientsManager::TimeOut() {
+  if (outcome_ != Outcome::Playing) return;
+  outcome_ = Outcome::TimedOut;
+  MiniGameFailed();
+}
+
+void MiniGameDragTheIngredientsManager::IngredientDragged() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->Play_DragIngredientCompletedSound();
+  --ingredientsToDrag;
+  if (ingredientsToDrag > 0 || completed_ || !phase_) return;
+  completed_ = true;
+  if (outcome_ == Outcome::Playing) {
+    MiniGameDone();
+    return;
+  }
+  // Completed after the time-out: the late grade is recorded and shown, the failure that is
+  // already on its way stands.
+  GradeAndRecord();
+}
+
+Quality MiniGameDragTheIngredientsManager::GradeAndRecord() {
+  Toast::Stay();
+  const float timeLeft = MiniGameTimer::StopTimer();
+  const Quality grade = GradeByTime(timeLeft, phase_->timeLimit);
+  QualityManager::qualities->push_back({grade, kDragTheIngredientsPhase});
+  platform::DebugLog::Info("KVALITET " + std::string(QualityName(grade)));
+  if (Toast* toast = Toast::Instance()) toast->Show(static_cast<int>(grade));
+  return grade;
+}
+
+void MiniGameDragTheIngredientsManager::MiniGameDone() {
+  outcome_ = Outcome::Graded;
+  if (GradeAndRecord() == Quality::Failed) {
+    Toast::Stay();
+    MiniGameFailed();
+    return;
+  }
+  Timer::Schedule(this, kEndPause, [this] { PassPhase(); });
+}
+
+void MiniGameDragTheIngredientsManager::MiniGameFailed() {
+  Toast::Stay();
+  EndScreenManager::failed = true;
+  if (Toast* toast = Toast::Instance()) toast->Show(static_cast<int>(Quality::Failed));
+  Timer::Schedule(this, kEndPause, [this] { LoadScene(kEndScene); });
+}
+
+void MiniGameDragTheIngredientsManager::PassPhase() {
+  platform::DebugLog::Info("*********MINIGAME DRAG THE INGREDIENTS DONE*********");
+  GlobalVariables::creationPhaseIndex = GlobalVariables::creationPhaseIndex + 1;
+  const auto next = static_cast<std::size_t>(GlobalVariables::creationPhaseIndex.get());
+  if (next < inCreation->creationPhases.size()) {
+    LoadScene(inCreation->creationPhases[next].sceneName);
+    return;
+  }
+  LoadScene(kEndScene);
+  platform::DebugLog::Info("Jelo gotovo!");
+}
+
+void MiniGameDragTheIngredientsManager::LoadScene(const std::string& sceneName) {
+  MenuManager* menus = canvas ? canvas->Find<MenuManager>() : nullptr;
+  if (!menus) {
+    platform::DebugLog::Error("drag the ingredients: no screen manager on Canvas to load " +
+                              sceneName);
+    return;
+  }
+  menus->LoadSceneWithComingTransition(sceneName);
+}
+
+}  // namespace bistro
