@@ -1,0 +1,148 @@
+#include "minigames/kneading/mini_game_kneading_the_dough_manager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "cooking/end_screen_manager.h"
+#include "cooking/global_variables.h"
+#include "cooking/grading.h"
+#include "cooking/phase_names.h"
+#include "cooking/quality_manager.h"
+#include "minigames/mini_game_timer.h"
+#include "minigames/toast.h"
+#include "platform/content/component_type.h"
+#include "platform/engine/engine.h"
+#include "platform/log/debug_log.h"
+#include "platform/scenes/scene.h"
+#include "shell/screens/menu_manager.h"
+#include "shell/timer.h"
+
+namespace bistro {
+
+const platform::ComponentType<MiniGameKneadingTheDoughManager> kMiniGameKneadingTheDoughManagerType(
+    "MiniGameKneadingTheDoughManager", [](auto& type) {
+      type.Operation("Done", &MiniGameKneadingTheDoughManager::Done)
+          .Operation("TimerExpired", &MiniGameKneadingTheDoughManager::TimerExpired);
+    });
+
+namespace {
+
+constexpr const char* kEndScene = "EndGameScreen";
+
+void Record(Quality grade) {
+  QualityManager::qualities->push_back({grade, kKneadingPhase});
+}
+
+void ShowOnToast(Quality grade) {
+  if (Toast* toast = Toast::Instance()) toast->Show(static_cast<int>(grade));
+}
+
+void LogGrade(Quality grade) {
+  platform::DebugLog::Info("KVALITET " + std::string(QualityName(grade)));
+}
+
+}  // namespace
+
+void MiniGameKneadingTheDoughManager::OnCreate() {
+  instance = platform::Ref<MiniGameKneadingTheDoughManager>(this);
+  platform::Scene* scene = platform::Engine::Current().scenes().activeScene();
+  canvas = scene ? scene->FindRoot("Canvas") : nullptr;
+}
+
+void MiniGameKneadingTheDoughManager::OnStart() {
+  if (Toast* toast = Toast::Instance()) toast->Reset();
+  if (!FindPhase()) return;
+  MiniGameTimer::StartTimer(phase_->timeLimit);
+  MiniGameTimer::timeOut->AddCallback([this] { TimerExpired(); },
+                                      platform::Ref<platform::Component>(this));
+}
+
+bool MiniGameKneadingTheDoughManager::FindPhase() {
+  inCreation = GlobalVariables::dishInCreation;
+  const int index = GlobalVariables::creationPhaseIndex;
+  if (!inCreation || index < 0 || index >= static_cast<int>(inCreation->creationPhases.size())) {
+    platform::DebugLog::Error("kneading: no dish phase is being cooked");
+    return false;
+  }
+  phase_ = &inCreation->creationPhases[static_cast<std::size_t>(index)];
+  return true;
+}
+
+void MiniGameKneadingTheDoughManager::Done() {
+  if (!phase_) return;
+  if (outcome_ == Outcome::Playing) {
+    GradeKneading();
+  } else if (outcome_ == Outcome::TimedOut) {
+    RecordLateKneading();
+  }
+}
+
+void MiniGameKneadingTheDoughManager::GradeKneading() {
+  outcome_ = Outcome::Graded;
+  Toast::Stay();
+  const Quality grade = GradeByTime(MiniGameTimer::StopTimer(), phase_->timeLimit);
+  Record(grade);
+  LogGrade(grade);
+  ShowOnToast(grade);
+  if (grade == Quality::Failed) {
+    MiniGameFailed();
+  } else {
+    PassPhase(grade);
+  }
+}
+
+void MiniGameKneadingTheDoughManager::PassPhase(Quality grade) {
+  GlobalVariables::creationPhaseIndex = GlobalVariables::creationPhaseIndex + 1;
+  const auto next = static_cast<std::size_t>(GlobalVariables::creationPhaseIndex.get());
+  if (next < inCreation->creationPhases.size()) {
+    ShowOnToast(grade);
+    LoadAfterPause(inCreation->creationPhases[next].sceneName);
+    return;
+  }
+  platform::DebugLog::Info("JELO GOTOVO");
+  LoadAfterPause(kEndScene);
+}
+
+// The dough was kneaded through after the time ran out, while the failure's pause runs: the
+// grade is recorded as Failed, and the failure already under way loads the end screen.
+void MiniGameKneadingTheDoughManager::RecordLateKneading() {
+  outcome_ = Outcome::LateRecorded;
+  Toast::Stay();
+  const float timeLeft = std::min(MiniGameTimer::StopTimer(), 0.0f);
+  const Quality grade = GradeByTime(timeLeft, phase_->timeLimit);
+  Record(grade);
+  LogGrade(grade);
+  ShowOnToast(grade);
+}
+
+void MiniGameKneadingTheDoughManager::TimerExpired() {
+  if (!phase_ || outcome_ != Outcome::Playing) return;
+  outcome_ = Outcome::TimedOut;
+  Record(Quality::Failed);
+  MiniGameFailed();
+}
+
+void MiniGameKneadingTheDoughManager::MiniGameFailed() {
+  ShowOnToast(Quality::Failed);
+  Toast::Stay();
+  Timer::Schedule(this, kEndPause, [this] {
+    EndScreenManager::failed = true;
+    LoadScene(kEndScene);
+  });
+}
+
+void MiniGameKneadingTheDoughManager::LoadAfterPause(std::string sceneName) {
+  Timer::Schedule(this, kEndPause,
+                  [this, sceneName = std::move(sceneName)] { LoadScene(sceneName); });
+}
+
+void MiniGameKneadingTheDoughManager::LoadScene(const std::string& sceneName) {
+  MenuManager* menus = canvas ? canvas->Find<MenuManager>() : nullptr;
+  if (!menus) {
+    platform::DebugLog::Error("kneading: no screen manager on Canvas to load " + sceneName);
+    return;
+  }
+  menus->LoadSceneWithComingTransition(sceneName);
+}
+
+}  // namespace bistro
