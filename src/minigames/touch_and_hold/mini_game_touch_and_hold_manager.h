@@ -47,9 +47,8 @@ class MiniGameTouchAndHoldManager : public platform::ComponentOf<MiniGameTouchAn
   /// The end of that press: the hold is graded.
   void TouchEnded();
 
+  /// Between the press that started the hold and its release.
   bool holding() const { return holding_; }
-  /// The release has been graded.
-  bool decided() const { return decided_; }
 
  protected:
   void OnCreate() override;
@@ -62,6 +61,7 @@ class MiniGameTouchAndHoldManager : public platform::ComponentOf<MiniGameTouchAn
 
   const DishCreationPhase* phase_ = nullptr;
   bool holding_ = false;
+  /// The release has been graded: the phase is decided.
   bool decided_ = false;
 
   bool FindScene();
