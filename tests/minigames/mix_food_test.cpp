@@ -35,10 +35,10 @@ constexpr float kNearTheZone = 3;
 // dish whose phase mixes in the catalogue's bowl, and a phase scene "Next" after it.
 class MixFoodTest : public testing_support::EngineTest {
  protected:
-  void Start(bool firstVisit = false) {
+  void Start(bool firstVisit = false, const char* bowl = kBowl) {
     bistro::DishCreationPhase phase;
     phase.sceneName = "MixFood";
-    phase.gameVersionPrefab.path = kBowl;
+    phase.gameVersionPrefab.path = bowl;
     bistro::DishCreationPhase next;
     next.sceneName = "Next";
     dish.creationPhases = {phase, next};
@@ -192,6 +192,15 @@ TEST_F(MixFoodTest, AFailedTapEndsTheDishAndLaterTapsChangeNothing) {
     EXPECT_EQ(engine.scenes().activeSceneName(), "EndGameScreen");
     ForgetThePhase();
   }
+}
+
+// An authoring error: the game logs it and is played without a bowl.
+TEST_F(MixFoodTest, APhaseWithoutABowlStillPlays) {
+  Start(/*firstVisit=*/false, /*bowl=*/"");
+  EXPECT_EQ(At("PrefabHolder").childCount(), 0u);
+  for (int tap = 0; tap < 3; ++tap) TapAtDistance(0);
+  EXPECT_EQ(Grades(), std::vector(3, Quality::Perfect));
+  EXPECT_EQ(bistro::GlobalVariables::creationPhaseIndex, 1);
 }
 
 TEST_F(MixFoodTest, TapsWaitForTheFirstVisitsTutorialToBeLeft) {
