@@ -1,5 +1,7 @@
 #include "minigames/kneading/rolling_pin.h"
 
+#include <algorithm>
+
 #include "minigames/tutorials/tutorials.h"
 #include "platform/content/component_type.h"
 #include "platform/physics/trigger_body.h"
@@ -29,7 +31,9 @@ void RollingPin::OnPointerPress(const platform::PointerEvent& event) {
 }
 
 void RollingPin::OnDragMove(const platform::PointerEvent& event) {
-  if (finger_ == event.pointerId) MoveTo(event.position);
+  if (finger_ != event.pointerId) return;
+  MoveTo(event.position);
+  Tilt(event.delta.x);
 }
 
 void RollingPin::OnPointerRelease(const platform::PointerEvent& event) {
@@ -42,10 +46,17 @@ void RollingPin::MoveTo(platform::Vec2 screen) {
   pin->transform().SetPosition(at);
 }
 
+// The pin leans into the stroke, a little more the faster the finger moves sideways.
+void RollingPin::Tilt(float sideways) {
+  const float degrees = std::clamp(-sideways * kTiltPerPixel, -kMostTilt, kMostTilt);
+  pin->transform().SetLocalRotationDegrees({0, 0, degrees});
+}
+
 void RollingPin::Lift() {
   finger_.reset();
   if (!pin || !rest_) return;
   pin->transform().SetPosition(*rest_);
+  pin->transform().SetLocalRotationDegrees({0, 0, 0});
   SetTouching(false);
 }
 

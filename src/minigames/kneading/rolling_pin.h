@@ -19,6 +19,10 @@ class RollingPin : public platform::ComponentOf<RollingPin>,
                    public platform::PressHandler,
                    public platform::DragHandler {
  public:
+  /// How far the pin leans per pixel the finger moves sideways in one step, and at most.
+  static constexpr float kTiltPerPixel = 1.5f;
+  static constexpr float kMostTilt = 12;
+
   platform::Ref<platform::ScreenObject> pin;
 
   /// A finger is rubbing with the pin now.
@@ -33,6 +37,7 @@ class RollingPin : public platform::ComponentOf<RollingPin>,
 
  private:
   void MoveTo(platform::Vec2 screen);
+  void Tilt(float sideways);
   void Lift();
   void SetTouching(bool touching);
 
