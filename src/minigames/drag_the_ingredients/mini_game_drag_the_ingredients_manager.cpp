@@ -6,12 +6,12 @@
 #include "cooking/phase_names.h"
 #include "cooking/quality_manager.h"
 #include "minigames/mini_game_timer.h"
+#include "minigames/phase_flow.h"
 #include "minigames/toast.h"
 #include "platform/content/component_type.h"
 #include "platform/engine/engine.h"
 #include "platform/log/debug_log.h"
 #include "platform/scenes/scene.h"
-#include "shell/screens/menu_manager.h"
 #include "shell/timer.h"
 #include "sound/sound_manager.h"
 
@@ -20,7 +20,6 @@ namespace bistro {
 namespace {
 
 constexpr const char* kVersionPrefabHolder = "VersionPrefabHolder";
-constexpr const char* kEndScene = "EndGameScreen";
 constexpr std::string_view kItemMark = "Start";
 
 }  // namespace
@@ -119,29 +118,18 @@ void MiniGameDragTheIngredientsManager::MiniGameFailed() {
   Toast::Stay();
   EndScreenManager::failed = true;
   if (Toast* toast = Toast::Instance()) toast->Show(static_cast<int>(Quality::Failed));
-  Timer::Schedule(this, kEndPause, [this] { LoadScene(kEndScene); });
+  Timer::Schedule(this, kEndPause, [this] { LoadScene(kEndGameScene); });
 }
 
 void MiniGameDragTheIngredientsManager::PassPhase() {
   platform::DebugLog::Info("*********MINIGAME DRAG THE INGREDIENTS DONE*********");
-  GlobalVariables::creationPhaseIndex = GlobalVariables::creationPhaseIndex + 1;
-  const auto next = static_cast<std::size_t>(GlobalVariables::creationPhaseIndex.get());
-  if (next < inCreation->creationPhases.size()) {
-    LoadScene(inCreation->creationPhases[next].sceneName);
-    return;
-  }
-  LoadScene(kEndScene);
-  platform::DebugLog::Info("Jelo gotovo!");
+  MoveToNextPhase();
+  LoadScene(SceneOfCurrentPhase());
+  if (DishDone()) platform::DebugLog::Info("Jelo gotovo!");
 }
 
 void MiniGameDragTheIngredientsManager::LoadScene(const std::string& sceneName) {
-  MenuManager* menus = canvas ? canvas->Find<MenuManager>() : nullptr;
-  if (!menus) {
-    platform::DebugLog::Error("drag the ingredients: no screen manager on Canvas to load " +
-                              sceneName);
-    return;
-  }
-  menus->LoadSceneWithComingTransition(sceneName);
+  LoadWithTransition(canvas.get(), sceneName, "drag the ingredients");
 }
 
 }  // namespace bistro

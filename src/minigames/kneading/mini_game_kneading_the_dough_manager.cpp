@@ -9,12 +9,12 @@
 #include "cooking/phase_names.h"
 #include "cooking/quality_manager.h"
 #include "minigames/mini_game_timer.h"
+#include "minigames/phase_flow.h"
 #include "minigames/toast.h"
 #include "platform/content/component_type.h"
 #include "platform/engine/engine.h"
 #include "platform/log/debug_log.h"
 #include "platform/scenes/scene.h"
-#include "shell/screens/menu_manager.h"
 #include "shell/timer.h"
 
 namespace bistro {
@@ -26,8 +26,6 @@ const platform::ComponentType<MiniGameKneadingTheDoughManager> kMiniGameKneading
     });
 
 namespace {
-
-constexpr const char* kEndScene = "EndGameScreen";
 
 void Record(Quality grade) {
   QualityManager::qualities->push_back({grade, kKneadingPhase});
@@ -92,15 +90,13 @@ void MiniGameKneadingTheDoughManager::GradeKneading() {
 }
 
 void MiniGameKneadingTheDoughManager::PassPhase(Quality grade) {
-  GlobalVariables::creationPhaseIndex = GlobalVariables::creationPhaseIndex + 1;
-  const auto next = static_cast<std::size_t>(GlobalVariables::creationPhaseIndex.get());
-  if (next < inCreation->creationPhases.size()) {
+  MoveToNextPhase();
+  if (DishDone()) {
+    platform::DebugLog::Info("JELO GOTOVO");
+  } else {
     ShowOnToast(grade);
-    LoadAfterPause(inCreation->creationPhases[next].sceneName);
-    return;
   }
-  platform::DebugLog::Info("JELO GOTOVO");
-  LoadAfterPause(kEndScene);
+  LoadAfterPause(SceneOfCurrentPhase());
 }
 
 // The dough was kneaded through after the time ran out, while the failure's pause runs: the
@@ -127,7 +123,7 @@ void MiniGameKneadingTheDoughManager::MiniGameFailed() {
   Toast::Stay();
   Timer::Schedule(this, kEndPause, [this] {
     EndScreenManager::failed = true;
-    LoadScene(kEndScene);
+    LoadScene(kEndGameScene);
   });
 }
 
@@ -137,12 +133,7 @@ void MiniGameKneadingTheDoughManager::LoadAfterPause(std::string sceneName) {
 }
 
 void MiniGameKneadingTheDoughManager::LoadScene(const std::string& sceneName) {
-  MenuManager* menus = canvas ? canvas->Find<MenuManager>() : nullptr;
-  if (!menus) {
-    platform::DebugLog::Error("kneading: no screen manager on Canvas to load " + sceneName);
-    return;
-  }
-  menus->LoadSceneWithComingTransition(sceneName);
+  LoadWithTransition(canvas.get(), sceneName, "kneading");
 }
 
 }  // namespace bistro

@@ -6,13 +6,13 @@
 #include "cooking/phase_names.h"
 #include "cooking/quality_manager.h"
 #include "minigames/goal_circle.h"
+#include "minigames/phase_flow.h"
 #include "minigames/toast.h"
 #include "minigames/tutorials/tutorials.h"
 #include "platform/animation/animation_controller.h"
 #include "platform/content/component_type.h"
 #include "platform/engine/engine.h"
 #include "platform/log/debug_log.h"
-#include "shell/screens/menu_manager.h"
 #include "shell/timer.h"
 #include "sound/sound_manager.h"
 
@@ -22,7 +22,6 @@ namespace {
 
 constexpr const char* kPrefabHolder = "PrefabHolder";
 constexpr const char* kTapZone = "TapZone";
-constexpr const char* kEndScene = "EndGameScreen";
 constexpr float kFullTurn = 360;
 
 }  // namespace
@@ -102,14 +101,10 @@ void MinigameMixFoodManager::MiniGameDone() {
   CloseTapZone();
   platform::DebugLog::Info("*********MINIGAME MIXFOOD DONE*********");
   Toast::Stay();
-  GlobalVariables::creationPhaseIndex = GlobalVariables::creationPhaseIndex + 1;
+  MoveToNextPhase();
   StopMixingMotion();
   GoalCircle::StopMoving();
-  Timer::Schedule(this, kPassPause, [this] {
-    const int next = GlobalVariables::creationPhaseIndex;
-    const bool more = next < static_cast<int>(dish->creationPhases.size());
-    Load(more ? dish->creationPhases[static_cast<std::size_t>(next)].sceneName : kEndScene);
-  });
+  Timer::Schedule(this, kPassPause, [this] { Load(SceneOfCurrentPhase()); });
 }
 
 // The failure closes "TapZone" at once: a tap in the pause before the end screen would grade
@@ -121,7 +116,7 @@ void MinigameMixFoodManager::MiniGameFailed() {
   Toast::Stay();
   Timer::Schedule(this, kFailPause, [this] {
     EndScreenManager::failed = true;
-    Load(kEndScene);
+    Load(kEndGameScene);
   });
 }
 
@@ -145,12 +140,7 @@ void MinigameMixFoodManager::FireBowlTrigger() {
 }
 
 void MinigameMixFoodManager::Load(const std::string& sceneName) {
-  MenuManager* menus = canvas ? canvas->Find<MenuManager>() : nullptr;
-  if (!menus) {
-    platform::DebugLog::Error("mix food: no screen manager on Canvas to load " + sceneName);
-    return;
-  }
-  menus->LoadSceneWithComingTransition(sceneName);
+  LoadWithTransition(canvas.get(), sceneName, "mix food");
 }
 
 }  // namespace bistro

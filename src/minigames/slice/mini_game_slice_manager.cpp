@@ -9,6 +9,7 @@
 #include "cooking/quality_manager.h"
 #include "data/ingredient.h"
 #include "minigames/mini_game_timer.h"
+#include "minigames/phase_flow.h"
 #include "minigames/slice/slice_swipe.h"
 #include "minigames/toast.h"
 #include "platform/content/component_type.h"
@@ -18,7 +19,6 @@
 #include "platform/log/debug_log.h"
 #include "platform/scenes/scene.h"
 #include "platform/view/camera.h"
-#include "shell/screens/menu_manager.h"
 #include "shell/timer.h"
 #include "sound/sound_manager.h"
 
@@ -32,8 +32,6 @@ const platform::ComponentType<MiniGameSliceManager> kMiniGameSliceManagerType(
     });
 
 namespace {
-
-constexpr const char* kEndScene = "EndGameScreen";
 
 platform::Vec3 PointerInWorld() {
   const platform::Vec2 screen = platform::PointerInput::position();
@@ -187,25 +185,19 @@ void MiniGameSliceManager::MiniGameFailed() {
   if (Toast* toast = Toast::Instance()) toast->Show(static_cast<int>(Quality::Failed));
   Timer::Schedule(this, kEndPause, [this] {
     EndScreenManager::failed = true;
-    LoadScene(kEndScene);
+    LoadScene(kEndGameScene);
   });
 }
 
 void MiniGameSliceManager::PassPhase() {
   platform::DebugLog::Info("MINI IGRA SECKANJE ZAVRSENA");
-  GlobalVariables::creationPhaseIndex = GlobalVariables::creationPhaseIndex + 1;
-  const auto next = static_cast<std::size_t>(GlobalVariables::creationPhaseIndex.get());
-  if (next < inCreation->creationPhases.size()) {
-    LoadScene(inCreation->creationPhases[next].sceneName);
-  } else {
-    LoadScene(kEndScene);
-    platform::DebugLog::Info("JELO GOTOOVo");
-  }
+  MoveToNextPhase();
+  LoadScene(SceneOfCurrentPhase());
+  if (DishDone()) platform::DebugLog::Info("JELO GOTOOVo");
 }
 
 void MiniGameSliceManager::LoadScene(const std::string& sceneName) {
-  MenuManager* menus = canvas ? canvas->Find<MenuManager>() : nullptr;
-  if (menus) menus->LoadSceneWithComingTransition(sceneName);
+  LoadWithTransition(canvas.get(), sceneName, "slice");
 }
 
 }  // namespace bistro

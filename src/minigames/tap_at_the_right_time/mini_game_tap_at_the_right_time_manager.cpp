@@ -11,6 +11,7 @@
 #include "cooking/quality_manager.h"
 #include "data/ingredient.h"
 #include "minigames/goal_progress_bar.h"
+#include "minigames/phase_flow.h"
 #include "minigames/toast.h"
 #include "minigames/tutorials/tutorials.h"
 #include "platform/animation/animation_controller.h"
@@ -33,8 +34,6 @@ const platform::ComponentType<MiniGameTapAtTheRightTimeManager>
     });
 
 namespace {
-
-constexpr const char* kEndScene = "EndGameScreen";
 
 // The controller of the turn's ingredient: the first child of the holder.
 platform::AnimationController* IngredientController(platform::ScreenObject* holder) {
@@ -121,7 +120,7 @@ void MiniGameTapAtTheRightTimeManager::FailPhase() {
   stage = Stage::Decided;
   EndScreenManager::failed = true;
   Timer::Schedule(this, kPauseAfterTap, [this] {
-    if (MenuManager* menus = Menus()) menus->LoadSceneWithComingTransition(kEndScene);
+    LoadWithTransition(canvas.get(), kEndGameScene, "tap at the right time");
   });
 }
 
@@ -142,13 +141,8 @@ void MiniGameTapAtTheRightTimeManager::MiniGameDone() {
   Toast::Stay();
   EndScreenManager::failed = false;
   platform::DebugLog::Info("*********MINIGAME TAP AT THE RIGHT TIME DONE*********");
-  GlobalVariables::creationPhaseIndex.get() += 1;
-  const auto next = static_cast<std::size_t>(GlobalVariables::creationPhaseIndex.get());
-  const bool more = currentlyMaking && next < currentlyMaking->creationPhases.size();
-  if (MenuManager* menus = Menus()) {
-    menus->LoadSceneWithComingTransition(more ? currentlyMaking->creationPhases[next].sceneName
-                                              : kEndScene);
-  }
+  MoveToNextPhase();
+  LoadWithTransition(canvas.get(), SceneOfCurrentPhase(), "tap at the right time");
 }
 
 void MiniGameTapAtTheRightTimeManager::RestartTurnAfterTutorial() {

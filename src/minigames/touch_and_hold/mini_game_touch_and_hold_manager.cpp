@@ -10,13 +10,13 @@
 #include "cooking/quality_manager.h"
 #include "data/ingredient.h"
 #include "minigames/goal_progress_bar.h"
+#include "minigames/phase_flow.h"
 #include "minigames/toast.h"
 #include "minigames/tutorials/tutorials.h"
 #include "platform/animation/animation_controller.h"
 #include "platform/content/component_type.h"
 #include "platform/engine/engine.h"
 #include "platform/log/debug_log.h"
-#include "shell/screens/menu_manager.h"
 #include "shell/timer.h"
 #include "sound/sound_manager.h"
 
@@ -28,7 +28,6 @@ constexpr const char* kVersionPrefabHolder = "VersionPrefabHolder";
 constexpr const char* kPrefabHolder = "PrefabHolder";
 constexpr const char* kProgressBar = "ProgressBar";
 constexpr const char* kTapZone = "TapZone";
-constexpr const char* kEndScene = "EndGameScreen";
 
 }  // namespace
 
@@ -135,7 +134,7 @@ void MiniGameTouchAndHoldManager::MiniGameFailed() {
   Toast::Stay();
   Timer::Schedule(this, kLoadPause, [this] {
     EndScreenManager::failed = true;
-    LoadAfterPause(kEndScene);
+    LoadAfterPause(kEndGameScene);
   });
 }
 
@@ -144,24 +143,14 @@ void MiniGameTouchAndHoldManager::MiniGameDone() {
   Toast::Stay();
   Timer::Schedule(this, kLoadPause, [this] {
     platform::DebugLog::Info("*********MINIGAME TOUCH AND HOLD DONE*********");
-    GlobalVariables::creationPhaseIndex = GlobalVariables::creationPhaseIndex + 1;
-    const int next = GlobalVariables::creationPhaseIndex;
-    if (next < static_cast<int>(dish->creationPhases.size())) {
-      LoadAfterPause(dish->creationPhases[static_cast<std::size_t>(next)].sceneName);
-      return;
-    }
-    platform::DebugLog::Info("JELO GOTOVO!");
-    LoadAfterPause(kEndScene);
+    MoveToNextPhase();
+    if (DishDone()) platform::DebugLog::Info("JELO GOTOVO!");
+    LoadAfterPause(SceneOfCurrentPhase());
   });
 }
 
 void MiniGameTouchAndHoldManager::LoadAfterPause(std::string sceneName) {
-  MenuManager* menus = canvas ? canvas->Find<MenuManager>() : nullptr;
-  if (!menus) {
-    platform::DebugLog::Error("touch and hold: no screen manager on Canvas to load " + sceneName);
-    return;
-  }
-  menus->LoadSceneWithComingTransition(sceneName);
+  LoadWithTransition(canvas.get(), sceneName, "touch and hold");
 }
 
 void MiniGameTouchAndHoldManager::FireIngredientTrigger(std::string_view trigger) {

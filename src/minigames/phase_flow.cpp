@@ -1,0 +1,38 @@
+#include "minigames/phase_flow.h"
+
+#include "cooking/global_variables.h"
+#include "data/dish.h"
+#include "platform/log/debug_log.h"
+#include "shell/screens/menu_manager.h"
+
+namespace bistro {
+
+void MoveToNextPhase() {
+  GlobalVariables::creationPhaseIndex = GlobalVariables::creationPhaseIndex + 1;
+}
+
+bool DishDone() {
+  const Dish* dish = GlobalVariables::dishInCreation;
+  const int index = GlobalVariables::creationPhaseIndex;
+  return !dish || index < 0 || index >= static_cast<int>(dish->creationPhases.size());
+}
+
+std::string SceneOfCurrentPhase() {
+  if (DishDone()) return kEndGameScene;
+  const Dish* dish = GlobalVariables::dishInCreation;
+  return dish->creationPhases[static_cast<std::size_t>(GlobalVariables::creationPhaseIndex.get())]
+      .sceneName;
+}
+
+void LoadWithTransition(const platform::ScreenObject* canvas, const std::string& sceneName,
+                        std::string_view game) {
+  MenuManager* menus = canvas ? canvas->Find<MenuManager>() : nullptr;
+  if (!menus) {
+    platform::DebugLog::Error(std::string(game) + ": no screen manager on Canvas to load " +
+                              sceneName);
+    return;
+  }
+  menus->LoadSceneWithComingTransition(sceneName);
+}
+
+}  // namespace bistro

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/core/screen_object.h"
+
+namespace bistro {
+
+// How every mini-game hands the cooking on: to the next phase's scene, or to the end screen.
+
+/// The scene that ends every cooking, finished or failed.
+inline constexpr const char* kEndGameScene = "EndGameScreen";
+
+/// Moves the cooking past the phase just passed: GlobalVariables::creationPhaseIndex up by one.
+void MoveToNextPhase();
+/// True once the phase index is past the last phase of the dish in creation (or outside its
+/// phases, which only broken content gives).
+bool DishDone();
+/// The scene the cooking goes to now: the one of the phase at the index, or kEndGameScene once
+/// the dish is done.
+std::string SceneOfCurrentPhase();
+/// Loads the scene with the arriving transition of the screen manager on `canvas`; without one
+/// it logs an error naming the game and the scene.
+void LoadWithTransition(const platform::ScreenObject* canvas, const std::string& sceneName,
+                        std::string_view game);
+
+}  // namespace bistro
