@@ -15,8 +15,8 @@ const platform::ComponentType<CookingOutcome> kCookingOutcomeType("CookingOutcom
 
 namespace {
 
-void SetActive(platform::ScreenObject* object, bool active) {
-  if (object) object->SetActiveFlag(active);
+void ShowIf(platform::ScreenObject* object, bool shown) {
+  if (object) object->SetActiveFlag(shown);
 }
 
 template <class T>
@@ -29,8 +29,8 @@ T* FoundBelow(const platform::ScreenObject& from, std::string_view path) {
 
 void CookingOutcome::OnActivated() {
   const bool failed = EndScreenManager::failed;
-  SetActive(object().Find("Finished"), !failed);
-  SetActive(object().Find("Failed"), failed);
+  ShowIf(object().Find("Finished"), !failed);
+  ShowIf(object().Find("Failed"), failed);
   const Dish* dish = GlobalVariables::dishInCreation;
   if (!dish) return;
   if (auto* picture = FoundBelow<platform::Image>(object(), "Dish")) {
