@@ -7,6 +7,15 @@
 
 namespace bistro {
 
+const DishCreationPhase* CurrentPhase(std::string_view game) {
+  if (DishDone()) {
+    platform::DebugLog::Error(std::string(game) + ": no dish phase is being cooked");
+    return nullptr;
+  }
+  const Dish* dish = GlobalVariables::dishInCreation;
+  return &dish->creationPhases[static_cast<std::size_t>(GlobalVariables::creationPhaseIndex.get())];
+}
+
 void MoveToNextPhase() {
   GlobalVariables::creationPhaseIndex = GlobalVariables::creationPhaseIndex + 1;
 }
@@ -18,10 +27,7 @@ bool DishDone() {
 }
 
 std::string SceneOfCurrentPhase() {
-  if (DishDone()) return kEndGameScene;
-  const Dish* dish = GlobalVariables::dishInCreation;
-  return dish->creationPhases[static_cast<std::size_t>(GlobalVariables::creationPhaseIndex.get())]
-      .sceneName;
+  return DishDone() ? kEndGameScene : CurrentPhase("")->sceneName;
 }
 
 void LoadWithTransition(const platform::ScreenObject* canvas, const std::string& sceneName,

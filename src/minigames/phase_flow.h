@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/dish_records.h"
 #include "platform/core/screen_object.h"
 
 namespace bistro {
@@ -12,6 +13,9 @@ namespace bistro {
 /// The scene that ends every cooking, finished or failed.
 inline constexpr const char* kEndGameScene = "EndGameScreen";
 
+/// The phase being played: the one at GlobalVariables::creationPhaseIndex of the dish in
+/// creation, or nullptr, with an error naming the game, when no dish phase is being cooked.
+const DishCreationPhase* CurrentPhase(std::string_view game);
 /// Moves the cooking past the phase just passed: GlobalVariables::creationPhaseIndex up by one.
 void MoveToNextPhase();
 /// True once the phase index is past the last phase of the dish in creation (or outside its

@@ -46,13 +46,12 @@ bool MiniGameDragTheIngredientsManager::FindPhase() {
   canvas = scene ? scene->FindRoot("Canvas") : nullptr;
   if (Toast* toast = Toast::Instance()) toast->Reset();
   inCreation = GlobalVariables::dishInCreation;
-  const auto index = static_cast<std::size_t>(GlobalVariables::creationPhaseIndex.get());
-  if (!canvas || !inCreation || index >= inCreation->creationPhases.size()) {
-    platform::DebugLog::Error("drag the ingredients: no dish phase is being cooked");
+  if (!canvas) {
+    platform::DebugLog::Error("drag the ingredients: the scene has no Canvas");
     return false;
   }
-  phase_ = &inCreation->creationPhases[index];
-  return true;
+  phase_ = CurrentPhase("drag the ingredients");
+  return phase_ != nullptr;
 }
 
 void MiniGameDragTheIngredientsManager::BuildTemplate() {

@@ -57,13 +57,8 @@ void MiniGameKneadingTheDoughManager::OnStart() {
 
 bool MiniGameKneadingTheDoughManager::FindPhase() {
   inCreation = GlobalVariables::dishInCreation;
-  const int index = GlobalVariables::creationPhaseIndex;
-  if (!inCreation || index < 0 || index >= static_cast<int>(inCreation->creationPhases.size())) {
-    platform::DebugLog::Error("kneading: no dish phase is being cooked");
-    return false;
-  }
-  phase_ = &inCreation->creationPhases[static_cast<std::size_t>(index)];
-  return true;
+  phase_ = CurrentPhase("kneading");
+  return phase_ != nullptr;
 }
 
 void MiniGameKneadingTheDoughManager::Done() {

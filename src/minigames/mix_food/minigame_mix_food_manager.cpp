@@ -51,12 +51,11 @@ void MinigameMixFoodManager::OnStart() {
 bool MinigameMixFoodManager::ReadCookingState() {
   dish = GlobalVariables::dishInCreation;
   phaseIndex = GlobalVariables::creationPhaseIndex;
-  if (!canvas || !dish || phaseIndex < 0 ||
-      phaseIndex >= static_cast<int>(dish->creationPhases.size())) {
-    platform::DebugLog::Error("mix food: no dish phase is being cooked");
+  if (!canvas) {
+    platform::DebugLog::Error("mix food: the scene has no Canvas");
     return false;
   }
-  return true;
+  return CurrentPhase("mix food") != nullptr;
 }
 
 void MinigameMixFoodManager::BuildBowl() {

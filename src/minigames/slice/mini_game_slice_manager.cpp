@@ -58,9 +58,8 @@ void MiniGameSliceManager::OnStart() {
   canvas = scene ? scene->FindRoot("Canvas") : nullptr;
   prefabHolder = canvas ? canvas->Find("PrefabHolder") : nullptr;
   inCreation = GlobalVariables::dishInCreation;
-  const auto index = static_cast<std::size_t>(GlobalVariables::creationPhaseIndex.get());
-  if (!inCreation || index >= inCreation->creationPhases.size()) return;
-  phase = &inCreation->creationPhases[index];
+  phase = CurrentPhase("slice");
+  if (!phase) return;
   BuildIngredient();
   ListenForTimeOut();
   MiniGameTimer::StartTimer(phase->timeLimit);

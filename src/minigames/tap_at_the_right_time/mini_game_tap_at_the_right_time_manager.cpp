@@ -68,13 +68,9 @@ void MiniGameTapAtTheRightTimeManager::OnStart() {
 
 bool MiniGameTapAtTheRightTimeManager::ReadCookingState() {
   currentlyMaking = GlobalVariables::dishInCreation;
-  const int index = GlobalVariables::creationPhaseIndex;
-  if (!currentlyMaking || index < 0 ||
-      index >= static_cast<int>(currentlyMaking->creationPhases.size())) {
-    platform::DebugLog::Error("no dish phase to play in this scene");
-    return false;
-  }
-  phase = currentlyMaking->creationPhases[static_cast<std::size_t>(index)];
+  const DishCreationPhase* current = CurrentPhase("tap at the right time");
+  if (!current) return false;
+  phase = *current;
   return true;
 }
 

@@ -70,13 +70,8 @@ bool MiniGameTapWhenItsDoneManager::FindScene() {
   versionPrefabHolder = canvas->Find(kVersionPrefabHolder);
   if (Toast* toast = Toast::Instance()) toast->Reset();
   dish = GlobalVariables::dishInCreation;
-  const int index = GlobalVariables::creationPhaseIndex;
-  if (!dish || index < 0 || index >= static_cast<int>(dish->creationPhases.size())) {
-    platform::DebugLog::Error("tap when it's done: no dish phase is being cooked");
-    return false;
-  }
-  phase_ = &dish->creationPhases[static_cast<std::size_t>(index)];
-  return true;
+  phase_ = CurrentPhase("tap when it's done");
+  return phase_ != nullptr;
 }
 
 void MiniGameTapWhenItsDoneManager::BuildContent() {

@@ -71,13 +71,8 @@ bool MiniGameTouchAndHoldManager::FindScene() {
   gameVersionHolder = canvas->Find(kVersionPrefabHolder);
   prefabHolder = canvas->Find(kPrefabHolder);
   dish = GlobalVariables::dishInCreation;
-  const int index = GlobalVariables::creationPhaseIndex;
-  if (!dish || index < 0 || index >= static_cast<int>(dish->creationPhases.size())) {
-    platform::DebugLog::Error("touch and hold: no dish phase is being cooked");
-    return false;
-  }
-  phase_ = &dish->creationPhases[static_cast<std::size_t>(index)];
-  return true;
+  phase_ = CurrentPhase("touch and hold");
+  return phase_ != nullptr;
 }
 
 void MiniGameTouchAndHoldManager::BuildContent() {
