@@ -7,7 +7,7 @@
 #include "cooking/global_variables.h"
 #include "cooking/quality_manager.h"
 #include "data/dish.h"
-#include "engine_fixture.h"
+#include "mini_game_test.h"
 #include "minigames/drag_the_ingredients/dragable_item.h"
 #include "minigames/drag_the_ingredients/mini_game_drag_the_ingredients_manager.h"
 #include "minigames/mini_game_timer.h"
@@ -36,7 +36,7 @@ constexpr const char* kTutorialKey = "TutorialDragTheIngredients";
 
 // The real scene over the real content, with the sound and ads managers of the first scene, a
 // dish whose phase tops the catalogue's toast, and a phase scene "Next" after it.
-class DragTheIngredientsTest : public testing_support::EngineTest {
+class DragTheIngredientsTest : public minigame_testing::MiniGameTest {
  protected:
   void Start(bool firstVisit = false) {
     bistro::DishCreationPhase phase;
@@ -48,13 +48,7 @@ class DragTheIngredientsTest : public testing_support::EngineTest {
     dish.creationPhases = {phase, next};
     GlobalVariables::dishInCreation = &dish;
 
-    if (!firstVisit) engine.preferences().SetString(kTutorialKey, "CA");
-    platform::RegisterSceneFiles(engine.scenes());
-    engine.scenes().Register("Next", [](platform::Scene&) { return platform::Status::Ok(); });
-    engine.scenes().LoadScene("SplashScreen");
-    Frames(1);
-    engine.scenes().LoadScene("DragTheIngredients");
-    Frames(2);
+    OpenMiniGame("DragTheIngredients", kTutorialKey, firstVisit, 2);
   }
 
   Manager& manager() { return *Manager::Instance(); }

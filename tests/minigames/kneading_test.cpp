@@ -7,7 +7,7 @@
 #include "cooking/global_variables.h"
 #include "cooking/quality_manager.h"
 #include "data/dish.h"
-#include "engine_fixture.h"
+#include "mini_game_test.h"
 #include "minigames/kneading/dough.h"
 #include "minigames/kneading/mini_game_kneading_the_dough_manager.h"
 #include "minigames/kneading/rolling_pin.h"
@@ -32,7 +32,7 @@ constexpr const char* kTutorialKey = "TutorialKneading";
 
 // The real scene over the real content, with the managers of the first scene, cooking a dish
 // whose phase `phaseIndex` kneads for 10 s, among `phases` phases; the others load "Next".
-class KneadingTest : public testing_support::EngineTest {
+class KneadingTest : public minigame_testing::MiniGameTest {
  protected:
   void Start(std::size_t phases = 2, std::size_t phaseIndex = 0, bool firstVisit = false) {
     bistro::DishCreationPhase other;
@@ -42,13 +42,7 @@ class KneadingTest : public testing_support::EngineTest {
     dish.creationPhases[phaseIndex].timeLimit = kLimit;
     bistro::GlobalVariables::dishInCreation = &dish;
     bistro::GlobalVariables::creationPhaseIndex = static_cast<int>(phaseIndex);
-    if (!firstVisit) engine.preferences().SetString(kTutorialKey, "CA");
-    platform::RegisterSceneFiles(engine.scenes());
-    engine.scenes().Register("Next", [](platform::Scene&) { return platform::Status::Ok(); });
-    engine.scenes().LoadScene("SplashScreen");
-    Frames(1);
-    engine.scenes().LoadScene("Kneading");
-    Frames(2);
+    OpenMiniGame("Kneading", kTutorialKey, firstVisit, 2);
   }
 
   platform::ScreenObject& At(const std::string& path) {

@@ -7,7 +7,7 @@
 #include "cooking/global_variables.h"
 #include "cooking/quality_manager.h"
 #include "data/dish.h"
-#include "engine_fixture.h"
+#include "mini_game_test.h"
 #include "minigames/goal_circle.h"
 #include "minigames/mix_food/minigame_mix_food_manager.h"
 #include "minigames/tutorials/tutorials.h"
@@ -33,7 +33,7 @@ constexpr float kNearTheZone = 3;
 
 // The real scene over the real content, with the sound and ads managers of the first scene, a
 // dish whose phase mixes in the catalogue's bowl, and a phase scene "Next" after it.
-class MixFoodTest : public testing_support::EngineTest {
+class MixFoodTest : public minigame_testing::MiniGameTest {
  protected:
   void Start(bool firstVisit = false, const char* bowl = kBowl) {
     bistro::DishCreationPhase phase;
@@ -44,13 +44,7 @@ class MixFoodTest : public testing_support::EngineTest {
     dish.creationPhases = {phase, next};
     bistro::GlobalVariables::dishInCreation = &dish;
 
-    if (!firstVisit) engine.preferences().SetString(kTutorialKey, "CA");
-    platform::RegisterSceneFiles(engine.scenes());
-    engine.scenes().Register("Next", [](platform::Scene&) { return platform::Status::Ok(); });
-    engine.scenes().LoadScene("SplashScreen");
-    Frames(1);
-    engine.scenes().LoadScene("MixFood");
-    Frames(2);
+    OpenMiniGame("MixFood", kTutorialKey, firstVisit, 2);
   }
 
   Manager& manager() { return *Manager::Instance(); }

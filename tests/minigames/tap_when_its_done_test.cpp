@@ -8,7 +8,7 @@
 #include "cooking/quality_manager.h"
 #include "data/dish.h"
 #include "data/ingredient.h"
-#include "engine_fixture.h"
+#include "mini_game_test.h"
 #include "minigames/goal_progress_bar.h"
 #include "minigames/tap_when_its_done/mini_game_tap_when_its_done_manager.h"
 #include "minigames/tutorials/tutorials.h"
@@ -48,7 +48,7 @@ struct PhaseContent {
 
 // The real scene over the real content, with the sound and ads managers of the first scene, a
 // dish whose phase cooks an egg in the catalogue's pan, and a phase scene "Next" after it.
-class TapWhenItsDoneTest : public testing_support::EngineTest {
+class TapWhenItsDoneTest : public minigame_testing::MiniGameTest {
  protected:
   void Start(const PhaseContent& content) {
     egg.prefabTapWhenItsDone.path = content.ingredientPicture ? kEgg : "";
@@ -64,13 +64,7 @@ class TapWhenItsDoneTest : public testing_support::EngineTest {
     dish.creationPhases = {phase, next};
     bistro::GlobalVariables::dishInCreation = &dish;
 
-    if (!content.firstVisit) engine.preferences().SetString(kTutorialKey, "CA");
-    platform::RegisterSceneFiles(engine.scenes());
-    engine.scenes().Register("Next", [](platform::Scene&) { return platform::Status::Ok(); });
-    engine.scenes().LoadScene("SplashScreen");
-    Frames(1);
-    engine.scenes().LoadScene("TapWhenItsDone");
-    Frames(1);
+    OpenMiniGame("TapWhenItsDone", kTutorialKey, content.firstVisit, 1);
   }
 
   Manager& manager() { return *Manager::Instance(); }

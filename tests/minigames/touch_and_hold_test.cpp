@@ -8,7 +8,7 @@
 #include "cooking/quality_manager.h"
 #include "data/dish.h"
 #include "data/ingredient.h"
-#include "engine_fixture.h"
+#include "mini_game_test.h"
 #include "minigames/goal_progress_bar.h"
 #include "minigames/touch_and_hold/mini_game_touch_and_hold_manager.h"
 #include "minigames/tutorials/tutorials.h"
@@ -52,7 +52,7 @@ struct PhaseContent {
 
 // The real scene over the real content, with the sound and ads managers of the first scene, a
 // dish whose phase pours milk into the catalogue's bowl, and a phase scene "Next" after it.
-class TouchAndHoldTest : public testing_support::EngineTest {
+class TouchAndHoldTest : public minigame_testing::MiniGameTest {
  protected:
   void Start(const PhaseContent& content) {
     milk.prefabTouchAndHold.path = kMilk;
@@ -68,13 +68,7 @@ class TouchAndHoldTest : public testing_support::EngineTest {
     dish.creationPhases = {phase, next};
     bistro::GlobalVariables::dishInCreation = &dish;
 
-    if (!content.firstVisit) engine.preferences().SetString(kTutorialKey, "CA");
-    platform::RegisterSceneFiles(engine.scenes());
-    engine.scenes().Register("Next", [](platform::Scene&) { return platform::Status::Ok(); });
-    engine.scenes().LoadScene("SplashScreen");
-    Frames(1);
-    engine.scenes().LoadScene("TouchAndHold");
-    Frames(1);
+    OpenMiniGame("TouchAndHold", kTutorialKey, content.firstVisit, 1);
   }
 
   platform::ScreenObject& At(const std::string& path) {
