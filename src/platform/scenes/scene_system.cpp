@@ -133,10 +133,8 @@ ScreenObject* SceneSystem::FindObject(std::string_view name) const {
   return nullptr;
 }
 
-std::vector<Scene*> SceneSystem::loadedScenes() const {
-  std::vector<Scene*> scenes{survivors_.get()};
-  if (active_) scenes.push_back(active_.get());
-  return scenes;
+LoadedScenes SceneSystem::loadedScenes() const {
+  return LoadedScenes(*survivors_, active_.get());
 }
 
 void SceneSystem::UnloadAll() {

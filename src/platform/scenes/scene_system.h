@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,6 +26,17 @@ struct SceneLoadProgress {
   /// Why a load that was taken on did not happen: the scene failed to build (the current one
   /// stays), or a later load took its place.
   std::optional<std::string> failure;
+};
+
+/// The scenes objects live in: the survivors, then the active scene when there is one.
+class LoadedScenes {
+ public:
+  LoadedScenes(Scene& survivors, Scene* active) : scenes_{&survivors, active} {}
+  Scene* const* begin() const { return scenes_.data(); }
+  Scene* const* end() const { return scenes_.data() + (scenes_[1] ? 2 : 1); }
+
+ private:
+  std::array<Scene*, 2> scenes_;
 };
 
 /// The scenes of the game: registered by name, loaded one at a time, plus the objects that
@@ -76,8 +88,9 @@ class SceneSystem {
     }
     return nullptr;
   }
-  /// The survivors and the active scene, in that order.
-  std::vector<Scene*> loadedScenes() const;
+  /// The survivors and the active scene, in that order; asked every frame, so it allocates
+  /// nothing.
+  LoadedScenes loadedScenes() const;
 
   /// Engine use: performs the load asked for during the previous frame, if any.
   void PerformPendingLoad();
