@@ -34,8 +34,7 @@ const platform::ComponentType<ItemDrag> kItemDragType("ItemDrag", [](auto& type)
       .Field("onBeginDrag", &ItemDrag::onBeginDrag)
       .Field("onEndDrag", &ItemDrag::onEndDrag)
       .Field("onTriggerEnter", &ItemDrag::onTriggerEnter)
-      .Operation("DecreseTargetsToBeDone", &ItemDrag::DecreseTargetsToBeDone)
-      .Operation("BackToStartPosition", &ItemDrag::BackToStartPosition);
+      .Operation("DecreseTargetsToBeDone", &ItemDrag::DecreseTargetsToBeDone);
 });
 
 namespace {
