@@ -15,7 +15,7 @@ struct MiniGameScene {
   bool playsTurns = false;
 };
 
-/// The seven mini-game scenes; "content/scenes/<sceneName>.json" plays each.
+/// The mini-game scenes; "content/scenes/<sceneName>.json" plays each.
 inline constexpr MiniGameScene kMiniGameScenes[] = {
     {.sceneName = "TapAtTheRightTime",
      .needsIngredient = true,
@@ -27,6 +27,7 @@ inline constexpr MiniGameScene kMiniGameScenes[] = {
     {.sceneName = "MixFood"},
     {.sceneName = "DragTheIngredients", .readsTimeLimit = true},
     {.sceneName = "Kneading", .readsTimeLimit = true},
+    {.sceneName = "DressTheBase", .readsTimeLimit = true},
 };
 
 /// The mini-game scene of that name, or nullptr.

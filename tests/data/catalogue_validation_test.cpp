@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
             "catalogue.json /dishes/0/creationPhases/1/sceneName: dish \"Salad\", phase 1: "
             "\"Mix\" is no mini-game scene; expected one of \"TapAtTheRightTime\", \"SliceFood\", "
             "\"TapWhenItsDone\", \"TouchAndHold\", \"MixFood\", \"DragTheIngredients\", "
-            "\"Kneading\""},
+            "\"Kneading\", \"DressTheBase\""},
         BrokenRule{"later menu unlocked by no menu",
                    R"([{ "op": "remove", "path": "/AllMenus/1/menuToEarnStarsIn" }])",
                    "catalogue.json /AllMenus/1/menuToEarnStarsIn: every menu but the first names "
