@@ -28,6 +28,7 @@ struct ScriptCommand {
     Release,
     Hold,
     Drag,
+    Move,
     ExpectScene,
     ExpectActive,
     ExpectInactive,

@@ -123,6 +123,7 @@ const std::map<std::string, Shape>& Shapes() {
       {"release", {Kind::Release, 1, "release PATH"}},
       {"hold", {Kind::Hold, 2, "hold PATH SECONDS"}},
       {"drag", {Kind::Drag, 3, "drag FROM TO SECONDS"}},
+      {"move", {Kind::Move, 2, "move PATH SECONDS"}},
       {"expect scene", {Kind::ExpectScene, 1, "expect scene NAME"}},
       {"expect active", {Kind::ExpectActive, 1, "expect active PATH"}},
       {"expect inactive", {Kind::ExpectInactive, 1, "expect inactive PATH"}},
@@ -142,7 +143,7 @@ const std::map<std::string, Shape>& Shapes() {
 
 bool TakesTarget(Kind kind) {
   return kind == Kind::Tap || kind == Kind::Press || kind == Kind::Release || kind == Kind::Hold ||
-         kind == Kind::Drag;
+         kind == Kind::Drag || kind == Kind::Move;
 }
 
 // The object paths a command names, once its targets are read.
@@ -175,6 +176,7 @@ std::string CheckArguments(ScriptCommand& command) {
       ReadAmount(w[0], kFrames, command.number, problem);
       break;
     case Kind::Hold:
+    case Kind::Move:
       ReadAmount(w[1], kSeconds, command.number, problem);
       break;
     case Kind::Drag:

@@ -51,6 +51,7 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
     case Kind::Release:
     case Kind::Hold:
     case Kind::Drag:
+    case Kind::Move:
       return Pointer(command);
     case Kind::Screenshot: {
       std::string error;
@@ -99,15 +100,13 @@ std::string ScriptRunner::Pointer(const ScriptCommand& command) {
       if (!to) return problem;
       PointerInput::PointerDown(id, *from);
       Frames(1);
-      const long steps =
-          std::max(1L, static_cast<long>(std::ceil(command.number / host_.frameStep())));
-      for (long i = 1; i <= steps; ++i) {
-        PointerInput::PointerMove(id, *from + (*to - *from) * (static_cast<float>(i) / steps));
-        Frames(1);
-      }
+      MovePointer(*from, *to, command.number);
       PointerInput::PointerUp(id, *to);
       break;
     }
+    case Kind::Move:
+      MovePointer(PointerInput::position(), *from, command.number);
+      break;
     default:
       PointerInput::PointerDown(id, *from);
       Frames(1);
@@ -115,6 +114,15 @@ std::string ScriptRunner::Pointer(const ScriptCommand& command) {
   }
   Frames(1);
   return "";
+}
+
+void ScriptRunner::MovePointer(platform::Vec2 from, platform::Vec2 to, double seconds) {
+  const long steps = std::max(1L, static_cast<long>(std::ceil(seconds / host_.frameStep())));
+  for (long i = 1; i <= steps; ++i) {
+    PointerInput::PointerMove(PointerInput::kMouse,
+                              from + (to - from) * (static_cast<float>(i) / steps));
+    Frames(1);
+  }
 }
 
 std::string ScriptRunner::Expect(const ScriptCommand& command) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/math.h"
 #include "platform/log/debug_log.h"
 #include "script/script.h"
 #include "script/script_host.h"
@@ -27,6 +28,8 @@ class ScriptRunner {
   std::string Device(const ScriptCommand& command);
   void Frames(long count);
   void Seconds(double seconds);
+  /// Moves the held pointer from one point to another, evenly over the frames of `seconds`.
+  void MovePointer(platform::Vec2 from, platform::Vec2 to, double seconds);
 
   ScriptHost& host_;
   platform::ScopedLogCapture log_;

@@ -22,10 +22,11 @@ expect pref SoundOn 0
 clock set 2026-12-22T08:00:00
 ads outcome skip
 app pause
-frames 3)");
+frames 3
+move 300,400 0.8)");
   ASSERT_TRUE(std::holds_alternative<Script>(parsed));
   const auto& commands = std::get<Script>(parsed).commands;
-  ASSERT_EQ(commands.size(), 11u);
+  ASSERT_EQ(commands.size(), 12u);
   EXPECT_EQ(commands[0].kind, Kind::Wait);
   EXPECT_EQ(commands[0].number, 2.5);
   EXPECT_EQ(commands[0].line, 2);
@@ -41,6 +42,9 @@ frames 3)");
   EXPECT_EQ(commands[9].kind, Kind::App);
   EXPECT_EQ(commands[9].words[0], "pause");
   EXPECT_EQ(commands[10].number, 3);
+  EXPECT_EQ(commands[11].kind, Kind::Move);
+  EXPECT_TRUE(commands[11].from.isPoint());
+  EXPECT_EQ(commands[11].number, 0.8);
 }
 
 struct BadLine {
