@@ -15,6 +15,7 @@
 #include "platform/input/pointer_input.h"
 #include "platform/input/tap_point.h"
 #include "platform/ui/image.h"
+#include "recorded_grades.h"
 #include "shell/screens/menu_manager.h"
 
 namespace {
@@ -89,13 +90,8 @@ class DragTheIngredientsTest : public minigame_testing::MiniGameTest {
   bool ToastShows(Quality grade) {
     return Toast().activeFlag() && Toast().child(static_cast<std::size_t>(grade) - 1).activeFlag();
   }
-  std::vector<Quality> Grades() {
-    std::vector<Quality> grades;
-    for (const auto& record : QualityManager::qualities.get()) {
-      EXPECT_EQ(record.phaseName, "Drag the ingredients");
-      grades.push_back(record.quality);
-    }
-    return grades;
+  std::vector<Quality> Grades() const {
+    return minigame_testing::RecordedGrades("Drag the ingredients");
   }
   void RunUntilLoaded() { RunFor(Manager::kEndPause + bistro::MenuManager::kTransitionTime + 0.1); }
 

@@ -12,6 +12,7 @@
 #include "minigames/mini_game_timer.h"
 #include "platform/input/pointer_input.h"
 #include "platform/input/tap_point.h"
+#include "recorded_grades.h"
 #include "shell/screens/menu_manager.h"
 
 namespace {
@@ -71,14 +72,7 @@ class DressTheBaseTest : public minigame_testing::MiniGameTest {
     Drag("Shaker", "HerbsSpot", 2.2);
     Drag("Bottle", "OilSpot", pour);
   }
-  std::vector<Quality> Grades() {
-    std::vector<Quality> grades;
-    for (const auto& record : QualityManager::qualities.get()) {
-      EXPECT_EQ(record.phaseName, "Dress the base");
-      grades.push_back(record.quality);
-    }
-    return grades;
-  }
+  std::vector<Quality> Grades() const { return minigame_testing::RecordedGrades("Dress the base"); }
   void RunUntilLoaded() { RunFor(Manager::kEndPause + bistro::MenuManager::kTransitionTime + 0.1); }
 
   bistro::Dish dish;

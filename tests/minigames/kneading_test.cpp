@@ -17,6 +17,7 @@
 #include "platform/input/tap_point.h"
 #include "platform/log/debug_log.h"
 #include "platform/physics/trigger_collider.h"
+#include "recorded_grades.h"
 
 namespace {
 
@@ -71,12 +72,7 @@ class KneadingTest : public minigame_testing::MiniGameTest {
   }
 
   std::vector<Quality> Grades() const {
-    std::vector<Quality> grades;
-    for (const auto& record : QualityManager::qualities.get()) {
-      EXPECT_EQ(record.phaseName, "Kneading the dough");
-      grades.push_back(record.quality);
-    }
-    return grades;
+    return minigame_testing::RecordedGrades("Kneading the dough");
   }
   bool ToastShows(Quality grade) {
     const platform::ScreenObject& background = At("Toast/ToastBg");

@@ -15,6 +15,7 @@
 #include "platform/content/scene_file.h"
 #include "platform/input/pointer_input.h"
 #include "platform/input/tap_point.h"
+#include "recorded_grades.h"
 #include "shell/screens/menu_manager.h"
 
 namespace {
@@ -76,14 +77,7 @@ class MixFoodTest : public minigame_testing::MiniGameTest {
   platform::AnimationController& Controller(const std::string& path) {
     return *At(path).Find<platform::AnimationController>();
   }
-  std::vector<Quality> Grades() {
-    std::vector<Quality> grades;
-    for (const auto& record : QualityManager::qualities.get()) {
-      EXPECT_EQ(record.phaseName, "Mix food");
-      grades.push_back(record.quality);
-    }
-    return grades;
-  }
+  std::vector<Quality> Grades() const { return minigame_testing::RecordedGrades("Mix food"); }
   void ForgetThePhase() {
     QualityManager::qualities->clear();
     bistro::EndScreenManager::failed = false;

@@ -24,6 +24,7 @@
 #include "platform/ui/press_area.h"
 #include "platform/view/camera.h"
 #include "platform/view/screen.h"
+#include "recorded_grades.h"
 
 namespace {
 
@@ -191,12 +192,7 @@ class SliceGameTest : public testing_support::ContentFolderFixture,
   }
 
   std::vector<Quality> Grades() const {
-    std::vector<Quality> grades;
-    for (const auto& record : QualityManager::qualities.get()) {
-      EXPECT_EQ(record.phaseName, "Slice along the line");
-      grades.push_back(record.quality);
-    }
-    return grades;
+    return minigame_testing::RecordedGrades("Slice along the line");
   }
 
   bool ToastShows(Quality grade) const {

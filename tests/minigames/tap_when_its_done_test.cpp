@@ -5,6 +5,7 @@
 
 #include "cooking/end_screen_manager.h"
 #include "cooking/global_variables.h"
+#include "cooking/phase_names.h"
 #include "cooking/quality_manager.h"
 #include "data/dish.h"
 #include "data/ingredient.h"
@@ -16,6 +17,7 @@
 #include "platform/content/scene_file.h"
 #include "platform/input/pointer_input.h"
 #include "platform/input/tap_point.h"
+#include "recorded_grades.h"
 #include "shell/screens/menu_manager.h"
 #include "sound/sound_manager.h"
 
@@ -96,10 +98,8 @@ class TapWhenItsDoneTest : public minigame_testing::MiniGameTest {
         ->stateName();
   }
   bool EffectPlaying() { return bistro::SoundManager::Instance()->effect->playing(); }
-  std::vector<Quality> Grades() {
-    std::vector<Quality> grades;
-    for (const auto& record : QualityManager::qualities.get()) grades.push_back(record.quality);
-    return grades;
+  std::vector<Quality> Grades() const {
+    return minigame_testing::RecordedGrades(bistro::kTapWhenItsDonePhase);
   }
 
   bistro::Ingredient egg;

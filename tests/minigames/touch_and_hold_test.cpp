@@ -17,6 +17,7 @@
 #include "platform/input/pointer_input.h"
 #include "platform/input/tap_point.h"
 #include "platform/layout/canvas.h"
+#include "recorded_grades.h"
 #include "shell/screens/menu_manager.h"
 #include "sound/sound_manager.h"
 
@@ -101,14 +102,7 @@ class TouchAndHoldTest : public minigame_testing::MiniGameTest {
     return At("PrefabHolder").child(0).Find<platform::AnimationController>()->stateName();
   }
   bool EffectPlaying() { return bistro::SoundManager::Instance()->effect->playing(); }
-  std::vector<Quality> Grades() {
-    std::vector<Quality> grades;
-    for (const auto& record : QualityManager::qualities.get()) {
-      EXPECT_EQ(record.phaseName, "Touch and hold");
-      grades.push_back(record.quality);
-    }
-    return grades;
-  }
+  std::vector<Quality> Grades() const { return minigame_testing::RecordedGrades("Touch and hold"); }
   void ForgetCooking() {
     QualityManager::qualities->clear();
     bistro::EndScreenManager::failed = false;
