@@ -218,7 +218,6 @@ void ItemDrag::DriveTarget(TargetConditionBase& target) {
 void ItemDrag::StartTargetRoutine(platform::Routine routine) {
   onTargetPlace = true;
   StopRoutine(lastRoutine);
-  lastRoutine = 0;
   lastRoutine = StartRoutine(std::move(routine));
 }
 
