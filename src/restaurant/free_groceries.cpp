@@ -18,9 +18,11 @@ constexpr const char* kVideoNotReadyText =
 
 }  // namespace
 
+// The networks are asked first, so the answer reads their readiness now, not the scene's start.
 void GroceriesAndRestaurantManager::OfferFreeGroceries(Dish& dish) {
   MenuManager* menus = Menus();
   if (!menus) return;
+  if (AdsManager* ads = AdsManager::Instance()) ads->IsVideoRewardAvailable();
   if (!AdsManager::videoReady) {
     menus->ShowPopUpMessage(kVideoNotReadyTitle, kVideoNotReadyText);
     return;
