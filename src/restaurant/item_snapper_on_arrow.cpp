@@ -4,6 +4,7 @@
 
 #include "platform/content/component_type.h"
 #include "platform/layout/layout_rect.h"
+#include "restaurant/template_list.h"
 
 namespace bistro {
 
@@ -48,9 +49,9 @@ void ItemSnapperOnArrow::OnStart() {
 void ItemSnapperOnArrow::Reset() {
   currentIndex = startIndex;
   ShowArrows(startIndex > 0, startIndex < LastIndex());
-  if (!itemsToSnapHolder) return;
-  for (std::size_t i = 0; i < itemsToSnapHolder->childCount(); ++i) {
-    platform::ScreenObject& item = itemsToSnapHolder->child(i);
+  const std::vector<platform::ScreenObject*> items = Items();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    platform::ScreenObject& item = *items[i];
     const int index = static_cast<int>(i);
     if (index == currentIndex) {
       SetAnchoredToZero(item);
@@ -80,8 +81,13 @@ void ItemSnapperOnArrow::GoLeft() {
   if (arrowRight) arrowRight->object().SetActiveFlag(true);
 }
 
+std::vector<platform::ScreenObject*> ItemSnapperOnArrow::Items() const {
+  return itemsToSnapHolder ? ListEntries(*itemsToSnapHolder)
+                           : std::vector<platform::ScreenObject*>{};
+}
+
 int ItemSnapperOnArrow::LastIndex() const {
-  return itemsToSnapHolder ? static_cast<int>(itemsToSnapHolder->childCount()) - 1 : -1;
+  return static_cast<int>(Items().size()) - 1;
 }
 
 void ItemSnapperOnArrow::ShowArrows(bool left, bool right) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
@@ -18,7 +20,8 @@ class ItemSnapperOnArrow : public platform::ComponentOf<ItemSnapperOnArrow> {
   /// Progress a move makes per frame; 41 frames bring an item to its target.
   static constexpr float kMoveStep = 0.025f;
 
-  /// The parent of the items; its children, inactive ones too, are the items in order.
+  /// The parent of the items; its children, inactive ones too, are the items in order (a child
+  /// being removed at the end of the frame no longer counts).
   platform::Ref<platform::ScreenObject> itemsToSnapHolder;
   /// The item shown in the middle after a reset.
   int startIndex = 0;
@@ -41,6 +44,8 @@ class ItemSnapperOnArrow : public platform::ComponentOf<ItemSnapperOnArrow> {
 
  private:
   void Reset();
+  /// The children of the holder, less those being removed at the end of the frame.
+  std::vector<platform::ScreenObject*> Items() const;
   int LastIndex() const;
   void ShowArrows(bool left, bool right);
   /// Slides the item towards the world position `end` over 41 frames; the item stays in its

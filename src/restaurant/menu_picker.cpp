@@ -66,12 +66,13 @@ void GroceriesAndRestaurantManager::LoadMenues() {
   platform::ScreenObject* cards = Below(contract::kCardList);
   if (!cards) return;
   auto& menus = Data::AllMenus();
-  if (cards->childCount() < menus.size()) {
+  const std::vector<platform::ScreenObject*> built = ListEntries(*cards);
+  if (built.size() < menus.size()) {
     OpenChooseMenuScreen();
     return;
   }
   for (std::size_t i = 0; i < menus.size(); ++i) {
-    if (platform::ScreenObject* dishes = cards->child(i).Find(contract::kCardDishList)) {
+    if (platform::ScreenObject* dishes = built[i]->Find(contract::kCardDishList)) {
       FillDishList(*dishes, menus[i], true);
     }
   }
@@ -115,9 +116,11 @@ void GroceriesAndRestaurantManager::RevealMenu(int index) {
   if (index <= 0 || index >= static_cast<int>(menus.size())) return;
   const FoodMenu& menu = menus[static_cast<std::size_t>(index)];
   platform::ScreenObject* cards = Below(contract::kCardList);
-  if (MenuSeen(menu) || !cards || static_cast<std::size_t>(index) >= cards->childCount()) return;
-  platform::ScreenObject& card = cards->child(static_cast<std::size_t>(index));
-  if (auto* animation = card.Find<platform::AnimationController>()) {
+  if (MenuSeen(menu) || !cards) return;
+  const std::vector<platform::ScreenObject*> built = ListEntries(*cards);
+  if (static_cast<std::size_t>(index) >= built.size()) return;
+  if (auto* animation =
+          built[static_cast<std::size_t>(index)]->Find<platform::AnimationController>()) {
     animation->PlayState(contract::kUnlockState);
   }
   MarkMenuSeen(menu);
