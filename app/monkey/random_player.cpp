@@ -23,15 +23,12 @@ constexpr float kFrameStep = 1.0f / 60.0f;
 constexpr double kSoftlockSeconds = 60;
 constexpr long kFramesBetweenLooks = 30;
 constexpr long kLooksBetweenHeapSamples = 20;
-// Above what stays once for good: the allocator keeps some freed blocks of every size for reuse,
-// and the engine's lists keep the room of the most objects a screen has held (the restaurant's
-// picker, some 100 KB in all), however late in the run that screen was first shown.
-constexpr std::size_t kHeapMargin = 192 << 10;
+constexpr std::size_t kHeapMargin = 128 << 10;  // the game's own heap is about 0.5 MB
 
 // Builds every scene once and throws it away, and reads every template, so the content files
 // the game keeps parsed are all kept before the heap is watched: a scene's first visit, or a
 // template's first copy, then adds nothing that stays.
-void ReadEveryScene(const platform::SceneSystem& scenes) {
+void ReadAllContent(const platform::SceneSystem& scenes) {
   platform::ContentErrors ignored;
   for (const std::string& name : scenes.registeredNames()) {
     platform::Scene scene(name);
@@ -56,8 +53,12 @@ std::string Megabytes(std::size_t bytes) {
 }  // namespace
 
 RandomPlayer::RandomPlayer(GameSession& session, std::uint32_t seed, long frames)
-    : session_(session), random_(seed), frames_(frames), softlock_(kSoftlockSeconds) {
-  ReadEveryScene(session_.engine().scenes());
+    : session_(session),
+      random_(seed),
+      frames_(frames),
+      softlock_(kSoftlockSeconds),
+      heap_(kHeapMargin) {
+  ReadAllContent(session_.engine().scenes());
   // A set clock keeps the run repeatable: the same seed plays the same game.
   platform::DeviceClock::Set({2026, 1, 1, 12, 0, 0});
   platform::DeviceClock::AdvanceHours(static_cast<double>(Between(0, 24 * 365)));
@@ -65,10 +66,9 @@ RandomPlayer::RandomPlayer(GameSession& session, std::uint32_t seed, long frames
 
 std::string RandomPlayer::Play() {
   while (problem_.empty() && frame_ < frames_) Act();
-  for (const auto& [scene, heap] : heaps_) {
-    if (!problem_.empty() || !heap.KeepsGrowing()) continue;
-    problem_ = "the heap keeps growing in " + scene + ": from " + Megabytes(heap.firstLow()) +
-               " to " + Megabytes(heap.lastLow()) + " at its lows";
+  if (problem_.empty() && heap_.KeepsGrowing()) {
+    problem_ = "the heap keeps growing: from " + Megabytes(heap_.firstLow()) + " to " +
+               Megabytes(heap_.lastLow()) + " at its lows";
   }
   return problem_;
 }
@@ -113,9 +113,7 @@ void RandomPlayer::Look() {
                " with nothing interactable on the screen";
   }
   if (frame_ % (kFramesBetweenLooks * kLooksBetweenHeapSamples) == 0) {
-    // Scenes hold different amounts, so each is judged against itself: a player going back and
-    // forth between a light scene and a heavy one is no growth.
-    heaps_.try_emplace(scene, kHeapMargin).first->second.Sample(LiveHeapBytes());
+    heap_.Sample(LiveHeapBytes());
   }
   scenes_.insert(scene);
 }
@@ -241,11 +239,8 @@ std::string RandomPlayer::Summary() const {
   for (const auto& [what, count] : counts_) summary += ", " + std::to_string(count) + " " + what;
   summary += "; scenes:";
   for (const std::string& scene : scenes_) summary += " " + scene;
-  summary += "; heap at its lows:";
-  for (const auto& [scene, heap] : heaps_) {
-    summary +=
-        " " + scene + " " + Megabytes(heap.firstLow()) + " then " + Megabytes(heap.lastLow());
-  }
+  summary +=
+      "; heap at its lows " + Megabytes(heap_.firstLow()) + " then " + Megabytes(heap_.lastLow());
   return summary;
 }
 

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "data/catalogue_file.h"
+#include "data/minigame_scenes.h"
 #include "platform/content/content_validator.h"
 #include "platform/content/scene_file.h"
 #include "platform/scenes/scene.h"
@@ -11,14 +12,15 @@ namespace {
 
 namespace contract = restaurant_contract;
 
-// Every creation phase plays in a scene of the content.
+// Every creation phase plays in a scene of the content. A name that is no mini-game's is the
+// catalogue check's to report.
 void CheckPhaseScenes(const Catalogue& catalogue, const platform::ContentFolder& folder,
                       platform::ContentErrors& errors) {
   for (std::size_t d = 0; d < catalogue.dishes.size(); ++d) {
     const Dish& dish = catalogue.dishes[d];
     for (std::size_t p = 0; p < dish.creationPhases.size(); ++p) {
       const std::string& scene = dish.creationPhases[p].sceneName;
-      if (scene.empty() || folder.Exists(platform::SceneFilePath(scene))) continue;
+      if (!FindMiniGameScene(scene) || folder.Exists(platform::SceneFilePath(scene))) continue;
       errors.Add(
           kCatalogueFile,
           "/dishes/" + std::to_string(d) + "/creationPhases/" + std::to_string(p) + "/sceneName",
