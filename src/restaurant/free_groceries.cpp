@@ -3,12 +3,10 @@
 
 #include "ads/ads_manager.h"
 #include "restaurant/groceries_and_restaurant_manager.h"
-#include "restaurant/restaurant_contract.h"
 #include "shell/screens/menu_manager.h"
+#include "shell/screens/screen_contract.h"
 
 namespace bistro {
-
-namespace contract = restaurant_contract;
 
 namespace {
 
@@ -31,7 +29,9 @@ void GroceriesAndRestaurantManager::OfferFreeGroceries(Dish& dish) {
       "Watch video ad?", "Watch video to get free groceries?",
       [this, &dish] { WatchFreeGroceriesVideo(dish); },
       [this] {
-        if (MenuManager* shown = Menus()) shown->ClosePopUpMenu(Below("PopUps/PopUpDialog"));
+        if (MenuManager* shown = Menus()) {
+          shown->ClosePopUpMenu(Below(screen_contract::kPopUpDialog.root));
+        }
       });
 }
 

@@ -44,8 +44,8 @@ class GroceriesAndRestaurantManager : public platform::ComponentOf<GroceriesAndR
 
   /// Builds the picker's cards and shows the picker.
   void OpenChooseMenuScreen();
-  /// The picker, scrolled to the last unlocked menu, which plays its "Unlock" reveal the first
-  /// time it is focused so (used on the way back from cooking).
+  /// The picker, scrolled to the last unlocked menu; a menu unlocked since the player last saw
+  /// it plays its "Unlock" reveal (used on the way back from cooking).
   void OpenChooseMenuScreenFocusLastUnlocked();
   /// The screen "Menu" with the dishes of `menu`.
   void OpenMenu(const FoodMenu& menu);

@@ -30,6 +30,31 @@ void CheckPhaseScenes(const Catalogue& catalogue, const platform::ContentFolder&
   }
 }
 
+// The screens the manager looks up below "Canvas".
+void CheckScreens(const platform::ScreenObject& canvas, const std::string& file,
+                  platform::ContentErrors& errors) {
+  const std::string dishScreen = std::string(contract::kDishScreen) + "/";
+  const std::string paths[] = {std::string(contract::kBackButton),
+                               std::string(contract::kTutorial),
+                               std::string(contract::kMenuPicker),
+                               std::string(contract::kMenusHolder),
+                               std::string(contract::kCardList),
+                               std::string(contract::kRightOut),
+                               std::string(contract::kMenuScreen),
+                               std::string(contract::kMenuTitle),
+                               std::string(contract::kMenuDishList),
+                               dishScreen + std::string(contract::kDishIcon),
+                               dishScreen + std::string(contract::kDishTitle),
+                               dishScreen + std::string(contract::kDishCost),
+                               dishScreen + std::string(contract::kDishProfit),
+                               dishScreen + std::string(contract::kDishRating),
+                               dishScreen + std::string(contract::kMakeButton),
+                               dishScreen + std::string(contract::kFreeGroceries)};
+  for (const std::string& path : paths) {
+    if (!canvas.Find(path)) errors.Add(file, "", "the restaurant has nothing at Canvas/" + path);
+  }
+}
+
 // The dish information screen reuses its authored rows: one for an appliance and one per
 // ingredient line of the largest dish.
 void CheckDishRows(const Catalogue& catalogue, const platform::ScreenObject& canvas,
@@ -52,7 +77,7 @@ void CheckDishRows(const Catalogue& catalogue, const platform::ScreenObject& can
 }
 
 // The restaurant scene's other problems are reported by the scene checks; this one builds it
-// only to count its rows.
+// only to look for its screens and count its rows.
 [[maybe_unused]] const bool kRestaurantContentChecked = platform::ContentValidator::AddCheck(
     [](const platform::ContentFolder& folder, platform::ContentErrors& errors) {
       platform::ContentErrors catalogueErrors;  // reported by the catalogue's own check
@@ -64,6 +89,7 @@ void CheckDishRows(const Catalogue& catalogue, const platform::ScreenObject& can
       platform::ContentErrors sceneErrors;
       platform::BuildSceneFromFile(scene, sceneErrors);
       if (const platform::ScreenObject* canvas = scene.FindRoot("Canvas")) {
+        CheckScreens(*canvas, platform::SceneFilePath(sceneName), errors);
         CheckDishRows(*catalogue, *canvas, platform::SceneFilePath(sceneName), errors);
       }
     });

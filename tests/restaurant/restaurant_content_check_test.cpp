@@ -36,7 +36,7 @@ struct Case {
   const char* what;
   int rows;
   bool sliceSceneThere;
-  const char* problem;  // "" when the content is sound
+  const char* problem;  // "" when the rows and the phases' scenes are sound
 };
 
 class RestaurantContentCheck : public ::testing::TestWithParam<Case>,
@@ -48,7 +48,8 @@ TEST_P(RestaurantContentCheck, NamesWhatIsMissing) {
   if (GetParam().sliceSceneThere) Write("scenes/SliceFood.json", R"({ "objects": [] })");
   const std::string found = platform::ContentValidator::Validate(root()).ToString();
   if (*GetParam().problem == '\0') {
-    EXPECT_EQ(found, "");
+    EXPECT_EQ(found.find("rows on the dish information screen"), std::string::npos) << found;
+    EXPECT_EQ(found.find("which has no file"), std::string::npos) << found;
   } else {
     EXPECT_NE(found.find(GetParam().problem), std::string::npos) << found;
   }
@@ -63,7 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
              "information screen (Canvas/DishInformationScreen/DishHolder/Content), which has 2"},
         Case{"no scene for a phase", 3, false,
              "catalogue.json /dishes/0/creationPhases/0/sceneName: dish \"Salad\" cooks in scene "
-             "\"SliceFood\", which has no file scenes/SliceFood.json"}),
+             "\"SliceFood\", which has no file scenes/SliceFood.json"},
+        // The fixture's restaurant has its rows only.
+        Case{"no back button", 3, true,
+             "scenes/GroceriesAndRestaurant.json /: the restaurant has nothing at "
+             "Canvas/TopUI/BackButton"}),
     [](const auto& info) {
       std::string name = info.param.what;
       std::replace_if(
