@@ -67,6 +67,7 @@ void GroceriesAndRestaurantManager::LoadMenues() {
   if (!cards) return;
   auto& menus = Data::AllMenus();
   const std::vector<platform::ScreenObject*> built = ListEntries(*cards);
+  if (built.empty()) return;  // no card to build from: building again would never end
   if (built.size() < menus.size()) {
     OpenChooseMenuScreen();
     return;
