@@ -37,8 +37,10 @@ std::size_t HeapWatch::Low(std::size_t stretch) const {
 }
 
 bool HeapWatch::KeepsGrowing() const {
+  // Each stretch must add its share of the margin: a few kilobytes more now and then, on top
+  // of a step that stays (a screen showing more than any before it), is no growth.
   for (std::size_t stretch = 1; stretch < kStretches; ++stretch) {
-    if (Low(stretch) <= Low(stretch - 1)) return false;
+    if (Low(stretch) < Low(stretch - 1) + margin_ / kStretches) return false;
   }
   return lastLow() > firstLow() + margin_;
 }

@@ -11,8 +11,8 @@ std::size_t LiveHeapBytes();
 /// Tells memory that keeps growing from memory that settles, from samples taken at even
 /// intervals. The first quarter of the samples is warm-up (caches filling); the rest falls into
 /// four stretches, each judged by its lowest sample so a passing peak does not count. The heap
-/// keeps growing when each stretch's low is above the one before and the last is above the
-/// first by more than `margin` bytes.
+/// keeps growing when each stretch's low is above the one before by a quarter of `margin` or
+/// more and the last is above the first by more than `margin` bytes.
 class HeapWatch {
  public:
   explicit HeapWatch(std::size_t margin) : margin_(margin) {}

@@ -1,10 +1,13 @@
 #include "monkey/random_player.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "monkey/crash_note.h"
 #include "monkey/touch_targets.h"
 #include "platform/ads/ad_simulation.h"
+#include "platform/content/content_library.h"
+#include "platform/content/scene_file.h"
 #include "platform/device/device_clock.h"
 #include "platform/input/pointer_input.h"
 #include "platform/view/screen.h"
@@ -22,6 +25,25 @@ constexpr long kFramesBetweenLooks = 30;
 constexpr long kLooksBetweenHeapSamples = 20;
 constexpr std::size_t kHeapMargin = 128 << 10;  // the game's own heap is about 0.5 MB
 
+// Builds every scene once and throws it away, and reads every template, so the content files
+// the game keeps parsed are all kept before the heap is watched: a scene's first visit, or a
+// template's first copy, then adds nothing that stays.
+void ReadAllContent(const platform::SceneSystem& scenes) {
+  platform::ContentErrors ignored;
+  for (const std::string& name : scenes.registeredNames()) {
+    platform::Scene scene(name);
+    platform::BuildSceneFromFile(scene, ignored);
+  }
+  const std::filesystem::path& root = platform::ContentLibrary::Folder().root();
+  std::error_code error;
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(root / "templates", error)) {
+    if (entry.path().extension() != ".json") continue;
+    platform::ContentLibrary::Document(entry.path().lexically_relative(root).generic_string(),
+                                       ignored);
+  }
+}
+
 std::string Megabytes(std::size_t bytes) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (1 << 20));
@@ -36,6 +58,7 @@ RandomPlayer::RandomPlayer(GameSession& session, std::uint32_t seed, long frames
       frames_(frames),
       softlock_(kSoftlockSeconds),
       heap_(kHeapMargin) {
+  ReadAllContent(session_.engine().scenes());
   // A set clock keeps the run repeatable: the same seed plays the same game.
   platform::DeviceClock::Set({2026, 1, 1, 12, 0, 0});
   platform::DeviceClock::AdvanceHours(static_cast<double>(Between(0, 24 * 365)));

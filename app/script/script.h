@@ -42,6 +42,8 @@ struct ScriptCommand {
     AdsVideo,
     AdsOutcome,
     App,
+    PrefSet,
+    Call,
   };
   int line = 0;
   Kind kind = Kind::Wait;

@@ -137,6 +137,8 @@ const std::map<std::string, Shape>& Shapes() {
       {"ads video", {Kind::AdsVideo, 1, "ads video ready|notready"}},
       {"ads outcome", {Kind::AdsOutcome, 1, "ads outcome finish|skip|fail"}},
       {"app", {Kind::App, 1, "app pause|resume"}},
+      {"pref set", {Kind::PrefSet, 2, "pref set KEY VALUE"}},
+      {"call", {Kind::Call, 3, "call PATH COMPONENT OPERATION"}},
   };
   return shapes;
 }
@@ -152,6 +154,7 @@ std::vector<const std::string*> PathsOf(const ScriptCommand& command) {
     case Kind::ExpectActive:
     case Kind::ExpectInactive:
     case Kind::ExpectText:
+    case Kind::Call:
       return {&command.words[0]};
     case Kind::Drag:
       return {&command.from.path, &command.to.path};

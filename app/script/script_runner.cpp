@@ -8,6 +8,7 @@
 #include "platform/engine/engine.h"
 #include "platform/input/pointer_input.h"
 #include "script/script_expectations.h"
+#include "script/script_presets.h"
 #include "script/script_targets.h"
 
 namespace bistro {
@@ -63,6 +64,10 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
     case Kind::AdsOutcome:
     case Kind::App:
       return Device(command);
+    case Kind::PrefSet:
+      return SetPref(command.words[0], command.words[1]);
+    case Kind::Call:
+      return CallOperation(command.words[0], command.words[1], command.words[2]);
     default:
       return Expect(command);
   }

@@ -23,10 +23,12 @@ clock set 2026-12-22T08:00:00
 ads outcome skip
 app pause
 frames 3
-move 300,400 0.8)");
+move 300,400 0.8
+pref set "Fried EggsStars" 3
+call GroceriesAndRestaurantManager GroceriesAndRestaurantManager OpenChooseMenuScreen)");
   ASSERT_TRUE(std::holds_alternative<Script>(parsed));
   const auto& commands = std::get<Script>(parsed).commands;
-  ASSERT_EQ(commands.size(), 12u);
+  ASSERT_EQ(commands.size(), 14u);
   EXPECT_EQ(commands[0].kind, Kind::Wait);
   EXPECT_EQ(commands[0].number, 2.5);
   EXPECT_EQ(commands[0].line, 2);
@@ -45,6 +47,10 @@ move 300,400 0.8)");
   EXPECT_EQ(commands[11].kind, Kind::Move);
   EXPECT_TRUE(commands[11].from.isPoint());
   EXPECT_EQ(commands[11].number, 0.8);
+  EXPECT_EQ(commands[12].kind, Kind::PrefSet);
+  EXPECT_EQ(commands[12].words[0], "Fried EggsStars");
+  EXPECT_EQ(commands[13].kind, Kind::Call);
+  EXPECT_EQ(commands[13].words[2], "OpenChooseMenuScreen");
 }
 
 struct BadLine {
@@ -71,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"wait soon", 1, "expected a number of seconds"},
                       BadLine{"frames 2.5", 1, "whole number"},
                       BadLine{"tap", 1, "expected: tap PATH"},
+                      BadLine{"pref set Stars", 1, "expected: pref set KEY VALUE"},
+                      BadLine{"call Canvas MenuManager", 1, "expected: call PATH COMPONENT"},
                       BadLine{"expect text Canvas/T \"open", 1, "no closing quote"},
                       BadLine{"ads video maybe", 1, "ready or notready"},
                       BadLine{"expect wonders", 1, "unknown command"},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content_fixture.h"
+#include "data/minigame_scenes.h"
 #include "platform/content/content_validator.h"
 #include "platform/content/json_file.h"
 
@@ -41,6 +42,10 @@ class PatchedCatalogue : public testing_support::ContentFolderFixture {
  protected:
   platform::ContentErrors ValidateWith(const char* patch) {
     Write("scenes/Home.json", R"({ "objects": [{ "name": "Canvas" }] })");
+    // The scenes the phases play in.
+    for (const bistro::MiniGameScene& game : bistro::kMiniGameScenes) {
+      Write("scenes/" + std::string(game.sceneName) + ".json", R"({ "objects": [] })");
+    }
     Write("catalogue.json",
           platform::Json::parse(kGoodCatalogue).patch(platform::Json::parse(patch)).dump());
     return platform::ContentValidator::Validate(root());

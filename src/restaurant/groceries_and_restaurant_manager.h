@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string_view>
+
+#include "data/dish.h"
+#include "data/food_menu.h"
+#include "data/ingredient.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/screen_object.h"
+#include "shell/screens/pending_hides.h"
+
+namespace bistro {
+
+class Appliance;
+class MenuManager;
+
+/// Drives the restaurant scene, from its object "GroceriesAndRestaurantManager": the menu
+/// picker (a carousel of menu cards, locked ones telling what unlocks them), the single-menu
+/// screen, and the dish information screen where groceries and appliances are bought and the
+/// cooking starts. Every list is built from the catalogue (`Data`) at run time by cloning the
+/// authored templates, and each screen that opens rewires the one shared back button.
+class GroceriesAndRestaurantManager : public platform::ComponentOf<GroceriesAndRestaurantManager> {
+ public:
+  /// From opening the picker until the dish information screen is hidden.
+  static constexpr float kPickerHidesDishScreen = 0.5f;
+  /// From building the picker's cards until the picker shows with their dishes.
+  static constexpr float kPickerBuildDelay = 0.01f;
+  /// From the focus entry until the carousel starts moving, and between its moves.
+  static constexpr float kFocusDelay = 0.2f;
+  static constexpr float kFocusMoveInterval = 0.1f;
+  /// From the first move until the reveal of a newly unlocked menu.
+  static constexpr float kRevealDelay = 0.5f;
+  /// From the dish screen's back press until the screen is hidden.
+  static constexpr float kDishScreenBackHide = 0.2f;
+
+  /// The scene's root "Canvas", looked up when the component is created (and again by the
+  /// screens that find it unset).
+  platform::Ref<platform::ScreenObject> canvas;
+  /// The menu last shown by OpenMenu.
+  const FoodMenu* menuOpened = nullptr;
+
+  /// Builds the picker's cards and shows the picker.
+  void OpenChooseMenuScreen();
+  /// The picker, scrolled to the last unlocked menu; a menu unlocked since the player last saw
+  /// it plays its "Unlock" reveal (used on the way back from cooking).
+  void OpenChooseMenuScreenFocusLastUnlocked();
+  /// The screen "Menu" with the dishes of `menu`.
+  void OpenMenu(const FoodMenu& menu);
+  /// The dish information screen of `dish`.
+  void OpenDishInformationScreen(Dish& dish);
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+
+ private:
+  platform::ScreenObject* Canvas();
+  platform::ScreenObject* Below(std::string_view path);
+  MenuManager* Menus();
+
+  // Back button.
+  void SetBackAction(std::function<void()> action);
+  void GoHome();
+  /// Hides the picker; the next press goes home.
+  void HidePickerThenHome();
+
+  // Picker and menus.
+  /// Refreshes the dish lists of the picker's cards; builds the picker first when it has not
+  /// been built in this scene.
+  void LoadMenues();
+  void ShowMenuCards();
+  void FocusMenu(int index);
+  void RevealMenu(int index);
+  void FillDishList(platform::ScreenObject& list, const FoodMenu& menu, bool ofCard);
+
+  // Dish information screen.
+  void ShowDishHeader(platform::ScreenObject& screen, const Dish& dish);
+  /// The appliance row; returns the row the ingredient rows start at.
+  std::size_t FillApplianceRow(platform::ScreenObject& rows, Dish& dish);
+  void FillIngredientRows(platform::ScreenObject& rows, std::size_t firstRow, Dish& dish);
+  void ShowDishButtons(platform::ScreenObject& screen, Dish& dish);
+  void BuyIngredient(Dish& dish, const DishIngredient& line,
+                     platform::Ref<platform::ScreenObject> row);
+  void BuyAppliance(Dish& dish, Appliance& appliance, platform::Ref<platform::ScreenObject> row);
+  /// After a purchase: the make button answers exactly when the dish can be made now.
+  void RefreshMakeButton(Dish& dish);
+  void OfferFreeGroceries(Dish& dish);
+  void WatchFreeGroceriesVideo(Dish& dish);
+  void Make(Dish& dish);
+  void BackFromDishScreen();
+  /// Hides the dish information screen `delay` seconds from now, unless it opens again first.
+  void HideDishScreenLater(float delay);
+
+  PendingHides pendingHides;
+  /// A make press has started the cooking; the scene is on its way to the first phase.
+  bool cookingStarted_ = false;
+};
+
+}  // namespace bistro

@@ -1,0 +1,37 @@
+// The make button: the start of a cooking.
+
+#include "cooking/global_variables.h"
+#include "cooking/quality_manager.h"
+#include "platform/log/debug_log.h"
+#include "restaurant/groceries_and_restaurant_manager.h"
+#include "restaurant/restaurant_contract.h"
+#include "restaurant/screen_writes.h"
+#include "shell/screens/menu_manager.h"
+
+namespace bistro {
+
+namespace contract = restaurant_contract;
+
+// One cooking per visit: once a make press has started one, the scene is on its way to the
+// first phase, and a press on another dish's screen (reached by going back in the meantime)
+// must neither take that dish's groceries nor change the dish being cooked.
+void GroceriesAndRestaurantManager::Make(Dish& dish) {
+  if (cookingStarted_ || dish.creationPhases.empty()) return;
+  cookingStarted_ = true;
+  platform::DebugLog::Info("KRENI DA PRAVIS " + dish.name);
+  GlobalVariables::creationPhaseIndex = 0;
+  GlobalVariables::dishInCreation = &dish;
+  dish.RemoveIngredientsNeededForDish();
+  platform::ScreenObject* screen = Below(contract::kDishScreen);
+  if (platform::Button* make = screen ? ButtonAt(*screen, contract::kMakeButton) : nullptr) {
+    make->interactable = false;
+  }
+  QualityManager::qualities->clear();
+  const int phase = GlobalVariables::creationPhaseIndex;
+  if (MenuManager* menus = Menus()) {
+    menus->LoadSceneWithComingTransition(
+        dish.creationPhases[static_cast<std::size_t>(phase)].sceneName);
+  }
+}
+
+}  // namespace bistro

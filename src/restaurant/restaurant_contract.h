@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string_view>
+
+namespace bistro::restaurant_contract {
+
+// The objects of the restaurant scene that its manager looks up, by their paths below the
+// scene's root "Canvas" (or below the element a group names).
+
+inline constexpr std::string_view kSceneName = "GroceriesAndRestaurant";
+inline constexpr std::string_view kManagerObject = "GroceriesAndRestaurantManager";
+inline constexpr std::string_view kHomeScene = "HomeScene";
+
+// Shared by every screen of the scene.
+inline constexpr std::string_view kBackButton = "TopUI/BackButton";
+inline constexpr std::string_view kTutorial = "BuildingsScreen/Tutorial";
+
+// The menu picker and its carousel.
+inline constexpr std::string_view kMenuPicker = "MenuPicker";
+inline constexpr std::string_view kMenusHolder = "MenuPicker/MenusHolder";
+inline constexpr std::string_view kCardList = "MenuPicker/MenusHolder/Content";
+inline constexpr std::string_view kRightOut = "MenuPicker/MenusHolder/RightOUT";
+
+// Below a menu card.
+inline constexpr std::string_view kCardLocked = "MenuLocked";
+inline constexpr std::string_view kCardLockedIcon = "MenuLocked/Icon";
+inline constexpr std::string_view kCardLockedText = "MenuLocked/Text";
+inline constexpr std::string_view kCardTitle = "MenuUnlocked/MenuHolder/TitleHolder/Title";
+inline constexpr std::string_view kCardDishList =
+    "MenuUnlocked/MenuHolder/Scroll View/Viewport/Content";
+inline constexpr std::string_view kUnlockState = "Unlock";
+
+// The single-menu screen.
+inline constexpr std::string_view kMenuScreen = "Menu";
+inline constexpr std::string_view kMenuTitle = "Menu/MenuHolder/TitleHolder/Title";
+inline constexpr std::string_view kMenuDishList = "Menu/MenuHolder/Scroll View/Viewport/Content";
+
+// Below a dish entry, of a card or of the menu screen.
+inline constexpr std::string_view kEntryIcon = "Icon";
+inline constexpr std::string_view kEntryCardName = "Name";
+inline constexpr std::string_view kEntryMenuName = "Text";
+inline constexpr std::string_view kEntryStars = "StarsHolder";
+inline constexpr std::string_view kEntryMissing = "IconBg/NotEnoughIngredients";
+inline constexpr std::string_view kEntryYes = "CheckHolder/Yes";
+inline constexpr std::string_view kEntryNo = "CheckHolder/No";
+inline constexpr std::string_view kEntryMaxReward = "MaxReward";
+
+// The dish information screen; the paths after it are below it.
+inline constexpr std::string_view kDishScreen = "DishInformationScreen";
+inline constexpr std::string_view kDishIcon = "DishHolder/DishIconHolder/Icon";
+inline constexpr std::string_view kDishTitle = "DishHolder/TitleHolder/Title";
+inline constexpr std::string_view kDishCost = "DishHolder/CostText";
+inline constexpr std::string_view kDishProfit = "DishHolder/ProfitText";
+inline constexpr std::string_view kDishRating = "DishHolder/RatingHolder";
+inline constexpr std::string_view kDishRows = "DishHolder/Content";
+inline constexpr std::string_view kMakeButton = "MakeBtn";
+inline constexpr std::string_view kFreeGroceries = "FreeGroceriesVideo";
+
+// Below a row of the dish information screen.
+inline constexpr std::string_view kRowIcon = "Icon";
+inline constexpr std::string_view kRowName = "Name";
+inline constexpr std::string_view kRowStock = "StockAmount";
+inline constexpr std::string_view kRowNeeded = "NeededAmount";
+inline constexpr std::string_view kRowNeededText = "NeededAmount/NeededText";
+inline constexpr std::string_view kRowHaveEnough = "HaveEnough";
+inline constexpr std::string_view kRowBuy = "BuyHolder";
+inline constexpr std::string_view kRowBuyButton = "BuyHolder/CostHolder";
+inline constexpr std::string_view kRowBuyCost = "BuyHolder/CostHolder/Text";
+inline constexpr std::string_view kRowBuyAmount = "BuyHolder/BuyAmount";
+
+}  // namespace bistro::restaurant_contract
