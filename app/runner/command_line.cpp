@@ -8,6 +8,7 @@
 
 #include "platform/content/content_folder.h"
 #include "runner/number_text.h"
+#include "runner/test_grades.h"
 
 namespace bistro {
 namespace {
@@ -45,6 +46,16 @@ CLI::Validator WholeNumber(std::uint64_t least, std::uint64_t most) {
       "N");
 }
 
+// A list of grades for the end screen, as ReadTestGrades reads it.
+CLI::Validator Grades() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        std::string error;
+        return ReadTestGrades(text, error) ? "" : error;
+      },
+      "GRADES");
+}
+
 constexpr std::uint64_t kLargestSeed = std::numeric_limits<std::uint32_t>::max();
 constexpr std::uint64_t kMostFrames = 1'000'000'000;  // about six months of play
 
@@ -58,6 +69,9 @@ void AddRunOptions(CLI::App& app, RunOptions& options) {
       ->check(CLI::ExistingDirectory);
   app.add_option("--scene", options.scene, "Open this scene instead of the first one");
   app.add_option("--dish", options.dish, "Cook this catalogue dish in the --scene");
+  app.add_option("--grades", options.grades,
+                 "With --scene EndGameScreen: the grades its --dish's phases left")
+      ->check(Grades());
   app.add_option("--script", options.scriptFile, "Play a script (see the README)")
       ->check(CLI::ExistingFile);
   app.add_option("--screenshot", options.screenshotFile, "Write a PNG of the last frame");
@@ -90,6 +104,11 @@ std::variant<CommandLine, int> ReadCommandLine(int argc, const char* const* argv
   if (validate->parsed()) line.validateRoot = validateRoot;
   if (!line.run.dish.empty() && line.run.scene.empty()) {
     err << "--dish requires --scene: a dish is cooked in the scene that plays one of its phases\n";
+    return kCannotStartExitCode;
+  }
+  if (!line.run.grades.empty() && (line.run.scene != kEndScreenScene || line.run.dish.empty())) {
+    err << "--grades requires --scene " << kEndScreenScene
+        << " and --dish: the grades are those the dish's phases left for the end screen\n";
     return kCannotStartExitCode;
   }
   return line;

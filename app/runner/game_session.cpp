@@ -11,6 +11,7 @@
 #include "runner/first_scene_survivors.h"
 #include "runner/game_scenes.h"
 #include "runner/test_dish.h"
+#include "runner/test_grades.h"
 
 namespace bistro {
 namespace {
@@ -60,7 +61,12 @@ platform::Status GameSession::OpenFirstScene(const RunOptions& options) {
   platform::SceneSystem& scenes = engine_.scenes();
   const std::string firstScene = options.scene.empty() ? kFirstScene : options.scene;
   if (!scenes.IsRegistered(firstScene)) return UnknownScene(firstScene, scenes);
-  if (!options.scene.empty()) {
+  if (!options.grades.empty()) {
+    std::string error;
+    const std::optional<TestGrades> grades = ReadTestGrades(options.grades, error);
+    if (!grades) return platform::Status::Error("--grades: " + error);
+    if (platform::Status dish = PrepareEndScreenDish(options.dish, *grades); !dish) return dish;
+  } else if (!options.scene.empty()) {
     if (platform::Status dish = PrepareTestDish(options.scene, options.dish); !dish) return dish;
   }
   // A scene opened on its own still sounds and shows videos as it does inside the game.

@@ -18,6 +18,7 @@ struct RunOptions {
   std::string contentDir;         // empty: the project's content folder
   std::string scene;              // empty: the first scene
   std::string dish;               // the dish a scene opened on its own cooks; empty: any
+  std::string grades;             // the records an end screen opened on its own shows
   std::string scriptFile;         // a script to run
   std::string screenshotFile;     // a PNG of the last frame, written when the run ends
   std::optional<std::uint32_t> seed;

@@ -11,5 +11,6 @@ inline constexpr const char* kTouchAndHoldPhase = "Touch and hold";
 inline constexpr const char* kMixFoodPhase = "Mix food";
 inline constexpr const char* kDragTheIngredientsPhase = "Drag the ingredients";
 inline constexpr const char* kKneadingPhase = "Kneading the dough";
+inline constexpr const char* kDressTheBasePhase = "Dress the base";
 
 }  // namespace bistro

@@ -3,6 +3,7 @@
 #include "cooking/end_screen_manager.h"
 #include "cooking/global_variables.h"
 #include "cooking/grading.h"
+#include "cooking/phase_names.h"
 #include "cooking/quality_manager.h"
 #include "minigames/mini_game_timer.h"
 #include "minigames/phase_flow.h"
@@ -19,8 +20,6 @@ namespace bistro {
 namespace {
 
 constexpr const char* kGame = "dress the base";
-/// The name the phase's grade is recorded under.
-constexpr const char* kDressTheBasePhase = "Dress the base";
 
 }  // namespace
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+namespace bistro::end_screen_contract {
+
+// Paths below "Canvas" of the scene "EndGameScreen".
+inline constexpr std::string_view kDishFailed = "DishFailed";
+inline constexpr std::string_view kFailedRows =
+    "DishFailed/DishHolder/Scroll View/Viewport/Content";
+inline constexpr std::string_view kFailedTitle = "DishFailed/DishHolder/TitleHolder/Title";
+inline constexpr std::string_view kFinishedRows =
+    "DishFinished/DishHolder/Scroll View/Viewport/Content";
+inline constexpr std::string_view kFinishedTitle = "DishFinished/DishHolder/TitleHolder/Title";
+inline constexpr std::string_view kDishIcon = "DishFinished/DishHolder/DishIconHolder/Icon";
+inline constexpr std::string_view kPercentText = "DishFinished/Score/PercentText";
+inline constexpr std::string_view kProgressBar = "DishFinished/Score/ProgressBarHolder/ProgressBar";
+inline constexpr std::string_view kStarMarkers[] = {
+    "DishFinished/Score/ProgressBarHolder/ProgressBar/1Star",
+    "DishFinished/Score/ProgressBarHolder/ProgressBar/2Star",
+    "DishFinished/Score/ProgressBarHolder/ProgressBar/3Star"};
+inline constexpr std::string_view kCoinsText = "DishFinished/Reward/CoinsText";
+inline constexpr std::string_view kDoubleRewardButton = "DishFinished/Reward/DoubleRewardButton";
+inline constexpr std::string_view kTakeRewardButton = "DishFinished/Reward/TakeRewardButton";
+inline constexpr std::string_view kButtonOK = "TopUI/ButtonOK";
+inline constexpr std::string_view kBackButton = "TopUI/BackButton";
+
+// Below each row: the phase's name, and one child per grade, Failed to Perfect.
+inline constexpr std::string_view kRowName = "NameOfPhase";
+inline constexpr std::string_view kRowGrades = "QualityTextHolder";
+
+// The scene the rewards lead back to, and the object of its manager.
+inline constexpr std::string_view kRestaurantScene = "GroceriesAndRestaurant";
+inline constexpr std::string_view kRestaurantManager = "GroceriesAndRestaurantManager";
+
+}  // namespace bistro::end_screen_contract

@@ -1,0 +1,76 @@
+// The end screen's reward buttons: the reward taken as it is, or doubled by a rewarded video.
+// Either pays once: paying closes both buttons.
+
+#include <string>
+
+#include "ads/ads_manager.h"
+#include "cooking/end_screen_contract.h"
+#include "cooking/end_screen_manager.h"
+#include "data/game_balance.h"
+#include "restaurant/screen_writes.h"
+#include "shell/screens/menu_manager.h"
+#include "shell/timer.h"
+
+namespace bistro {
+
+namespace contract = end_screen_contract;
+
+void EndScreenManager::WireRewardButtons() {
+  if (!canvas) return;
+  if (platform::Button* doubled = ButtonAt(*canvas, contract::kDoubleRewardButton)) {
+    doubled->onClick.AddCallback([this] { DoubleReward(); }, this);
+  }
+  if (platform::Button* take = ButtonAt(*canvas, contract::kTakeRewardButton)) {
+    take->onClick.AddCallback([this] { TakeReward(); }, this);
+  }
+}
+
+void EndScreenManager::CloseRewardButtons() {
+  if (!canvas) return;
+  for (std::string_view path : {contract::kDoubleRewardButton, contract::kTakeRewardButton}) {
+    if (platform::Button* button = ButtonAt(*canvas, path)) button->interactable = false;
+  }
+}
+
+void EndScreenManager::TakeReward() {
+  if (rewardPaid) return;
+  rewardPaid = true;
+  GameBalance::Add(reward);
+  CloseRewardButtons();
+}
+
+// The networks are asked first, so the answer is their readiness now, not the scene's start.
+void EndScreenManager::DoubleReward() {
+  if (rewardPaid) return;
+  if (AdsManager* ads = AdsManager::Instance()) ads->IsVideoRewardAvailable();
+  if (!AdsManager::videoReady) {
+    if (MenuManager* menus = canvas ? canvas->Find<MenuManager>() : nullptr) {
+      menus->ShowVideoNotReadyPopUp();
+    }
+    return;
+  }
+  AdsManager::videoRewarded->RemoveAllCallbacks();
+  AdsManager::videoRewarded->AddCallback([this] { RewardDoubled(); }, this);
+  if (AdsManager* ads = AdsManager::Instance()) ads->ShowVideoReward();
+}
+
+// The message's OK leads back to the restaurant, with an interstitial on the way.
+void EndScreenManager::RewardDoubled() {
+  if (rewardPaid) return;
+  rewardPaid = true;
+  GameBalance::Add(2 * reward);
+  CloseRewardButtons();
+  if (canvas) SetActiveAt(*canvas, contract::kBackButton, false);
+  Timer::Schedule(this, kRewardMessageDelay, [this] {
+    MenuManager* menus = canvas ? canvas->Find<MenuManager>() : nullptr;
+    if (!menus) return;
+    menus->ShowPopUpMessage("Reward", "You got " + std::to_string(reward * 2) + " reward", [this] {
+      if (MenuManager* shown = canvas ? canvas->Find<MenuManager>() : nullptr) {
+        shown->LoadSceneWithComingTransitionAndInterstitial(
+            std::string(contract::kRestaurantScene));
+      }
+    });
+  });
+}
+
+}  // namespace bistro
