@@ -68,6 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{{"--seed", "4294967296"}, "--seed: \"4294967296\" is not a whole number"},
         BadValue{{"--monkey", "3"}, "--monkey requires --headless"},
         BadValue{{"--headless", "--monkey", "3", "--frames", "0"},
-                 "--frames: \"0\" is not a whole number from 1 to 1000000000"}));
+                 "--frames: \"0\" is not a whole number from 1 to 1000000000"},
+        BadValue{{"--grades", "5,6"}, "--grades: \"5,6\" is not a list of grades from 1"},
+        BadValue{{"--grades", "failed:"}, "--grades: \"failed:\" is not a list of grades"},
+        BadValue{{"--grades", "5,,4"}, "--grades: \"5,,4\" is not a list of grades"},
+        BadValue{{"--scene", "HomeScene", "--dish", "Pancakes", "--grades", "5"},
+                 "--grades requires --scene EndGameScreen and --dish"},
+        BadValue{{"--scene", "EndGameScreen", "--grades", "5"},
+                 "--grades requires --scene EndGameScreen and --dish"}));
 
 }  // namespace
