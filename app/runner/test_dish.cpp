@@ -23,13 +23,6 @@ std::optional<std::size_t> FirstPhaseIn(const Dish& dish, const std::string& sce
   return std::nullopt;
 }
 
-Dish* FindDish(const std::string& name) {
-  for (Dish& dish : Data::AllDishes()) {
-    if (dish.name == name) return &dish;
-  }
-  return nullptr;
-}
-
 // "the dishes that cook in "SliceFood" are: Buttered Toast, Garden Salad", for an error.
 std::string DishesCookingIn(const std::string& sceneName) {
   std::string names;
@@ -51,6 +44,13 @@ void StartCooking(Dish& dish, std::size_t phase) {
 
 }  // namespace
 
+Dish* FindCatalogueDish(const std::string& name) {
+  for (Dish& dish : Data::AllDishes()) {
+    if (dish.name == name) return &dish;
+  }
+  return nullptr;
+}
+
 platform::Status PrepareTestDish(const std::string& sceneName, const std::string& dishName) {
   if (dishName.empty()) {
     for (Dish& dish : Data::AllDishes()) {
@@ -61,7 +61,7 @@ platform::Status PrepareTestDish(const std::string& sceneName, const std::string
     }
     return platform::Status::Ok();
   }
-  Dish* dish = FindDish(dishName);
+  Dish* dish = FindCatalogueDish(dishName);
   if (!dish) {
     return platform::Status::Error("no dish " + Quoted(dishName) + " in the catalogue; " +
                                    DishesCookingIn(sceneName));

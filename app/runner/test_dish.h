@@ -6,6 +6,11 @@
 
 namespace bistro {
 
+class Dish;
+
+/// The catalogue dish of that name, or nullptr.
+Dish* FindCatalogueDish(const std::string& name);
+
 /// For a scene opened on its own: makes a catalogue dish the cooking in progress at the dish's
 /// first phase played in that scene, with no grades yet and not failed, so a mini-game has
 /// something to cook. `dishName` chooses the dish; when it is empty the first dish that cooks

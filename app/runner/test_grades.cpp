@@ -9,6 +9,7 @@
 #include "cooking/quality_manager.h"
 #include "data/data.h"
 #include "platform/log/debug_log.h"
+#include "runner/test_dish.h"
 
 namespace bistro {
 namespace {
@@ -41,13 +42,6 @@ std::string PhaseNameOf(const std::string& sceneName) {
 
 std::string Quoted(const std::string& text) {
   return "\"" + text + "\"";
-}
-
-Dish* FindDish(const std::string& name) {
-  for (Dish& dish : Data::AllDishes()) {
-    if (dish.name == name) return &dish;
-  }
-  return nullptr;
 }
 
 std::string DishNames() {
@@ -94,7 +88,7 @@ std::optional<TestGrades> ReadTestGrades(const std::string& text, std::string& e
 }
 
 platform::Status PrepareEndScreenDish(const std::string& dishName, const TestGrades& grades) {
-  Dish* dish = FindDish(dishName);
+  Dish* dish = FindCatalogueDish(dishName);
   if (!dish) {
     return platform::Status::Error("--dish: no dish " + Quoted(dishName) +
                                    " in the catalogue; the dishes are: " + DishNames());
