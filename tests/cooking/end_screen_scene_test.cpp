@@ -40,9 +40,7 @@ class EndScreenSceneTest : public testing_support::EngineTest {
     engine.scenes().LoadScene(scene);
     Frames(2);
   }
-  platform::ScreenObject& Canvas() {
-    return *engine.scenes().activeScene()->FindRoot("Canvas");
-  }
+  platform::ScreenObject& Canvas() { return *engine.scenes().activeScene()->FindRoot("Canvas"); }
   EndScreenManager& Manager() { return *Canvas().Find<EndScreenManager>(); }
   bool Lit(int star) {
     const std::string marker =
