@@ -132,6 +132,8 @@ class GroceriesAndRestaurantManager : public platform::ComponentOf<GroceriesAndR
   void PlayTutorialPage(std::string_view state);
 
   PendingHides pendingHides;
+  /// The shop's groceries tab was the last one chosen.
+  bool groceriesChosen_ = false;
   /// A make press has started the cooking; the scene is on its way to the first phase.
   bool cookingStarted_ = false;
 };

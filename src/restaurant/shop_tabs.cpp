@@ -43,7 +43,11 @@ void GroceriesAndRestaurantManager::OpenGroceriesShop() {
   SetDrawOrder(Below(contract::kAppliancesPage), kBackPage);
   SetDrawOrder(Below(contract::kGroceriesPage), kFrontPage);
   BuildGroceryList();
-  Timer::Schedule(this, kGroceriesTabLookDelay, [this] { ShowSelectedTab(true); });
+  groceriesChosen_ = true;
+  // The appliances tab chosen in the meantime keeps its own look.
+  Timer::Schedule(this, kGroceriesTabLookDelay, [this] {
+    if (groceriesChosen_) ShowSelectedTab(true);
+  });
   SetActiveAt(*canvas, contract::kBackButton, true);
   SetBackAction([this] { HideShopThenHome(); });
 }
@@ -55,6 +59,7 @@ void GroceriesAndRestaurantManager::OpenAppliancesShop() {
   SetDrawOrder(Below(contract::kAppliancesPage), kFrontPage);
   SetDrawOrder(Below(contract::kGroceriesPage), kBackPage);
   BuildApplianceList();
+  groceriesChosen_ = false;
   ShowSelectedTab(false);
   SetActiveAt(*canvas, contract::kBackButton, true);
   SetBackAction([this] { HideShopThenHome(); });

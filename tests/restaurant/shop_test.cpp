@@ -98,6 +98,18 @@ TEST_F(ShopTest, AnApplianceIsBoughtWithoutASoundManager) {
   EXPECT_FALSE(Row(kApplianceList, 0).Find("BuyBtn")->activeFlag());
 }
 
+// The groceries tab's look comes a moment after its page; the appliances tab chosen in that
+// moment keeps its look.
+TEST_F(ShopTest, TheAppliancesTabChosenRightAfterTheGroceriesKeepsItsLook) {
+  manager->OpenGroceriesOrAppliancesShop();
+  manager->OpenAppliancesShop();
+  RunFor(Manager::kGroceriesTabLookDelay * 3);
+  const std::string pages = std::string(kTabs);
+  EXPECT_TRUE(Canvas().Find(pages + "/AppliancesHolder/TitleHolderSelected")->activeFlag());
+  EXPECT_FALSE(Canvas().Find(pages + "/GroceriesHolder/TitleHolderSelected")->activeFlag());
+  EXPECT_TRUE(Canvas().Find(pages + "/GroceriesHolder/NotSelected")->activeFlag());
+}
+
 // The second of two quick presses on the groceries tab finds its button off and builds
 // nothing; the button answers again once the guard is over.
 TEST_F(ShopTest, TwoQuickPressesOnATabBuildItsListOnce) {
