@@ -53,11 +53,7 @@ std::string Megabytes(std::size_t bytes) {
 }  // namespace
 
 RandomPlayer::RandomPlayer(GameSession& session, std::uint32_t seed, long frames)
-    : session_(session),
-      random_(seed),
-      frames_(frames),
-      softlock_(kSoftlockSeconds),
-      heap_(kHeapMargin) {
+    : session_(session), random_(seed), frames_(frames), softlock_(kSoftlockSeconds) {
   ReadAllContent(session_.engine().scenes());
   // A set clock keeps the run repeatable: the same seed plays the same game.
   platform::DeviceClock::Set({2026, 1, 1, 12, 0, 0});
@@ -66,9 +62,10 @@ RandomPlayer::RandomPlayer(GameSession& session, std::uint32_t seed, long frames
 
 std::string RandomPlayer::Play() {
   while (problem_.empty() && frame_ < frames_) Act();
-  if (problem_.empty() && heap_.KeepsGrowing()) {
-    problem_ = "the heap keeps growing: from " + Megabytes(heap_.firstLow()) + " to " +
-               Megabytes(heap_.lastLow()) + " at its lows";
+  for (const auto& [scene, heap] : heaps_) {
+    if (!problem_.empty() || !heap.KeepsGrowing()) continue;
+    problem_ = "the heap keeps growing in " + scene + ": from " + Megabytes(heap.firstLow()) +
+               " to " + Megabytes(heap.lastLow()) + " at its lows";
   }
   return problem_;
 }
@@ -113,7 +110,9 @@ void RandomPlayer::Look() {
                " with nothing interactable on the screen";
   }
   if (frame_ % (kFramesBetweenLooks * kLooksBetweenHeapSamples) == 0) {
-    heap_.Sample(LiveHeapBytes());
+    // Scenes hold different amounts (the restaurant grows by every list it has shown), so each
+    // is judged against itself: going between a light scene and a heavy one is no growth.
+    heaps_.try_emplace(scene, kHeapMargin).first->second.Sample(LiveHeapBytes());
   }
   scenes_.insert(scene);
 }
@@ -239,8 +238,11 @@ std::string RandomPlayer::Summary() const {
   for (const auto& [what, count] : counts_) summary += ", " + std::to_string(count) + " " + what;
   summary += "; scenes:";
   for (const std::string& scene : scenes_) summary += " " + scene;
-  summary +=
-      "; heap at its lows " + Megabytes(heap_.firstLow()) + " then " + Megabytes(heap_.lastLow());
+  summary += "; heap at its lows:";
+  for (const auto& [scene, heap] : heaps_) {
+    summary +=
+        " " + scene + " " + Megabytes(heap.firstLow()) + " then " + Megabytes(heap.lastLow());
+  }
   return summary;
 }
 

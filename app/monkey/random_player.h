@@ -51,7 +51,8 @@ class RandomPlayer {
   long frames_;
   long frame_ = 0;
   SoftlockWatch softlock_;
-  HeapWatch heap_;
+  /// The heap's samples, taken in each scene.
+  std::map<std::string, HeapWatch> heaps_;
   std::string problem_;
   std::map<std::string, long> counts_;
   std::set<std::string> scenes_;

@@ -1,37 +1,21 @@
 // What the dish information screen sells for coins: packs of groceries and appliances.
 
 #include "data/appliance.h"
-#include "data/game_balance.h"
 #include "data/ingredient.h"
+#include "restaurant/coin_payment.h"
 #include "restaurant/dish_rows.h"
 #include "restaurant/groceries_and_restaurant_manager.h"
 #include "restaurant/restaurant_contract.h"
 #include "restaurant/screen_writes.h"
-#include "shell/screens/menu_manager.h"
-#include "sound/sound_manager.h"
 
 namespace bistro {
 
 namespace contract = restaurant_contract;
 
-namespace {
-
-// Takes the coins; without enough of them the player is offered coins for a video instead.
-bool Pay(int cost, MenuManager* menus) {
-  if (GameBalance::Spend(cost)) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->Play_BuySound();
-    return true;
-  }
-  if (menus) menus->WatchVideoForCoins();
-  return false;
-}
-
-}  // namespace
-
 void GroceriesAndRestaurantManager::BuyIngredient(Dish& dish, const DishIngredient& line,
                                                   platform::Ref<platform::ScreenObject> row) {
   Ingredient& ingredient = *line.ingredient;
-  if (!Pay(ingredient.cost, Menus())) return;
+  if (!PayCoins(ingredient.cost, Menus())) return;
   ingredient.Stock(ingredient.Stock() + ingredient.buyingAmount);
   if (row) {
     ShowStock(*row, ingredient.Stock());
@@ -42,7 +26,7 @@ void GroceriesAndRestaurantManager::BuyIngredient(Dish& dish, const DishIngredie
 
 void GroceriesAndRestaurantManager::BuyAppliance(Dish& dish, Appliance& appliance,
                                                  platform::Ref<platform::ScreenObject> row) {
-  if (!Pay(appliance.cost, Menus())) return;
+  if (!PayCoins(appliance.cost, Menus())) return;
   appliance.Locked(false);
   // The row moves on to the dish's next appliance still to buy, if there is one.
   if (row && row->parent()) FillApplianceRow(*row->parent(), dish);

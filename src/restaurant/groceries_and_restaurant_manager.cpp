@@ -33,11 +33,16 @@ platform::Routine HideAfter(platform::Ref<platform::ScreenObject> hidden, float 
 
 }  // namespace
 
-// Buttons of the scene open the picker, or one menu or dish by its name.
+// Buttons of the scene open the picker, one menu or dish by its name, the shop and its tabs,
+// and put the tutorial at rest.
 const platform::ComponentType<GroceriesAndRestaurantManager> kGroceriesAndRestaurantManagerType(
     "GroceriesAndRestaurantManager", [](auto& type) {
       using Manager = GroceriesAndRestaurantManager;
       type.Operation("OpenChooseMenuScreen", &Manager::OpenChooseMenuScreen)
+          .Operation("OpenGroceriesOrAppliancesShop", &Manager::OpenGroceriesOrAppliancesShop)
+          .Operation("OpenGroceriesShop", &Manager::OpenGroceriesShop)
+          .Operation("OpenAppliancesShop", &Manager::OpenAppliancesShop)
+          .Operation("Tut4Remove", &Manager::Tut4Remove)
           .Operation("OpenChooseMenuScreenFocusLastUnlocked",
                      &Manager::OpenChooseMenuScreenFocusLastUnlocked)
           .Operation(
@@ -64,11 +69,12 @@ void GroceriesAndRestaurantManager::OnCreate() {
 }
 
 // A new visit starts with no grades and no failure left from an earlier cooking, and with
-// the video readiness current for the free-groceries offer.
+// the video readiness current for the free-groceries offer; a new player gets the tutorial.
 void GroceriesAndRestaurantManager::OnStart() {
   if (AdsManager* ads = AdsManager::Instance()) ads->IsVideoRewardAvailable();
   QualityManager::qualities->clear();
   EndScreenManager::failed = false;
+  StartTutorial();
 }
 
 platform::ScreenObject* GroceriesAndRestaurantManager::Canvas() {

@@ -10,6 +10,7 @@
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/core/screen_object.h"
+#include "platform/ui/button.h"
 #include "shell/screens/pending_hides.h"
 
 namespace bistro {
@@ -20,8 +21,9 @@ class MenuManager;
 /// Drives the restaurant scene, from its object "GroceriesAndRestaurantManager": the menu
 /// picker (a carousel of menu cards, locked ones telling what unlocks them), the single-menu
 /// screen, and the dish information screen where groceries and appliances are bought and the
-/// cooking starts. Every list is built from the catalogue (`Data`) at run time by cloning the
-/// authored templates, and each screen that opens rewires the one shared back button.
+/// cooking starts; the shop with its groceries and appliances tabs; and the first-run tutorial
+/// over the scene's base screen. Every list is built from the catalogue (`Data`) at run time by
+/// cloning the authored templates, and each screen that opens rewires the one shared back button.
 class GroceriesAndRestaurantManager : public platform::ComponentOf<GroceriesAndRestaurantManager> {
  public:
   /// From opening the picker until the dish information screen is hidden.
@@ -35,6 +37,12 @@ class GroceriesAndRestaurantManager : public platform::ComponentOf<GroceriesAndR
   static constexpr float kRevealDelay = 0.5f;
   /// From the dish screen's back press until the screen is hidden.
   static constexpr float kDishScreenBackHide = 0.2f;
+  /// How long a pressed shop tab ignores further presses.
+  static constexpr float kTabPressGuard = 0.2f;
+  /// From choosing the groceries tab until its title shows it chosen.
+  static constexpr float kGroceriesTabLookDelay = 0.05f;
+  /// Coins the tutorial gives a new player.
+  static constexpr int kTutorialGift = 200;
 
   /// The scene's root "Canvas", looked up when the component is created (and again by the
   /// screens that find it unset).
@@ -51,6 +59,15 @@ class GroceriesAndRestaurantManager : public platform::ComponentOf<GroceriesAndR
   void OpenMenu(const FoodMenu& menu);
   /// The dish information screen of `dish`.
   void OpenDishInformationScreen(Dish& dish);
+
+  /// Opens the shop on its groceries tab, over whatever screen was showing.
+  void OpenGroceriesOrAppliancesShop();
+  /// The groceries tab of the open shop: one row per ingredient, a pack bought per press.
+  void OpenGroceriesShop();
+  /// The appliances tab: one row per appliance, each bought once.
+  void OpenAppliancesShop();
+  /// Puts the tutorial overlay at rest, no page showing.
+  void Tut4Remove();
 
  protected:
   void OnCreate() override;
@@ -94,7 +111,29 @@ class GroceriesAndRestaurantManager : public platform::ComponentOf<GroceriesAndR
   /// Hides the dish information screen `delay` seconds from now, unless it opens again first.
   void HideDishScreenLater(float delay);
 
+  // Shop.
+  void BuildGroceryList();
+  void BuildApplianceList();
+  /// The title looks of the two tabs, the groceries tab chosen or the appliances tab.
+  void ShowSelectedTab(bool groceries);
+  void HideShopThenHome();
+  void BuyGroceryPack(Ingredient& ingredient, platform::Ref<platform::ScreenObject> row);
+  void BuyShopAppliance(Appliance& appliance, platform::Ref<platform::ScreenObject> row);
+
+  // First-run tutorial: page 1 gives the gift, page 2 opens the shop, page 4 shows over the
+  // shop, page 3 follows the way back from it.
+  void StartTutorial();
+  void Tut1();
+  void Tut2();
+  void Tut3();
+  void Tut4();
+  void ClaimTutorialGift();
+  platform::Button* TutorialButton(std::string_view page);
+  void PlayTutorialPage(std::string_view state);
+
   PendingHides pendingHides;
+  /// The shop's groceries tab was the last one chosen.
+  bool groceriesChosen_ = false;
   /// A make press has started the cooking; the scene is on its way to the first phase.
   bool cookingStarted_ = false;
 };

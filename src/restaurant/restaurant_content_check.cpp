@@ -34,6 +34,9 @@ void CheckPhaseScenes(const Catalogue& catalogue, const platform::ContentFolder&
 void CheckScreens(const platform::ScreenObject& canvas, const std::string& file,
                   platform::ContentErrors& errors) {
   const std::string dishScreen = std::string(contract::kDishScreen) + "/";
+  const std::string groceries = std::string(contract::kGroceriesPage) + "/";
+  const std::string appliances = std::string(contract::kAppliancesPage) + "/";
+  const std::string tutorial = std::string(contract::kTutorial) + "/";
   const std::string paths[] = {std::string(contract::kBackButton),
                                std::string(contract::kTutorial),
                                std::string(contract::kMenuPicker),
@@ -49,7 +52,18 @@ void CheckScreens(const platform::ScreenObject& canvas, const std::string& file,
                                dishScreen + std::string(contract::kDishProfit),
                                dishScreen + std::string(contract::kDishRating),
                                dishScreen + std::string(contract::kMakeButton),
-                               dishScreen + std::string(contract::kFreeGroceries)};
+                               dishScreen + std::string(contract::kFreeGroceries),
+                               std::string(contract::kShopScreen),
+                               std::string(contract::kShopTabs),
+                               groceries + std::string(contract::kTabSelected),
+                               groceries + std::string(contract::kTabNotSelected),
+                               groceries + std::string(contract::kGroceryList),
+                               appliances + std::string(contract::kTabSelected),
+                               appliances + std::string(contract::kTabNotSelected),
+                               appliances + std::string(contract::kApplianceList),
+                               tutorial + std::string(contract::kTutorialGiftButton),
+                               tutorial + std::string(contract::kTutorialShopButton),
+                               tutorial + std::string(contract::kTutorialCloseButton)};
   for (const std::string& path : paths) {
     if (!canvas.Find(path)) errors.Add(file, "", "the restaurant has nothing at Canvas/" + path);
   }

@@ -68,4 +68,37 @@ inline constexpr std::string_view kRowBuyButton = "BuyHolder/CostHolder";
 inline constexpr std::string_view kRowBuyCost = "BuyHolder/CostHolder/Text";
 inline constexpr std::string_view kRowBuyAmount = "BuyHolder/BuyAmount";
 
+// The shop screen and its two tab pages; the paths after the tab pages are below the page.
+inline constexpr std::string_view kShopScreen = "GroceriesAndAppliancesShopScreen";
+inline constexpr std::string_view kShopTabs =
+    "GroceriesAndAppliancesShopScreen/GroceriesOrAppliances";
+inline constexpr std::string_view kGroceriesPage =
+    "GroceriesAndAppliancesShopScreen/GroceriesOrAppliances/GroceriesHolder";
+inline constexpr std::string_view kAppliancesPage =
+    "GroceriesAndAppliancesShopScreen/GroceriesOrAppliances/AppliancesHolder";
+inline constexpr std::string_view kTabSelected = "TitleHolderSelected";
+inline constexpr std::string_view kTabNotSelected = "NotSelected";
+inline constexpr std::string_view kGroceryList =
+    "Groceries/ScrollHolder/Scroll View/Viewport/Content";
+inline constexpr std::string_view kApplianceList = "Appliances/ScrollHolder/Content";
+
+// Below a row of a shop list.
+inline constexpr std::string_view kShopRowIcon = "Icon";
+inline constexpr std::string_view kShopRowName = "Name";
+inline constexpr std::string_view kShopRowPrice = "Price";
+inline constexpr std::string_view kShopRowPackSize = "BuyingAmount";
+inline constexpr std::string_view kShopRowStock = "InStock";
+inline constexpr std::string_view kShopRowOwned = "AlreadyHave";
+inline constexpr std::string_view kShopRowBuy = "BuyBtn";
+
+// The first-run tutorial's pages, below the overlay, and its animation states.
+inline constexpr std::string_view kTutorialGiftButton = "1/ClaimButton";
+inline constexpr std::string_view kTutorialShopButton = "2/GroceriesShop";
+inline constexpr std::string_view kTutorialCloseButton = "4/ClaimButton";
+inline constexpr std::string_view kTutorialPage1 = "Tut1";
+inline constexpr std::string_view kTutorialPage2 = "Tut2";
+inline constexpr std::string_view kTutorialPage3 = "Tut3";
+inline constexpr std::string_view kTutorialPage4 = "Tut4";
+inline constexpr std::string_view kTutorialRest = "New State";
+
 }  // namespace bistro::restaurant_contract
