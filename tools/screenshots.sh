@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Makes the gallery in docs/gallery: a picture of every scene and popup of the game, each taken
+# headless from the real game by a script of tools/gallery over a fresh progress file, and a
+# page that shows them all (docs/gallery/README.md).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake --preset debug >/dev/null
+cmake --build --preset debug >/dev/null
+game="$PWD/build/debug/bistro"
+gallery="$PWD/docs/gallery"
+scripts="$PWD/tools/gallery"
+rm -rf "$gallery" && mkdir -p "$gallery"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# shot SCRIPT PREFIX [GAME ARGUMENTS...]: runs the script in an empty folder and keeps every
+# picture it took, its name led by PREFIX.
+shot() {
+  local script="$1" prefix="$2"
+  shift 2
+  rm -rf "$work/run" && mkdir -p "$work/run"
+  (cd "$work/run" && "$game" --headless --prefs "$work/run/progress.db" "$@" \
+    --script "$scripts/$script.script" >/dev/null)
+  for picture in "$work"/run/*.png; do
+    mv "$picture" "$gallery/$prefix$(basename "$picture")"
+  done
+}
+
+shot home ""
+shot home_settings ""
+shot restaurant "" --scene GroceriesAndRestaurant
+shot end_screen "finished_" --scene EndGameScreen --dish "Fried Rice" --grades 5,5,4
+shot end_screen "failed_" --scene EndGameScreen --dish "Cheese Pizza" --grades failed:5,3,1
+shot mini_game "tap_at_the_right_time_" --scene TapAtTheRightTime --dish "Fried Eggs"
+shot mini_game "slice_" --scene SliceFood --dish "Buttered Toast"
+shot mini_game "tap_when_its_done_" --scene TapWhenItsDone --dish "Fried Eggs"
+shot mini_game "touch_and_hold_" --scene TouchAndHold --dish "Fish and Chips"
+shot mini_game "mix_food_" --scene MixFood --dish Pancakes
+shot mini_game "drag_the_ingredients_" --scene DragTheIngredients --dish "Buttered Toast"
+shot mini_game "kneading_" --scene Kneading --dish "Cheese Pizza"
+shot mini_game "dress_the_base_" --scene DressTheBase --dish "Cheese Pizza"
+
+{
+  echo "# Gallery"
+  echo
+  echo "Every scene and popup of the game, made by \`tools/screenshots.sh\` from the real game."
+  echo
+  for picture in "$gallery"/*.png; do
+    name="$(basename "$picture" .png)"
+    echo "![${name//_/ }]($name.png)"
+  done
+} >"$gallery/README.md"
+echo "$(ls "$gallery"/*.png | wc -l) pictures in docs/gallery"
