@@ -156,7 +156,7 @@ void AdsManager::VideoRewardNotReady() {
 }
 
 void AdsManager::VideoRewardCanceled() {
-  // The video ended without its reward: nothing is paid and nothing changes.
+  videoUnrewarded->Invoke();
 }
 
 }  // namespace bistro

@@ -36,6 +36,9 @@ class AdsManager : public platform::ComponentOf<AdsManager> {
   static inline platform::RunStatic<bool> videoReady{false};
   /// Invoked once for every video that earns its reward; replaced when the manager starts.
   static inline platform::RunStatic<platform::GameEvent> videoRewarded{};
+  /// Invoked for every video that ends without its reward: closed before its end, or one that
+  /// could not be shown. The screen manager tells the player; the callers pay nothing.
+  static inline platform::RunStatic<platform::GameEvent> videoUnrewarded{};
 
   /// The manager of the run, found in the loaded scenes when none is cached; nullptr when no
   /// scene holds one.

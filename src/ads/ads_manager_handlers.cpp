@@ -79,6 +79,7 @@ void AdsManager::HandleShowResultSecondary(platform::SecondaryVideoResult result
       break;
     case platform::SecondaryVideoResult::Failed:
       DebugLog::Error("Video failed to show");
+      VideoRewardCanceled();
       // A video still fetched on the primary network keeps the offer open.
       if (!PrimaryVideoLoaded()) VideoRewardNotReady();
       break;

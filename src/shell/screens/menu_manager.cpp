@@ -1,5 +1,6 @@
 #include "shell/screens/menu_manager.h"
 
+#include "ads/ads_manager.h"
 #include "platform/content/component_type.h"
 #include "platform/engine/engine.h"
 #include "platform/log/debug_log.h"
@@ -50,6 +51,7 @@ void SetOpen(platform::ScreenObject& panel, bool open) {
 }  // namespace
 
 void MenuManager::OnStart() {
+  AdsManager::videoUnrewarded->AddCallback([this] { ShowNoRewardMessage(); }, this);
   for (const auto& disabled : disabledObjects) {
     if (disabled) disabled->SetActiveFlag(false);
   }

@@ -131,6 +131,8 @@ class MenuManager : public platform::ComponentOf<MenuManager> {
                          const std::string& question);
   void BindDialogButtons(const PopUpPaths& dialog, delegat yes, delegat no);
   void ShowVideoNotReadyMessage();
+  /// Tells the player that the video just ended paid nothing.
+  void ShowNoRewardMessage();
   void WatchVideoYes();
   /// On the home screen: hides the rate buttons the player is done with and opens the rate
   /// prompt once enough program starts have been counted since it last opened.

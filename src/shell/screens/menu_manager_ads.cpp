@@ -9,6 +9,9 @@ namespace {
 constexpr const char* kVideoNotReadyTitle = "Video not ready.";
 constexpr const char* kVideoNotReadyText =
     "There is no video to watch right now. Please try again soon.";
+constexpr const char* kNoRewardTitle = "No reward";
+constexpr const char* kNoRewardText =
+    "The video did not play to its end, so it gave no reward this time.";
 
 }  // namespace
 
@@ -19,6 +22,10 @@ void MenuManager::ShowVideoNotReadyPopUp() {
 
 void MenuManager::ShowVideoNotReadyMessage() {
   ShowPopUpMessage(kVideoNotReadyTitle, kVideoNotReadyText);
+}
+
+void MenuManager::ShowNoRewardMessage() {
+  ShowPopUpMessage(kNoRewardTitle, kNoRewardText);
 }
 
 // The networks are asked first, so the answer reads their readiness now: a screen whose only

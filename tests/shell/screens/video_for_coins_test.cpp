@@ -45,24 +45,29 @@ struct VideoEnd {
   const char* name;
   Outcome outcome;
   int coins;
+  /// A video that pays nothing says so.
+  bool toldNoReward;
 };
 
 class VideoEndTest : public VideoForCoinsTest, public ::testing::WithParamInterface<VideoEnd> {};
 
-TEST_P(VideoEndTest, OnlyAVideoWatchedToTheEndPays) {
+TEST_P(VideoEndTest, OnlyAVideoWatchedToTheEndPaysAndOneThatDoesNotSaysSo) {
   StockVideos();
   platform::AdSimulation::outcome = GetParam().outcome;
   AcceptTheOffer();
   RunFor(1.5);
   EXPECT_EQ(Coins(), GetParam().coins);
   EXPECT_EQ(engine.preferences().GetInt("MoneyAmount", 0), GetParam().coins);
-  EXPECT_FALSE(Active(kMessage));
+  EXPECT_EQ(Active(kMessage), GetParam().toldNoReward);
+  if (GetParam().toldNoReward) {
+    EXPECT_EQ(TextAt(contract::kPopUpMessage.title()), "No reward");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, VideoEndTest,
-                         ::testing::Values(VideoEnd{"finish", Outcome::Finish, 100},
-                                           VideoEnd{"skip", Outcome::Skip, 0},
-                                           VideoEnd{"fail", Outcome::Fail, 0}),
+                         ::testing::Values(VideoEnd{"finish", Outcome::Finish, 100, false},
+                                           VideoEnd{"skip", Outcome::Skip, 0, true},
+                                           VideoEnd{"fail", Outcome::Fail, 0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VideoForCoinsTest,
