@@ -11,8 +11,6 @@ namespace bistro {
 namespace {
 
 constexpr const char* kVideoNotReadyTitle = "Video not ready";
-constexpr const char* kVideoNotReadyText =
-    "There is no video to watch right now. Please try again soon.";
 
 }  // namespace
 
@@ -22,7 +20,7 @@ void GroceriesAndRestaurantManager::OfferFreeGroceries(Dish& dish) {
   if (!menus) return;
   if (AdsManager* ads = AdsManager::Instance()) ads->IsVideoRewardAvailable();
   if (!AdsManager::videoReady) {
-    menus->ShowPopUpMessage(kVideoNotReadyTitle, kVideoNotReadyText);
+    menus->ShowPopUpMessage(kVideoNotReadyTitle, MenuManager::kVideoNotReadyText);
     return;
   }
   menus->ShowPopUpDialog(

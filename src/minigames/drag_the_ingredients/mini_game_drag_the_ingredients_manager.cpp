@@ -7,6 +7,7 @@
 #include "cooking/quality_manager.h"
 #include "minigames/mini_game_timer.h"
 #include "minigames/phase_flow.h"
+#include "minigames/scene_paths.h"
 #include "minigames/toast.h"
 #include "platform/content/component_type.h"
 #include "platform/engine/engine.h"
@@ -17,9 +18,10 @@
 
 namespace bistro {
 
+using minigame_paths::kVersionPrefabHolder;
+
 namespace {
 
-constexpr const char* kVersionPrefabHolder = "VersionPrefabHolder";
 constexpr std::string_view kItemMark = "Start";
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "cooking/quality_manager.h"
 #include "minigames/goal_circle.h"
 #include "minigames/phase_flow.h"
+#include "minigames/scene_paths.h"
 #include "minigames/toast.h"
 #include "minigames/tutorials/tutorials.h"
 #include "platform/animation/animation_controller.h"
@@ -18,10 +19,11 @@
 
 namespace bistro {
 
+using minigame_paths::kPrefabHolder;
+using minigame_paths::kTapZone;
+
 namespace {
 
-constexpr const char* kPrefabHolder = "PrefabHolder";
-constexpr const char* kTapZone = "TapZone";
 constexpr float kFullTurn = 360;
 
 }  // namespace

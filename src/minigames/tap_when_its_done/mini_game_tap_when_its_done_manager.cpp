@@ -11,6 +11,7 @@
 #include "data/ingredient.h"
 #include "minigames/goal_progress_bar.h"
 #include "minigames/phase_flow.h"
+#include "minigames/scene_paths.h"
 #include "minigames/toast.h"
 #include "minigames/tutorials/tutorials.h"
 #include "platform/animation/animation_controller.h"
@@ -22,14 +23,10 @@
 
 namespace bistro {
 
-namespace {
-
-constexpr const char* kVersionPrefabHolder = "VersionPrefabHolder";
-constexpr const char* kPrefabHolder = "PrefabHolder";
-constexpr const char* kProgressBar = "ProgressBar";
-constexpr const char* kTapZone = "TapZone";
-
-}  // namespace
+using minigame_paths::kPrefabHolder;
+using minigame_paths::kProgressBar;
+using minigame_paths::kTapZone;
+using minigame_paths::kVersionPrefabHolder;
 
 // The manager sits on the root "Canvas"; the scene's objects it uses lie below it.
 const platform::ComponentType<MiniGameTapWhenItsDoneManager> kMiniGameTapWhenItsDoneManagerType(

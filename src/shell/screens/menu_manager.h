@@ -36,6 +36,9 @@ class MenuManager : public platform::ComponentOf<MenuManager> {
   static constexpr float kTimeAfterInterstitial = 0.3f;
   /// Paid for every video of the coins offer that earns its reward.
   static constexpr int kCoinsForVideo = 100;
+  /// What every "video not ready" message says below its title.
+  static constexpr const char* kVideoNotReadyText =
+      "There is no video to watch right now. Please try again soon.";
 
   /// The full-screen menu that is open; replaced by ShowMenu.
   platform::Ref<Menu> currentMenu;

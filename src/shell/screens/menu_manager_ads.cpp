@@ -7,8 +7,6 @@ namespace bistro {
 namespace {
 
 constexpr const char* kVideoNotReadyTitle = "Video not ready.";
-constexpr const char* kVideoNotReadyText =
-    "There is no video to watch right now. Please try again soon.";
 constexpr const char* kNoRewardTitle = "No reward";
 constexpr const char* kNoRewardText =
     "The video did not play to its end, so it gave no reward this time.";
