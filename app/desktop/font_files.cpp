@@ -1,5 +1,7 @@
 #include "desktop/font_files.h"
 
+#include "desktop/emoji_set.h"
+
 namespace bistro {
 namespace {
 
@@ -16,7 +18,7 @@ std::filesystem::path FontFiles::TextFont(const std::string& name) const {
 }
 
 std::optional<FontFiles> FontFiles::Find(std::string& error) {
-  FontFiles files{kQuicksandFolder / "Quicksand-Bold.ttf", kEmojiFile};
+  FontFiles files{kQuicksandFolder / "Quicksand-Bold.ttf", kEmojiFile, EmojiSet::DefaultFolder()};
   std::error_code ignored;
   if (!std::filesystem::exists(files.text, ignored)) {
     error = "the Quicksand font is missing (" + files.text.string() +

@@ -11,8 +11,6 @@ namespace bistro {
 namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
 
 }  // namespace
 
@@ -25,12 +23,14 @@ int RunHeadless(const RunOptions& options) {
                  sdl.ok() ? error.c_str() : sdl.error().c_str());
     return 1;
   }
-  OffscreenTarget target(kWidth, kHeight);
+  const int width = options.headlessSize.width;
+  const int height = options.headlessSize.height;
+  OffscreenTarget target(width, height);
   GameSession session(options);
   if (!session.start()) return ReportFailedStart(session);
-  platform::Screen::SetSize(kWidth, kHeight);
+  platform::Screen::SetSize(width, height);
   SdlPainter painter(target.renderer(), *fonts);
-  painter.SetViewport({0, 0, kWidth, kHeight});
+  painter.SetViewport({0, 0, width, height});
   FrameHost host(session, painter, kHeadlessFrame, Drawing::ForScreenshots);
   return PlayRun(options, host);
 }

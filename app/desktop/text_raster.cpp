@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "desktop/svg_file.h"
+#include "platform/draw/emoji_names.h"
+
 namespace bistro {
 namespace {
 
@@ -37,6 +40,32 @@ std::vector<Run> SplitRuns(const std::string& text) {
   return runs;
 }
 
+int ScaledWidth(const SDL_Surface& part, int height) {
+  return part.h == height ? part.w : part.w * height / std::max(part.h, 1);
+}
+
+// The parts side by side on one line `height` pixels high, each scaled to that height in its
+// own proportions; frees them.
+SDL_Surface* JoinedSideBySide(const std::vector<SDL_Surface*>& parts, int height) {
+  int width = 0;
+  for (SDL_Surface* part : parts) width += ScaledWidth(*part, height);
+  SDL_Surface* line =
+      SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), height, 32, SDL_PIXELFORMAT_RGBA32);
+  int x = 0;
+  for (SDL_Surface* part : parts) {
+    SDL_Rect target{x, 0, ScaledWidth(*part, height), height};
+    SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
+    if (part->h == height) {
+      SDL_BlitSurface(part, nullptr, line, &target);
+    } else {
+      SDL_BlitScaled(part, nullptr, line, &target);
+    }
+    x += target.w;
+    SDL_FreeSurface(part);
+  }
+  return line;
+}
+
 }  // namespace
 
 bool HasEmoji(const std::string& text) {
@@ -44,7 +73,7 @@ bool HasEmoji(const std::string& text) {
   return std::any_of(runs.begin(), runs.end(), [](const Run& run) { return run.emoji; });
 }
 
-TextRaster::TextRaster(FontFiles fonts) : fonts_(std::move(fonts)) {}
+TextRaster::TextRaster(FontFiles fonts) : fonts_(std::move(fonts)), emojiSet_(fonts_.emojiSet) {}
 
 TextRaster::~TextRaster() {
   for (auto& [key, font] : open_) TTF_CloseFont(font);
@@ -63,6 +92,22 @@ SDL_Surface* TextRaster::RenderEmoji(const std::string& emoji) {
   return font ? TTF_RenderUTF8_Blended(font, emoji.c_str(), {255, 255, 255, 255}) : nullptr;
 }
 
+std::optional<std::filesystem::path> TextRaster::EmojiFile(const std::string& emoji) {
+  return emojiSet_.File(emoji);
+}
+
+// A run of emoji side by side, each `height` pixels high: rasterised from the set at that
+// height, or the font's bitmap scaled to it.
+SDL_Surface* TextRaster::RenderEmojiRun(const std::string& emoji, int height) {
+  std::vector<SDL_Surface*> pictures;
+  for (const std::string& picture : platform::SplitEmoji(emoji)) {
+    const auto file = EmojiFile(picture);
+    SDL_Surface* part = file ? RasteriseSvg(*file, {height * 4, height}) : RenderEmoji(picture);
+    if (part) pictures.push_back(part);
+  }
+  return JoinedSideBySide(pictures, height);
+}
+
 SDL_Surface* TextRaster::Render(const std::string& text, const std::string& font, int pixelSize,
                                 SDL_Color color, int wrapWidth, float alignX) {
   TTF_Font* letters = Font(fonts_.TextFont(font), std::max(pixelSize, 1));
@@ -75,33 +120,17 @@ SDL_Surface* TextRaster::Render(const std::string& text, const std::string& font
                                         static_cast<Uint32>(std::max(wrapWidth, 0)));
 }
 
-// One line of letters and emoji side by side, the emoji scaled to the letters' height.
+// One line of letters and emoji side by side, the emoji at the letters' height.
 SDL_Surface* TextRaster::RenderMixedLine(const std::string& text, TTF_Font* letters,
                                          SDL_Color color) {
   const int height = TTF_FontHeight(letters);
   std::vector<SDL_Surface*> parts;
-  int width = 0;
   for (const Run& run : SplitRuns(text)) {
-    SDL_Surface* part = run.emoji ? RenderEmoji(run.text)
+    SDL_Surface* part = run.emoji ? RenderEmojiRun(run.text, height)
                                   : TTF_RenderUTF8_Blended(letters, run.text.c_str(), color);
-    if (!part) continue;
-    const int partWidth = run.emoji ? part->w * height / std::max(part->h, 1) : part->w;
-    width += partWidth;
-    parts.push_back(part);
+    if (part) parts.push_back(part);
   }
-  SDL_Surface* line =
-      SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), height, 32, SDL_PIXELFORMAT_RGBA32);
-  int x = 0;
-  for (SDL_Surface* part : parts) {
-    const int partWidth = part->h == height ? part->w : part->w * height / std::max(part->h, 1);
-    SDL_Rect target{x, (height - std::min(part->h, height)) / 2, partWidth,
-                    std::min(part->h, height)};
-    SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
-    SDL_BlitScaled(part, nullptr, line, &target);
-    x += partWidth;
-    SDL_FreeSurface(part);
-  }
-  return line;
+  return JoinedSideBySide(parts, height);
 }
 
 }  // namespace bistro

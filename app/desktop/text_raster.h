@@ -5,14 +5,17 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
+#include "desktop/emoji_set.h"
 #include "desktop/font_files.h"
 
 namespace bistro {
 
-/// Sets texts into surfaces: Quicksand for letters, Noto Color Emoji for pictures in the text
-/// (a coin or a star next to a number), each font opened once per size.
+/// Sets texts into surfaces: Quicksand for letters, and for pictures in the text (a coin or a
+/// star next to a number) the vector emoji set at the letters' height, else Noto Color Emoji;
+/// each font opened once per size.
 class TextRaster {
  public:
   explicit TextRaster(FontFiles fonts);
@@ -27,12 +30,16 @@ class TextRaster {
                       SDL_Color color, int wrapWidth, float alignX);
   /// An emoji picture at the emoji font's own size; caller frees it.
   SDL_Surface* RenderEmoji(const std::string& emoji);
+  /// The vector emoji set's SVG of one emoji picture, or nullopt when the set has none.
+  std::optional<std::filesystem::path> EmojiFile(const std::string& emoji);
 
  private:
   TTF_Font* Font(const std::filesystem::path& file, int pixelSize);
   SDL_Surface* RenderMixedLine(const std::string& text, TTF_Font* letters, SDL_Color color);
+  SDL_Surface* RenderEmojiRun(const std::string& emoji, int height);
 
   FontFiles fonts_;
+  EmojiSet emojiSet_;
   std::map<std::pair<std::string, int>, TTF_Font*> open_;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop/svg_file.h"
 #include "platform/content/asset_refs.h"
 #include "platform/content/content_library.h"
 #include "platform/draw/svg_size.h"
@@ -83,15 +84,15 @@ TextureCache::Found TextureCache::Remember(const std::string& key, SDL_Surface* 
 }
 
 TextureCache::Found TextureCache::Sprite(const std::string& sprite, SDL_Point pixelSize) {
-  const bool svg = IsSvg(sprite);
-  const std::string key = svg ? sprite + "@" + std::to_string(Quantised(pixelSize.x)) + "x" +
+  const bool emoji = sprite.starts_with(platform::SpriteRef::kEmojiPrefix);
+  const std::string key = IsSvg(sprite) || emoji
+                              ? sprite + "@" + std::to_string(Quantised(pixelSize.x)) + "x" +
                                     std::to_string(Quantised(pixelSize.y))
                               : sprite;
   if (const auto known = Lookup(key)) return *known;
   SDL_Surface* surface =
-      sprite.starts_with(platform::SpriteRef::kEmojiPrefix)
-          ? text_.RenderEmoji(sprite.substr(platform::SpriteRef::kEmojiPrefix.size()))
-          : LoadSprite(sprite, pixelSize);
+      emoji ? LoadEmoji(sprite.substr(platform::SpriteRef::kEmojiPrefix.size()), pixelSize)
+            : LoadSprite(sprite, pixelSize);
   if (!surface && !reportedMissing_[sprite]) {
     reportedMissing_[sprite] = true;
     platform::DebugLog::Error("cannot draw sprite \"" + sprite + "\": " + IMG_GetError());
@@ -102,14 +103,21 @@ TextureCache::Found TextureCache::Sprite(const std::string& sprite, SDL_Point pi
 SDL_Surface* TextureCache::LoadSprite(const std::string& path, SDL_Point pixelSize) {
   const auto file = platform::ContentLibrary::Folder().Resolve(path);
   if (!file) return nullptr;
-  if (!IsSvg(path)) return IMG_Load(file->c_str());
-  if (!svgSizes_.contains(path)) svgSizes_[path] = platform::ReadSvgDeclaredSize(*file);
-  const SDL_Point raster = SvgRasterSize(svgSizes_[path], pixelSize);
-  SDL_RWops* source = SDL_RWFromFile(file->c_str(), "rb");
-  if (!source) return nullptr;
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, raster.x, raster.y);
-  SDL_RWclose(source);
-  return surface;
+  return IsSvg(path) ? LoadSvg(*file, pixelSize) : IMG_Load(file->c_str());
+}
+
+// From the vector emoji set at the drawn size, else the emoji font's bitmap.
+SDL_Surface* TextureCache::LoadEmoji(const std::string& emoji, SDL_Point pixelSize) {
+  const auto file = text_.EmojiFile(emoji);
+  return file ? LoadSvg(*file, pixelSize) : text_.RenderEmoji(emoji);
+}
+
+SDL_Surface* TextureCache::LoadSvg(const std::filesystem::path& file, SDL_Point pixelSize) {
+  auto declared = svgSizes_.find(file.string());
+  if (declared == svgSizes_.end()) {
+    declared = svgSizes_.emplace(file.string(), platform::ReadSvgDeclaredSize(file)).first;
+  }
+  return RasteriseSvg(file, SvgRasterSize(declared->second, pixelSize));
 }
 
 TextureCache::Found TextureCache::Text(const std::string& text, const std::string& font,

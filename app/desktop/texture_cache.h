@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,7 +14,8 @@
 namespace bistro {
 
 /// The textures a frame draws: sprites (SVG rasterised at the size they are drawn, PNG as they
-/// are), emoji pictures and set texts. A texture not drawn for a while is freed.
+/// are), emoji pictures (from the vector emoji set at the size they are drawn, else the emoji
+/// font's bitmap) and set texts. A texture not drawn for a while is freed.
 class TextureCache {
  public:
   TextureCache(SDL_Renderer* renderer, FontFiles fonts);
@@ -43,11 +45,13 @@ class TextureCache {
   Found Remember(const std::string& key, SDL_Surface* surface);
   std::optional<Found> Lookup(const std::string& key);
   SDL_Surface* LoadSprite(const std::string& path, SDL_Point pixelSize);
+  SDL_Surface* LoadEmoji(const std::string& emoji, SDL_Point pixelSize);
+  SDL_Surface* LoadSvg(const std::filesystem::path& file, SDL_Point pixelSize);
 
   SDL_Renderer* renderer_;
   TextRaster text_;
   std::map<std::string, Entry> entries_;
-  std::map<std::string, std::optional<platform::Vec2>> svgSizes_;
+  std::map<std::string, std::optional<platform::Vec2>> svgSizes_;  // by file
   std::map<std::string, bool> reportedMissing_;
   long frame_ = 0;
 };

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <string_view>
 
 #include "platform/content/content_folder.h"
 #include "runner/number_text.h"
@@ -46,6 +48,42 @@ CLI::Validator WholeNumber(std::uint64_t least, std::uint64_t most) {
       "N");
 }
 
+constexpr int kLeastSide = 16;
+constexpr int kMostSide = 4096;
+
+// One side of a size: a whole number of pixels from kLeastSide to kMostSide.
+std::optional<int> ReadSide(std::string_view digits) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
+      value < kLeastSide || value > kMostSide) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// A size written WIDTHxHEIGHT, such as 1080x1920.
+std::optional<PixelSize> ReadPixelSize(std::string_view text) {
+  const auto cross = text.find('x');
+  if (cross == std::string_view::npos) return std::nullopt;
+  const auto width = ReadSide(text.substr(0, cross));
+  const auto height = ReadSide(text.substr(cross + 1));
+  if (!width || !height) return std::nullopt;
+  return PixelSize{*width, *height};
+}
+
+CLI::Validator Size() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        if (ReadPixelSize(text)) return "";
+        return Quoted(text) +
+               " is not a size WIDTHxHEIGHT such as 1080x1920, each side a whole "
+               "number of pixels from " +
+               std::to_string(kLeastSide) + " to " + std::to_string(kMostSide);
+      },
+      "WxH");
+}
+
 // A list of grades for the end screen, as ReadTestGrades reads it.
 CLI::Validator Grades() {
   return CLI::Validator(
@@ -63,6 +101,14 @@ constexpr std::uint64_t kMostFrames = 1'000'000'000;  // about six months of pla
 void AddRunOptions(CLI::App& app, RunOptions& options) {
   CLI::Option* headless =
       app.add_flag("--headless", options.headless, "Run the game loop without a window");
+  app.add_option_function<std::string>(
+         "--size",
+         [&options](const std::string& text) {
+           options.headlessSize = ReadPixelSize(text).value();
+         },
+         "The headless picture's size in pixels (default 540x960)")
+      ->check(Size())
+      ->needs(headless);
   app.add_option("--seconds", options.seconds, "Stop after this many seconds")->check(Seconds());
   app.add_option("--prefs", options.prefsFile, "The progress file (SQLite)");
   app.add_option("--content", options.contentDir, "The content folder")

@@ -10,17 +10,24 @@ namespace bistro {
 /// dish without its scene), or its progress file is in use.
 inline constexpr int kCannotStartExitCode = 2;
 
+/// A picture's size in pixels.
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+};
+
 /// What the command line asked of one run of the game.
 struct RunOptions {
   bool headless = false;
-  std::optional<double> seconds;  // stop after this much game time
-  std::string prefsFile;          // empty: the user's data folder
-  std::string contentDir;         // empty: the project's content folder
-  std::string scene;              // empty: the first scene
-  std::string dish;               // the dish a scene opened on its own cooks; empty: any
-  std::string grades;             // the records an end screen opened on its own shows
-  std::string scriptFile;         // a script to run
-  std::string screenshotFile;     // a PNG of the last frame, written when the run ends
+  PixelSize headlessSize{540, 960};  // what a headless run draws
+  std::optional<double> seconds;     // stop after this much game time
+  std::string prefsFile;             // empty: the user's data folder
+  std::string contentDir;            // empty: the project's content folder
+  std::string scene;                 // empty: the first scene
+  std::string dish;                  // the dish a scene opened on its own cooks; empty: any
+  std::string grades;                // the records an end screen opened on its own shows
+  std::string scriptFile;            // a script to run
+  std::string screenshotFile;        // a PNG of the last frame, written when the run ends
   std::optional<std::uint32_t> seed;
   std::optional<std::uint32_t> monkeySeed;  // play at random from this seed (headless)
   long frames = 20000;                      // how many frames the random player plays

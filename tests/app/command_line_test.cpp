@@ -33,6 +33,18 @@ TEST(CommandLine, ReadsARunsValues) {
   EXPECT_FALSE(line.validateRoot);
 }
 
+TEST(CommandLine, AHeadlessRunDrawsAtTheSizeAskedFor) {
+  const auto size = [](std::vector<const char*> arguments) {
+    const Read read = ReadArguments(std::move(arguments));
+    EXPECT_TRUE(std::holds_alternative<CommandLine>(read.result)) << read.err;
+    const auto& run = std::get<CommandLine>(read.result).run;
+    return std::make_pair(run.headlessSize.width, run.headlessSize.height);
+  };
+  EXPECT_EQ(size({"--headless"}), std::make_pair(540, 960));
+  EXPECT_EQ(size({"--headless", "--size", "1080x1920"}), std::make_pair(1080, 1920));
+  EXPECT_EQ(size({"--headless", "--size", "16x4096"}), std::make_pair(16, 4096));
+}
+
 TEST(CommandLine, ADishWithoutItsSceneStopsTheRunAsAMissingSceneDoes) {
   const Read read = ReadArguments({"--headless", "--dish", "Pancakes"});
   ASSERT_TRUE(std::holds_alternative<int>(read.result));
@@ -67,6 +79,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{{"--seed", "1.5"}, "--seed: \"1.5\" is not a whole number"},
         BadValue{{"--seed", "4294967296"}, "--seed: \"4294967296\" is not a whole number"},
         BadValue{{"--monkey", "3"}, "--monkey requires --headless"},
+        BadValue{{"--size", "1080x1920"}, "--size requires --headless"},
+        BadValue{{"--headless", "--size", "1080"},
+                 "--size: \"1080\" is not a size WIDTHxHEIGHT such as 1080x1920"},
+        BadValue{{"--headless", "--size", "1080X1920"}, "--size: \"1080X1920\" is not a size"},
+        BadValue{{"--headless", "--size", "x1920"}, "--size: \"x1920\" is not a size"},
+        BadValue{{"--headless", "--size", "1080x"}, "--size: \"1080x\" is not a size"},
+        BadValue{{"--headless", "--size", "-1080x1920"}, "--size: \"-1080x1920\" is not a size"},
+        BadValue{{"--headless", "--size", "1080x1920x2"}, "--size: \"1080x1920x2\" is not a size"},
+        BadValue{{"--headless", "--size", "15x960"},
+                 "each side a whole number of pixels from 16 to 4096"},
+        BadValue{{"--headless", "--size", "540x4097"}, "--size: \"540x4097\" is not a size"},
+        BadValue{{"--headless", "--size", "540.5x960"}, "--size: \"540.5x960\" is not a size"},
         BadValue{{"--headless", "--monkey", "3", "--frames", "0"},
                  "--frames: \"0\" is not a whole number from 1 to 1000000000"},
         BadValue{{"--grades", "5,6"}, "--grades: \"5,6\" is not a list of grades from 1"},
