@@ -22,6 +22,7 @@ inline constexpr std::string_view kStarMarkers[] = {
 inline constexpr std::string_view kCoinsText = "DishFinished/Reward/CoinsText";
 inline constexpr std::string_view kDoubleRewardButton = "DishFinished/Reward/DoubleRewardButton";
 inline constexpr std::string_view kTakeRewardButton = "DishFinished/Reward/TakeRewardButton";
+inline constexpr std::string_view kCoinFlight = "DishFinished/Reward/CoinFlight";
 inline constexpr std::string_view kButtonOK = "TopUI/ButtonOK";
 inline constexpr std::string_view kBackButton = "TopUI/BackButton";
 

@@ -57,6 +57,8 @@ class EndScreenManager : public platform::ComponentOf<EndScreenManager> {
   void DoubleReward();
   void RewardDoubled();
   void CloseRewardButtons();
+  /// The coins just paid fly from the reward to the coin counter.
+  void FlyCoins(int coins);
   platform::Routine fillQualityBar(float finalQuality);
   void ShowStarsReached(float fill, bool lastStep);
 

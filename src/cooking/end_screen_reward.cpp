@@ -6,6 +6,7 @@
 #include "ads/ads_manager.h"
 #include "cooking/end_screen_contract.h"
 #include "cooking/end_screen_manager.h"
+#include "data/coin_flight.h"
 #include "data/game_balance.h"
 #include "restaurant/screen_writes.h"
 #include "shell/screens/menu_manager.h"
@@ -36,7 +37,12 @@ void EndScreenManager::TakeReward() {
   if (rewardPaid) return;
   rewardPaid = true;
   GameBalance::Add(reward);
+  FlyCoins(reward);
   CloseRewardButtons();
+}
+
+void EndScreenManager::FlyCoins(int coins) {
+  if (canvas) PlayCoinFlight(canvas->Find(contract::kCoinFlight), coins);
 }
 
 // The networks are asked first, so the answer is their readiness now, not the scene's start.
@@ -59,6 +65,7 @@ void EndScreenManager::RewardDoubled() {
   if (rewardPaid) return;
   rewardPaid = true;
   GameBalance::Add(2 * reward);
+  FlyCoins(2 * reward);
   CloseRewardButtons();
   if (canvas) SetActiveAt(*canvas, contract::kBackButton, false);
   Timer::Schedule(this, kRewardMessageDelay, [this] {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "ads/ads_manager.h"
+#include "data/coin_flight.h"
 #include "data/daily_calendar.h"
 #include "data/game_balance.h"
 #include "platform/content/component_type.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr std::string_view kPopUp = "PopUps/PopUpDailyReward";
 constexpr std::string_view kTakeReward = "PopUps/PopUpDailyReward/Holder/TakeReward";
 constexpr std::string_view kDoubleReward = "PopUps/PopUpDailyReward/Holder/DoubleReward";
+constexpr std::string_view kCoinFlight = "PopUps/CoinFlight";
 constexpr std::string_view kRewards = "PopUps/PopUpDailyReward/Holder/Rewards";
 constexpr std::string_view kBackButton = "TopUI/BackButton";
 // Below each day of the calendar: its "reached" mark is its first child; these are optional.
@@ -154,6 +156,7 @@ void DailyCoinsReward::DoubledRewardEarned() {
 void DailyCoinsReward::Pay(int coins) {
   SetButtonsAnswer(false);
   GameBalance::Add(coins);
+  PlayCoinFlight(Below(kCoinFlight), coins);
   PlayTill();
 }
 

@@ -7,7 +7,8 @@
 
 namespace bistro {
 
-/// Flies its object (a star picture) to an end point in twenty quick steps.
+/// Flies its object (a star picture, a coin of a coin flight) to an end point in twenty quick
+/// steps.
 class StarFlyToPoint : public platform::ComponentOf<StarFlyToPoint> {
  public:
   /// Where the star flies to; its position is read at every step, so it may move meanwhile.

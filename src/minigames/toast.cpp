@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/animation/animation_controller.h"
 #include "platform/content/component_type.h"
 #include "platform/core/screen_object.h"
 #include "shell/timer.h"
@@ -34,11 +35,17 @@ void Toast::Show(int index, float time) {
   if (SoundManager* sound = SoundManager::Instance()) sound->Play_ActionCompleted();
   background->SetActiveFlag(true);
   const auto picture = static_cast<std::size_t>(std::clamp(index, 1, kGrades) - 1);
-  if (picture < background->childCount()) background->child(picture).SetActiveFlag(true);
+  if (picture < background->childCount()) Arrive(background->child(picture));
   const platform::Ref<platform::ScreenObject> shown(background);
   Timer::Schedule(this, time, [shown] {
     if (!done && shown) shown->SetActiveFlag(false);
   });
+}
+
+// The grade's controller starts over, so the grade pops in each time it shows.
+void Toast::Arrive(platform::ScreenObject& grade) {
+  grade.SetActiveFlag(true);
+  if (auto* flourish = grade.Find<platform::AnimationController>()) flourish->Restart();
 }
 
 void Toast::Stay() {

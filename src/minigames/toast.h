@@ -20,7 +20,8 @@ class Toast : public platform::ComponentOf<Toast> {
   /// Shows the picture of grade `index` (1..5) for kShowSeconds.
   void Show(int index);
   /// Shows the picture of grade `index` (1..5) for `time` seconds, then hides it unless Stay
-  /// was called meanwhile. A grade outside 1..5 shows the nearest one.
+  /// was called meanwhile. A grade outside 1..5 shows the nearest one. A picture with an
+  /// AnimationController plays it from its start at every show (its arrival flourish).
   void Show(int index, float time);
   static void Stay();
   /// Clears the stay flag and hides the toast.
@@ -33,6 +34,7 @@ class Toast : public platform::ComponentOf<Toast> {
   static inline platform::RunStatic<platform::Ref<Toast>> instance{};
 
   platform::ScreenObject* Background() const;
+  static void Arrive(platform::ScreenObject& grade);
 };
 
 }  // namespace bistro

@@ -93,6 +93,7 @@ inline constexpr std::string_view kShopRowBuy = "BuyBtn";
 
 // The first-run tutorial's pages, below the overlay, and its animation states.
 inline constexpr std::string_view kTutorialGiftButton = "1/ClaimButton";
+inline constexpr std::string_view kTutorialCoinFlight = "CoinFlight";
 inline constexpr std::string_view kTutorialShopButton = "2/GroceriesShop";
 inline constexpr std::string_view kTutorialCloseButton = "4/ClaimButton";
 inline constexpr std::string_view kTutorialPage1 = "Tut1";

@@ -2,6 +2,7 @@
 // the pages after it, played as states of the overlay's animation.
 
 #include "cooking/global_variables.h"
+#include "data/coin_flight.h"
 #include "data/game_balance.h"
 #include "platform/animation/animation_controller.h"
 #include "platform/prefs/stored_value.h"
@@ -44,6 +45,8 @@ void GroceriesAndRestaurantManager::ClaimTutorialGift() {
   if (claimed.Stored()) return;
   claimed.Write(kStoredMark);
   GameBalance::Add(kTutorialGift);
+  platform::ScreenObject* overlay = Below(contract::kTutorial);
+  PlayCoinFlight(overlay ? overlay->Find(contract::kTutorialCoinFlight) : nullptr, kTutorialGift);
 }
 
 void GroceriesAndRestaurantManager::Tut2() {

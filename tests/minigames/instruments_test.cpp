@@ -5,6 +5,8 @@
 #include "minigames/goal_progress_bar.h"
 #include "minigames/mini_game_timer.h"
 #include "minigames/toast.h"
+#include "platform/content/content_error.h"
+#include "platform/content/scene_file.h"
 #include "platform/layout/layout_rect.h"
 #include "platform/ui/image.h"
 
@@ -14,6 +16,7 @@ using bistro::GoalCircle;
 using bistro::GoalProgressBar;
 using bistro::MiniGameTimer;
 using bistro::Toast;
+using Json = nlohmann::json;
 
 class MiniGameTimerTest : public testing_support::EngineTest {
  protected:
@@ -195,6 +198,36 @@ TEST_F(ToastTest, AToastToldToStayIsNotHiddenUntilReset) {
   EXPECT_TRUE(background->child(1).activeFlag());
   Toast::Instance()->Reset();
   EXPECT_FALSE(background->activeFlag());
+}
+
+// The game's own grade toast: a grade pops in with its flourish (growing from small, turning
+// a little) every time it shows, the second time as the first.
+class AuthoredToastTest : public testing_support::EngineTest {
+ protected:
+  AuthoredToastTest() {
+    const Json scene = {{"objects",
+                         {{{"include", "templates/minigames/toast.json"},
+                           {"set", {{".", {{"Toast", Json::object()}}}}}}}}};
+    engine.scenes().Register("Authored", [scene](platform::Scene& built) {
+      platform::ContentErrors errors;
+      platform::BuildSceneFromJson(built, scene, "scenes/Authored.json", errors);
+      return errors.empty() ? platform::Status::Ok() : platform::Status::Error(errors.ToString());
+    });
+    engine.scenes().LoadScene("Authored");
+    Frames(1);
+  }
+};
+
+TEST_F(AuthoredToastTest, AGradeArrivesWithItsFlourishEachTimeItShows) {
+  for (int show = 1; show <= 2; ++show) {
+    Toast::Instance()->Show(4);
+    Frames(3);
+    const platform::Transform& badge =
+        Toast::Instance()->object().Find("ToastBg/Great/Badge")->transform();
+    EXPECT_LT(badge.localScale().x, 1) << show;
+    EXPECT_NE(badge.localRotationDegrees().z, 0) << show;
+    RunFor(Toast::kShowSeconds + 0.1);
+  }
 }
 
 }  // namespace

@@ -73,8 +73,13 @@ void AnimationController::CarryOutEvents(const ClipDefinition& clip, float from,
   for (const ClipEvent* event : EventsPassed(clip, from, to)) {
     // An event that jumps to another state or turns the controller off ends this pass.
     if (machine().entries() != entries || !IsActiveAndEnabled()) return;
+    ScreenObject* target = object().Find(event->path);
+    if (!target) {
+      WarnMissing("event target", event->path);
+      continue;
+    }
     const ClipEventHandler handler = eventHandler ? eventHandler : DefaultClipEventHandler();
-    if (handler) handler(object(), *event);
+    if (handler) handler(*target, *event);
   }
 }
 

@@ -14,7 +14,8 @@ namespace platform {
 
 /// Plays a shared state machine on its object. In the update step of every frame, while the
 /// component is active and enabled, the current state plays on by the frame step times
-/// `speed` (times the state's own speed): the clip events it passes are carried out, its
+/// `speed` (times the state's own speed): the clip events it passes are carried out (on the
+/// object or the child an event's path names; a missing one is logged as a warning), its
 /// picture is written to the object and the children its tracks name, and the first transition
 /// that applies is taken, showing the start of the next state at once. A disabled controller keeps
 /// its state and picture and goes on from there when enabled again. The controller has one layer.

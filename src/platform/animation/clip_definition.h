@@ -38,12 +38,15 @@ struct ClipTrack {
 };
 
 /// A call made when playback passes a time of the clip: the public operation `operation` of
-/// the component of type `component` on the animated object, with an optional argument.
+/// the component of type `component` on the animated object (or the object `path` names below
+/// it), with an optional argument.
 struct ClipEvent {
   float time = 0;  // seconds from the start of the clip
   std::string component;
   std::string operation;
   OperationArg argument;
+  /// The target as an ObjectPath below the animated object; empty for the animated object.
+  std::string path;
 };
 
 /// A key-framed clip, shared by every controller that plays it. A clip that does not loop

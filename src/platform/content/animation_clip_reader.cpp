@@ -49,7 +49,8 @@ void ReadEvents(const Json& node, const std::string& at, ClipDefinition& clip, R
     }
     ClipEvent clipEvent{
         reader.Number(event, "time", 0, eventAt), reader.String(event, "component", eventAt, true),
-        reader.String(event, "call", eventAt, true), EventArgument(event.value("arg", Json()))};
+        reader.String(event, "call", eventAt, true), EventArgument(event.value("arg", Json())),
+        reader.String(event, "path", eventAt, false)};
     const ComponentTypeInfo* type = ComponentRegistry::Get().Find(clipEvent.component);
     if (!type) {
       reader.Error(JsonPointer(eventAt, "component"),

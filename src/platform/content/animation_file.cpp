@@ -121,7 +121,7 @@ void ReadTransitions(const Json& json, ControllerDefinition& out, Reader& reader
   }
 }
 
-// Clip events call a registered operation of a component on the animated object.
+// Clip events call a registered operation of a component on their target object.
 void CallOperation(ScreenObject& target, const ClipEvent& event) {
   const ComponentTypeInfo* type = ComponentRegistry::Get().Find(event.component);
   const OperationInfo* operation = type ? type->FindOperation(event.operation) : nullptr;

@@ -214,6 +214,10 @@ void ScreenObject::RemoveComponent(const Component& component) {
   MarkLayoutChanged();
 }
 
+void ScreenObject::MarkTransformChanged() {
+  if (frameComponent(FrameRole::Canvas)) MarkLayoutChanged();
+}
+
 void ScreenObject::MarkLayoutChanged() {
   ScreenObject* top = this;
   while (top->parent_ && !top->parent_->sceneHolder_) top = top->parent_;

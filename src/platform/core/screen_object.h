@@ -112,6 +112,11 @@ class ScreenObject : public Living {
   /// (a rectangle, a transform, an active flag, the children or components); the next layout
   /// pass lays that tree out again.
   void MarkLayoutChanged();
+  /// Engine use: the object's own transform changed. Layout reads no transform but the one it
+  /// fits a canvas with (a layout group keeps a child's move from its slot, see LayoutRect), so
+  /// only an object with a canvas marks its tree; any other move, by code or by an animation,
+  /// leaves every tree's layout as it was.
+  void MarkTransformChanged();
   /// Engine use, on a top-level object: whether its tree needs laying out; clears the mark.
   bool TakeLayoutChanged() { return std::exchange(layoutChanged_, false); }
   /// Changes whenever, in any tree, a component or child is added or removed, children are

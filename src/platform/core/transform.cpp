@@ -25,7 +25,7 @@ Transform& Transform::operator=(const Transform& other) {
 void Transform::Write(Vec3& value, Vec3 written) {
   if (value == written) return;
   value = written;
-  owner_->MarkLayoutChanged();
+  owner_->MarkTransformChanged();
 }
 
 void Transform::SetLocalPosition(Vec3 position) {

@@ -36,7 +36,7 @@ class Transform {
 
  private:
   const Transform* parentTransform() const;
-  /// Writes a value; a change tells the owner's layout.
+  /// Writes a value; a change tells the owner (see ScreenObject::MarkTransformChanged).
   void Write(Vec3& value, Vec3 written);
 
   ScreenObject* owner_;

@@ -16,7 +16,8 @@ class ScreenObject;
 /// Every active child with a LayoutRect takes part, in child order, including children whose
 /// destroy has been asked for: a destroyed child keeps its place until the end of the frame, so
 /// it stops taking space from the next layout pass on. The group sets each child's anchors to
-/// its own upper-left corner, its position and (where the group decides sizes) its size.
+/// its own upper-left corner, its position and (where the group decides sizes) its size; a
+/// child moved from its slot since (by an animation, by code) keeps that move in its new slot.
 ///
 /// The layout pass arranges every active group in the layout stage of a frame in which its tree
 /// changed (and before input when pointer events wait); writing the fields counts as a change.

@@ -24,10 +24,11 @@ using LayoutSettings = std::array<float, 12>;
 /// a layout group has not placed yet.
 ///
 /// Each top-level object's tree is laid out only when something it depends on changed since
-/// its last layout, or that layout itself changed something: a rectangle, a transform, an
-/// active flag, children or components (see ScreenObject::MarkLayoutChanged), the settings of
-/// a layout group or canvas in it, the screen size or the main camera's view. Any other tree
-/// would come out of the pass as it went in.
+/// its last layout, or that layout itself changed something: a rectangle, an active flag,
+/// children or components (see ScreenObject::MarkLayoutChanged), a canvas's transform, the
+/// settings of a layout group or canvas in it, the screen size or the main camera's view. Any
+/// other tree would come out of the pass as it went in: no other transform is read (a layout
+/// group keeps a child's move from its slot), so animated poses cost no layout.
 class LayoutPass {
  public:
   /// Does nothing when no run exists.

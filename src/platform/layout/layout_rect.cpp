@@ -153,11 +153,20 @@ Vec3 LayoutRect::WorldCenter() const {
 }
 
 void LayoutRect::PlaceTopLeft(Vec2 topLeft, Vec2 size) {
+  const Vec2 move = MoveFromSlot();
   SetAnchors({0, 1}, {0, 1});
   SetSizeBeyondAnchors(size);
   const Vec2 pivotAt = topLeft + Vec2{pivot_.x * size.x, -(1 - pivot_.y) * size.y};
-  const Vec2 anchored = pivotAt - AnchorReference();
+  slot_ = pivotAt - AnchorReference();
+  slotParent_ = object().parent();
+  const Vec2 anchored = slot_ + move;
   SetAnchoredPosition({anchored.x, anchored.y, anchoredPosition().z});
+}
+
+Vec2 LayoutRect::MoveFromSlot() const {
+  const ScreenObject* parent = object().parent();
+  if (!parent || slotParent_.get() != parent) return {};
+  return anchoredPosition().xy() - slot_;
 }
 
 Vec2 LayoutRect::AnchorReference() const {
@@ -176,6 +185,8 @@ void LayoutRect::Realign() {
 }
 
 void LayoutRect::RealignIn(const LayoutRect* parent, Vec2 parentSize) {
+  // A rectangle that has left the group that placed it starts afresh in any group it joins.
+  if (slotParent_.get() != object().parent()) slotParent_ = nullptr;
   PlaceFrom(parent ? ReferenceIn(*parent, parentSize) : Vec2{});
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/core/ref.h"
 #include "platform/layout/rect.h"
 
 namespace platform {
@@ -76,14 +77,17 @@ class LayoutRect : public ComponentOf<LayoutRect> {
   std::array<Vec3, 4> WorldCorners() const;
   Vec3 WorldCenter() const;
 
-  /// Layout groups: puts the upper-left corner at `topLeft` of the parent's rect() space with
-  /// `size`, anchoring the rectangle at the parent's upper-left corner.
+  /// Layout groups: puts the slot's upper-left corner at `topLeft` of the parent's rect() space
+  /// with `size`, anchoring the rectangle at the parent's upper-left corner. A rectangle the same
+  /// parent placed before keeps its move from its last slot (an animation's bob, a nudge by
+  /// code), so placing again never undoes it and a move needs no new layout.
   void PlaceTopLeft(Vec2 topLeft, Vec2 size);
   /// Brings the local position up to date after the parent's rectangle changed without this
   /// one hearing of it (a screen resize, a new parent). The layout pass calls it whenever the
   /// object's tree changed.
   void Realign();
-  /// Realign, given the parent's rectangle (nullptr when the parent has none) and its size.
+  /// Realign, given the parent's rectangle (nullptr when the parent has none) and its size;
+  /// forgets the slot of a group the rectangle has left.
   void RealignIn(const LayoutRect* parent, Vec2 parentSize);
 
   /// The rectangle of the object, or nullptr when it has none.
@@ -99,6 +103,9 @@ class LayoutRect : public ComponentOf<LayoutRect> {
   /// Moves the local position along when the anchor reference point has moved.
   void PlaceFrom(Vec2 reference);
   void RealignChildren();
+  /// How far the rectangle has been moved from the slot its parent's group last gave it; zero
+  /// when that parent has not placed it.
+  Vec2 MoveFromSlot() const;
 
   Vec2 lowerLeftAnchor_{0.5f, 0.5f};
   Vec2 upperRightAnchor_{0.5f, 0.5f};
@@ -106,6 +113,9 @@ class LayoutRect : public ComponentOf<LayoutRect> {
   Vec2 sizeBeyondAnchors_{100, 100};
   /// The anchor reference point the local position was last placed from.
   Vec2 appliedReference_;
+  /// The anchored position the group of `slotParent_` last placed the rectangle at.
+  Vec2 slot_;
+  Ref<ScreenObject> slotParent_;
 };
 
 }  // namespace platform

@@ -25,7 +25,7 @@ class ClipEventTest : public AnimationTest, public testing::WithParamInterface<E
 /// A 1 s clip with one event at 0.5 s that asks for Menu.ResetObject.
 std::shared_ptr<const ControllerDefinition> WithEvent(bool loop) {
   ClipDefinition clip = *Clip("close", 1, {}, loop);
-  clip.events = {{0.5f, "Menu", "ResetObject", {}}};
+  clip.events = {{0.5f, "Menu", "ResetObject", {}, ""}};
   ControllerDefinition definition;
   definition.states = {{"Closing", std::make_shared<const ClipDefinition>(std::move(clip))}};
   return std::make_shared<const ControllerDefinition>(std::move(definition));
@@ -50,6 +50,24 @@ INSTANTIATE_TEST_SUITE_P(Playback, ClipEventTest,
                                          EventCase{"HeldAtSpeedZero", false, 0, 3, 0},
                                          EventCase{"NotReachedYet", false, 1, 0.4, 0}),
                          [](const auto& info) { return info.param.name; });
+
+// An event with a path calls the object it names below the animated one; a path that names
+// nothing calls nothing.
+TEST_F(AnimationTest, AnEventWithAPathGoesToTheObjectItNames) {
+  ClipDefinition clip = *Clip("fly", 1, {});
+  clip.events = {{0.2f, "Menu", "ResetObject", {}, "Body"},
+                 {0.4f, "Menu", "ResetObject", {}, "Lid"}};
+  ControllerDefinition definition;
+  definition.states = {{"Flying", std::make_shared<const ClipDefinition>(std::move(clip))}};
+  platform::AnimationController& controller =
+      LoadAnimated(std::make_shared<const ControllerDefinition>(std::move(definition)));
+  std::vector<std::string> calls;
+  controller.eventHandler = [&](platform::ScreenObject& target, const ClipEvent&) {
+    calls.push_back(target.name());
+  };
+  RunFor(1);
+  EXPECT_EQ(calls, std::vector<std::string>{"Body"});
+}
 
 TEST_F(AnimationTest, ClipEventsGoToTheDefaultHandlerWhenTheControllerHasNone) {
   std::vector<std::string> calls;

@@ -166,6 +166,37 @@ TEST_F(PointerInputTest, AReleaseAwayFromThePressedElementIsNoClick) {
   EXPECT_FALSE(ButtonOf("Front").pressed());
 }
 
+// A held button sinks to its pressed scale in a few frames, drawn smaller, and rises back to the
+// scale it had before the press once released, with its click; a button hidden while held is
+// back at that scale when it shows again.
+TEST_F(PointerInputTest, AHeldButtonSinksAndRisesBackToItsScaleOnRelease) {
+  BuildOverlappingButtons();
+  ScreenObject& front = *canvas->Find("Front");
+  front.transform().SetLocalScale({1.5f, 1.5f, 1});
+  const float pressed = 1.5f * ButtonOf("Front").pressedScale;
+  Down(middle);
+  Frames(2);
+  const float sinking = front.transform().localScale().x;
+  EXPECT_LT(sinking, 1.5f);
+  EXPECT_GT(sinking, pressed);
+  Frames(10);
+  EXPECT_FLOAT_EQ(front.transform().localScale().x, pressed);
+  EXPECT_FLOAT_EQ(drawn.FindImage("Front")->rect.size.x, 400 * pressed);
+  Up(middle);
+  Frames(10);
+  EXPECT_FLOAT_EQ(front.transform().localScale().x, 1.5f);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Front"}));
+
+  Down(middle);
+  Frames(10);
+  front.SetActiveFlag(false);
+  Up(middle);
+  Frames(1);
+  front.SetActiveFlag(true);
+  Frames(1);
+  EXPECT_FLOAT_EQ(front.transform().localScale().x, 1.5f);
+}
+
 TEST_F(PointerInputTest, ADragsBeginMoveAndEndReachTheElementWhereItBegan) {
   LoadScene("S", [&](platform::Scene& scene) {
     canvas = &AddCanvas(scene);

@@ -85,6 +85,29 @@ TEST_F(LayoutGroupTest, InactiveChildrenTakeNoSpace) {
   EXPECT_FLOAT_EQ(TopOf("C"), TopOf("A") - 100);
 }
 
+// A child moved in its slot (as an animation bobs it) keeps the move when the list places it
+// again, in a new slot; a child moved into the list from elsewhere takes a plain slot.
+TEST_F(LayoutGroupTest, AChildKeepsItsMoveFromItsSlotWhenTheListPlacesItAgain) {
+  BuildList<ColumnLayout>();
+  Rebuild({"A", "B", "C"});
+  Frames(2);
+  ScreenObject& c = *list->Find("C");
+  const float slotTop = TopOf("C");
+  c.transform().SetLocalPosition(c.transform().localPosition() + ui_test::Vec3{0, 15, 0});
+  Frames(1);
+  EXPECT_FLOAT_EQ(TopOf("C"), slotTop + 15);
+  list->Find("A")->SetActiveFlag(false);
+  Frames(1);
+  EXPECT_FLOAT_EQ(TopOf("C"), slotTop + 100 + 15);
+
+  ScreenObject& elsewhere = AddRect(*list->parent(), "Elsewhere", Box({0, 0}, {400, 1000}));
+  c.SetParent(elsewhere);
+  Frames(1);
+  c.SetParent(*list);
+  Frames(1);
+  EXPECT_FLOAT_EQ(TopOf("C"), slotTop + 100);
+}
+
 TEST_F(LayoutGroupTest, AListThatFitsItsContentGrowsDownFromItsTop) {
   ColumnLayout& group = BuildList<ColumnLayout>();
   group.fitContentSize = true;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation/clip_picture.h"
 #include "platform/core/screen_object.h"
 #include "platform/layout/layout_pass.h"
 #include "platform/layout/line_layout.h"
@@ -73,7 +74,17 @@ const std::vector<Change> kChanges = {
      }},
 };
 
-class LayoutSkippingTest : public ui_test::UiTest, public testing::WithParamInterface<Change> {
+/// The name of a case of a table, from its description.
+template <class Case>
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+  std::string name;
+  for (char c : info.param.what) {
+    if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+  }
+  return name;
+}
+
+class LayoutTreeTest : public ui_test::UiTest {
  protected:
   Tree Build() {
     Tree tree;
@@ -116,6 +127,8 @@ class LayoutSkippingTest : public ui_test::UiTest, public testing::WithParamInte
   }
 };
 
+class LayoutSkippingTest : public LayoutTreeTest, public testing::WithParamInterface<Change> {};
+
 // A tree left alone since its last layout is skipped; whatever changes it must bring it back
 // into the pass, so laying every tree out afterwards moves nothing.
 TEST_P(LayoutSkippingTest, AChangeIsLaidOutAsAFullLayoutWouldLayItOut) {
@@ -129,12 +142,53 @@ TEST_P(LayoutSkippingTest, AChangeIsLaidOutAsAFullLayoutWouldLayItOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, LayoutSkippingTest, testing::ValuesIn(kChanges),
-                         [](const testing::TestParamInfo<Change>& info) {
-                           std::string name;
-                           for (char c : info.param.what) {
-                             if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-                           }
-                           return name;
-                         });
+                         CaseName<Change>);
+
+/// A picture of a clip that moves, grows or turns one object of the tree, as animations write.
+struct AnimatedPose {
+  std::string what;
+  std::string path;  // below the canvas
+  platform::TrackProperty property;
+  std::array<float, 4> value;
+};
+
+void PrintTo(const AnimatedPose& pose, std::ostream* out) {
+  *out << pose.what;
+}
+
+const std::vector<AnimatedPose> kAnimatedPoses = {
+    {"list child moved", "List/B", platform::TrackProperty::Position, {30, -20, 0}},
+    {"list child grown", "List/A", platform::TrackProperty::Scale, {1.2f, 1.2f, 1}},
+    {"list child turned", "List/C", platform::TrackProperty::Rotation, {0, 0, 12}},
+    {"badge moved", "Badge", platform::TrackProperty::Position, {250, -480, 0}},
+    {"badge grown", "Badge", platform::TrackProperty::Scale, {0.8f, 0.8f, 1}},
+    {"badge's dot moved", "Badge/Dot", platform::TrackProperty::Position, {-10, 5, 0}},
+};
+
+class AnimatedPoseTest : public LayoutTreeTest, public testing::WithParamInterface<AnimatedPose> {
+ protected:
+  void ShowPose(const Tree& tree) {
+    const AnimatedPose& pose = GetParam();
+    platform::ClipDefinition clip;
+    clip.tracks.push_back({pose.path, pose.property, {{0, pose.value}}});
+    platform::ShowClipPicture(*tree.canvas, clip, 0);
+  }
+};
+
+// Layout reads no transform but a canvas's, so an animated pose leaves its tree out of the next
+// pass, and laying everything out afterwards neither undoes the pose nor moves anything else.
+TEST_P(AnimatedPoseTest, APoseNeedsNoLayoutAndAFullLayoutKeepsIt) {
+  const Tree tree = Build();
+  Frames(3);
+  ShowPose(tree);
+  EXPECT_FALSE(tree.canvas->TakeLayoutChanged());
+  Frames(1);
+  const auto posed = Placements();
+  LayOutEverything();
+  EXPECT_EQ(Placements(), posed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Poses, AnimatedPoseTest, testing::ValuesIn(kAnimatedPoses),
+                         CaseName<AnimatedPose>);
 
 }  // namespace

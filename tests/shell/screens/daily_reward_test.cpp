@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "ads/ads_manager.h"
@@ -47,6 +48,26 @@ TEST_F(DailyRewardTest, TakingPaysTheDaysCoinsOnceAndBothButtonsStopAnswering) {
   RunFor(MenuManager::kPopUpHideDelay + 0.1);
   EXPECT_EQ(Coins(), kFirstDayCoins);
   EXPECT_FALSE(Active(kPopUp));
+}
+
+// The coins taken pop out at the button and fly one after another to the coin counter, where
+// each lands and hides.
+TEST_F(DailyRewardTest, TakenCoinsFlyOneAfterAnotherToTheCoinCounterAndHide) {
+  const std::string flight = "PopUps/CoinFlight/Coin";
+  RunFor(kOpening);
+  EXPECT_FALSE(Active(flight + "1"));
+  Tap(kTake);
+  RunFor(0.2);
+  EXPECT_TRUE(Active(flight + "1"));
+  EXPECT_TRUE(Active(flight + "5"));
+  RunFor(0.45);  // the coins spread for 0.25 s; the first lands 0.35 s into its flight
+  const platform::Vec3 counter = At("TopBar/Coins/Icon").transform().position();
+  EXPECT_TRUE(Active(flight + "1"));
+  EXPECT_NEAR(At(flight + "1").transform().position().x, counter.x, 1e-3);
+  EXPECT_NEAR(At(flight + "1").transform().position().y, counter.y, 1e-3);
+  EXPECT_GT(std::abs(At(flight + "5").transform().position().y - counter.y), 0.1f);
+  RunFor(1);
+  for (const char* coin : {"1", "2", "3", "4", "5"}) EXPECT_FALSE(Active(flight + coin));
 }
 
 // Videos are stocked after the ads manager last asked, so its flag still says none: the double
