@@ -5,10 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/screenshots.sh
-game="$PWD/build/debug/bistro"
+source tools/picture_run.sh
 docs="$PWD/docs"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 
 # run SCRIPT [GAME ARGUMENTS...]: plays the script over the progress file of this picture.
 run() {

@@ -4,14 +4,10 @@
 # page that shows them all (docs/gallery/README.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake --preset debug >/dev/null
-cmake --build --preset debug >/dev/null
-game="$PWD/build/debug/bistro"
+source tools/picture_run.sh
 gallery="$PWD/docs/gallery"
 scripts="$PWD/tools/gallery"
 rm -rf "$gallery" && mkdir -p "$gallery"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 
 # shot SCRIPT PREFIX [GAME ARGUMENTS...]: runs the script in an empty folder and keeps every
 # picture it took, its name led by PREFIX.

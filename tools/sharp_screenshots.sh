@@ -4,14 +4,10 @@
 # both: the home screen, the slicing game in mid-play, a dish screen and the end screen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake --preset debug >/dev/null
-cmake --build --preset debug >/dev/null
-game="$PWD/build/debug/bistro"
+source tools/picture_run.sh
 scripts="$PWD/tools/sharp"
 pictures="$PWD/docs/sharp"
 mkdir -p "$pictures"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 
 # shot SCRIPT [GAME ARGUMENTS...]: the script's picture at both sizes, over a fresh progress file.
 shot() {

@@ -5,6 +5,7 @@
 
 #include "desktop/svg_file.h"
 #include "platform/draw/emoji_names.h"
+#include "platform/draw/utf8_code_points.h"
 
 namespace bistro {
 namespace {
@@ -25,17 +26,11 @@ struct Run {
 
 std::vector<Run> SplitRuns(const std::string& text) {
   std::vector<Run> runs;
-  for (std::size_t i = 0; i < text.size();) {
-    const unsigned char lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t codepoint = length == 1 ? lead : lead & (0xFF >> (length + 1));
-    for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
-      codepoint = (codepoint << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    }
-    const bool emoji = IsEmojiCodepoint(codepoint);
+  for (const platform::CodePoint& point : platform::DecodeUtf8(text)) {
+    const bool emoji = IsEmojiCodepoint(point.value);
     if (runs.empty() || runs.back().emoji != emoji) runs.push_back({"", emoji});
-    runs.back().text += text.substr(i, length);
-    i += length;
+    runs.back().text += text.substr(
+        point.start, platform::Utf8Length(static_cast<unsigned char>(text[point.start])));
   }
   return runs;
 }

@@ -6,6 +6,7 @@
 #include "dragkit/item_drag.h"
 #include "dragkit/target_condition_base.h"
 #include "engine_fixture.h"
+#include "json_scene.h"
 #include "platform/content/json_file.h"
 #include "platform/content/scene_file.h"
 #include "platform/input/pointer_input.h"
@@ -58,11 +59,7 @@ class DragKitTest : public testing_support::EngineTest {
                          {"components", Json::array({Json{{"type", "Canvas"}}})},
                          {"children", children}};
     const Json scene = {{"objects", Json::array({canvas})}};
-    engine.scenes().Register("Board", [scene](platform::Scene& built) {
-      platform::ContentErrors errors;
-      platform::BuildSceneFromJson(built, scene, "scenes/Board.json", errors);
-      return errors.empty() ? platform::Status::Ok() : platform::Status::Error(errors.ToString());
-    });
+    testing_support::RegisterJsonScene(engine.scenes(), "Board", scene);
     engine.scenes().LoadScene("Board");
     Frames(2);
   }

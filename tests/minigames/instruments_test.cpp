@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
+#include "json_scene.h"
 #include "minigames/goal_circle.h"
 #include "minigames/goal_progress_bar.h"
 #include "minigames/mini_game_timer.h"
@@ -208,11 +209,7 @@ class AuthoredToastTest : public testing_support::EngineTest {
     const Json scene = {{"objects",
                          {{{"include", "templates/minigames/toast.json"},
                            {"set", {{".", {{"Toast", Json::object()}}}}}}}}};
-    engine.scenes().Register("Authored", [scene](platform::Scene& built) {
-      platform::ContentErrors errors;
-      platform::BuildSceneFromJson(built, scene, "scenes/Authored.json", errors);
-      return errors.empty() ? platform::Status::Ok() : platform::Status::Error(errors.ToString());
-    });
+    testing_support::RegisterJsonScene(engine.scenes(), "Authored", scene);
     engine.scenes().LoadScene("Authored");
     Frames(1);
   }

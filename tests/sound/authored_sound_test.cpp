@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine_fixture.h"
+#include "json_scene.h"
 #include "platform/content/content_library.h"
 #include "platform/content/json_file.h"
 #include "platform/content/scene_file.h"
@@ -35,11 +36,7 @@ class AuthoredSoundTest : public testing_support::EngineTest {
   AuthoredSoundTest() {
     const Json scene = {
         {"objects", Json::array({Named(AuthoredObjects("SplashScreen"), "SoundManager")})}};
-    engine.scenes().Register("Authored", [scene](platform::Scene& built) {
-      platform::ContentErrors errors;
-      platform::BuildSceneFromJson(built, scene, "scenes/Authored.json", errors);
-      return errors.empty() ? platform::Status::Ok() : platform::Status::Error(errors.ToString());
-    });
+    testing_support::RegisterJsonScene(engine.scenes(), "Authored", scene);
     engine.scenes().LoadScene("Authored");
     Frames(1);
   }

@@ -3,32 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/draw/utf8_code_points.h"
+
 namespace platform {
 namespace {
 
 constexpr char32_t kVariationSelector = 0xFE0F;
 constexpr char32_t kJoiner = 0x200D;
 constexpr char32_t kKeycap = 0x20E3;
-
-struct CodePoint {
-  char32_t value = 0;
-  std::size_t start = 0;  // byte offset in the text
-};
-
-std::vector<CodePoint> Decode(const std::string& text) {
-  std::vector<CodePoint> points;
-  for (std::size_t i = 0; i < text.size();) {
-    const unsigned char lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t value = length == 1 ? lead : lead & (0xFF >> (length + 1));
-    for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
-      value = (value << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    }
-    points.push_back({value, i});
-    i += length;
-  }
-  return points;
-}
 
 bool IsSkinTone(char32_t c) {
   return c >= 0x1F3FB && c <= 0x1F3FF;
@@ -72,7 +54,7 @@ bool StartsPicture(const std::vector<CodePoint>& points, std::size_t start, std:
 }  // namespace
 
 std::vector<std::string> SplitEmoji(const std::string& emoji) {
-  const std::vector<CodePoint> points = Decode(emoji);
+  const std::vector<CodePoint> points = DecodeUtf8(emoji);
   std::vector<std::string> pictures;
   std::size_t start = 0;
   for (std::size_t i = 1; i < points.size(); ++i) {
@@ -85,7 +67,7 @@ std::vector<std::string> SplitEmoji(const std::string& emoji) {
 }
 
 std::vector<std::string> EmojiFileNames(const std::string& emoji) {
-  const std::vector<CodePoint> points = Decode(emoji);
+  const std::vector<CodePoint> points = DecodeUtf8(emoji);
   const bool joined = std::any_of(points.begin(), points.end(),
                                   [](const CodePoint& point) { return point.value == kJoiner; });
   std::vector<std::string> names{Joined(points, joined)};

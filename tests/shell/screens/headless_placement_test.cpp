@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "json_scene.h"
 #include "platform/content/content_library.h"
 #include "platform/content/json_file.h"
 #include "platform/content/scene_file.h"
@@ -88,11 +89,7 @@ std::vector<Placements> PlacementsByFrame(const Json& scene, bool drawn, int fra
   platform::Engine engine(std::make_unique<platform::MemoryPreferenceStore>());
   platform::RecordingDrawBackend backend;
   if (drawn) engine.AttachDrawBackend(backend);
-  engine.scenes().Register("HomeScene", [scene](platform::Scene& built) {
-    platform::ContentErrors errors;
-    platform::BuildSceneFromJson(built, scene, "scenes/HomeScene.json", errors);
-    return errors.empty() ? platform::Status::Ok() : platform::Status::Error(errors.ToString());
-  });
+  testing_support::RegisterJsonScene(engine.scenes(), "HomeScene", scene);
   engine.scenes().LoadScene("HomeScene");
   std::vector<Placements> placements;
   for (int frame = 0; frame < frames; ++frame) {
