@@ -7,7 +7,7 @@
 
 namespace {
 
-EM_JS(bool, InPage, (), { return typeof document != = "undefined"; });
+EM_JS(bool, InPage, (), { return Module.inPage; });
 
 }  // namespace
 

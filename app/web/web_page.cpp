@@ -24,6 +24,8 @@ constexpr double kDefaultSeconds = 60;  // a Node.js run without a script, as th
 
 EM_JS(void, ReportScriptResult, (const char* failure),
       { Module.bistroPage.scriptDone(UTF8ToString(failure)); });
+// Sizes the canvas to the window and tells the game (a new run starts at its own size).
+EM_JS(void, FitCanvas, (), { Module.bistroInput.fit(); });
 EM_JS(bool, DeviceTapsAsked, (), { return Module.bistroInput.deviceTaps(); });
 EM_JS(void, ReportFailedStartInPage, (const char* why),
       { Module.bistroPage.failedStart(UTF8ToString(why)); });
@@ -61,6 +63,7 @@ void RunInPage(const RunOptions& options) {
     ReportFailedStartInPage(page->session.start().message().c_str());
     return;
   }
+  FitCanvas();
   platform::AudioService::Current().SetOutput(&page->audio);
   page->session.engine().AttachDrawBackend(page->painter);
   if (options.scriptFile.empty()) {

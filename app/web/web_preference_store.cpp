@@ -11,10 +11,7 @@ namespace {
 
 // Every stored item as one JSON object {KEY: {"kind": ..., "value": ...}}, or null without
 // storage. The caller frees the text.
-EM_JS(char*, ReadStoredItems, (), {
-  const items = Module.bistroStorage.readAll();
-  return items == = null ? 0 : allocateUTF8(JSON.stringify(items));
-});
+EM_JS(char*, ReadStoredItems, (), { return Module.bistroStorage.readAllAsText(); });
 
 // Writes (or, for a null item, removes) each key of the JSON object; false when it cannot.
 EM_JS(bool, WriteStoredItems, (const char* json),

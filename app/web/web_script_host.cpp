@@ -10,8 +10,7 @@
 namespace bistro {
 namespace {
 
-EM_ASYNC_JS(void, WaitForAnimationFrame, (),
-            { await new Promise(resolve = > requestAnimationFrame(resolve)); });
+EM_ASYNC_JS(void, WaitForAnimationFrame, (), { await Module.bistroPage.nextFrame(); });
 // Asks the driver to touch the screen point; the page counts the touch's start and end.
 EM_JS(void, RequestDeviceTap, (float x, float y), { Module.bistroInput.requestTap(x, y); });
 EM_JS(int, DeviceTapStage, (), { return Module.bistroInput.tapStage(); });

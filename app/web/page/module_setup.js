@@ -30,6 +30,11 @@ Module.bistroStorage = (() => {
         return null;
       }
     },
+    // The items as JSON text in the module's memory (the caller frees it), or 0 without storage.
+    readAllAsText() {
+      const items = this.readAll();
+      return items === null ? 0 : allocateUTF8(JSON.stringify(items));
+    },
     writeAll(items) {
       try {
         const store = storage();
@@ -73,6 +78,9 @@ if (Module.inPage) {
   Module.onRuntimeInitialized = () => Module.bistroInput.attach();
 
   Module.bistroPage = {
+    nextFrame() {
+      return new Promise((resolve) => requestAnimationFrame(resolve));
+    },
     scriptDone(failure) {
       console.log(failure ? "script failed: " + failure : "script passed");
       window.bistroScriptResult = failure;

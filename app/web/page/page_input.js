@@ -1,5 +1,6 @@
-// The page's side of the game: the canvas fitted to the window (filling a phone's portrait
-// screen, letterboxed 9:16 on a wider one), the browser's pointers (touch and mouse) as the
+// The page's side of the game: the canvas fitted to the window as the largest 9:16 area (the
+// full width of a phone held upright, letterboxed on a wider screen; the game's layout scales
+// by the screen's height, so a taller area would cut its sides), the browser's pointers (touch and mouse) as the
 // game's, the game paused while the page is hidden, and the taps a script hands to the test's
 // driver (?touch=1).
 Module.bistroInput = (() => {
@@ -9,10 +10,8 @@ Module.bistroInput = (() => {
 
   function fit() {
     const dpr = window.devicePixelRatio || 1;
-    const w = window.innerWidth, h = window.innerHeight;
-    const fills = w / h <= 9 / 16;
-    const cssW = fills ? w : Math.min(w, (h * 9) / 16);
-    const cssH = fills ? h : (cssW * 16) / 9;
+    const cssW = Math.min(window.innerWidth, (window.innerHeight * 9) / 16);
+    const cssH = (cssW * 16) / 9;
     canvas.style.width = cssW + "px";
     canvas.style.height = cssH + "px";
     canvas.width = Math.round(cssW * dpr);
@@ -64,5 +63,5 @@ Module.bistroInput = (() => {
 
   const deviceTaps = typeof location !== "undefined" &&
                      new URLSearchParams(location.search).get("touch") === "1";
-  return {attach, requestTap, tapStage: () => tapStage, deviceTaps: () => deviceTaps};
+  return {attach, fit, requestTap, tapStage: () => tapStage, deviceTaps: () => deviceTaps};
 })();
