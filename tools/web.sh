@@ -22,7 +22,8 @@ else
 fi
 
 emcmake cmake -S app/web -B build/web-obj -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-  -DBISTRO_WEB_STAGE="$PWD/$stage" -DBISTRO_WEB_STAMP="$PWD/build/web-stage.stamp" >/dev/null
+  -DBISTRO_WEB_STAGE="$PWD/$stage" -DBISTRO_WEB_STAMP="$PWD/build/web-stage.stamp" >/dev/null 2>&1 ||
+  { echo "configuring the web build failed: emcmake cmake -S app/web -B build/web-obj" >&2; exit 1; }
 cmake --build build/web-obj -j 6
 
 out=build/web

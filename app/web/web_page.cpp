@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "canvas_painter.h"
 #include "platform/ads/ad_simulation.h"
@@ -24,6 +25,14 @@ constexpr double kDefaultSeconds = 60;  // a Node.js run without a script, as th
 
 EM_JS(void, ReportScriptResult, (const char* failure),
       { Module.bistroPage.scriptDone(UTF8ToString(failure)); });
+// ?bench=N: how many frames to time after the script; 0 without.
+EM_JS(int, BenchFramesAsked, (), { return Module.bistroPage.benchFrames(); });
+// Makes the canvas draw what it was given, so a timed frame includes its pixels.
+EM_JS(void, FlushCanvas, (), { Module.bistroCanvas.flush(); });
+EM_JS(void, ReportFrameCost, (double medianMs, int frames), {
+  console.log("frame cost: median " + medianMs.toFixed(3) + " ms over " + frames + " frames");
+});
+
 // Sizes the canvas to the window and tells the game (a new run starts at its own size).
 EM_JS(void, FitCanvas, (), { Module.bistroInput.fit(); });
 EM_JS(bool, DeviceTapsAsked, (), { return Module.bistroInput.deviceTaps(); });
@@ -49,10 +58,26 @@ void PlayFrame() {
   page->session.RunFrame(step);
 }
 
+// Times frames of the scene the script left, drawn to their pixels, one after another: the
+// median of their costs, as the desktop's benchmark reports its software-drawn frame.
+void TimeFrames(int count) {
+  std::vector<double> costs;
+  for (int i = 0; i < count; ++i) {
+    const double start = emscripten_get_now();
+    page->session.RunFrame(WebScriptHost::kFrameStep);
+    FlushCanvas();
+    costs.push_back(emscripten_get_now() - start);
+  }
+  std::nth_element(costs.begin(), costs.begin() + count / 2, costs.end());
+  ReportFrameCost(costs[count / 2], count);
+}
+
 void RunScriptInPage(const RunOptions& options) {
   WebScriptHost host(page->session, true, DeviceTapsAsked());
   host.RunFrame();  // the first frame loads the first scene; scripts start from there
-  ReportScriptResult(RunScriptFile(options.scriptFile, host).c_str());
+  const std::string failure = RunScriptFile(options.scriptFile, host);
+  if (const int frames = BenchFramesAsked(); failure.empty() && frames > 0) TimeFrames(frames);
+  ReportScriptResult(failure.c_str());
 }
 
 }  // namespace

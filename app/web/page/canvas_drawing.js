@@ -16,7 +16,6 @@ Module.bistroCanvas = (() => {
   const rasters = new Map();   // picture at a drawn size, or tinted → canvas
   const missing = new Set();
   let frameCount = 0;
-  let rastersMade = 0;
 
   function mimeOf(path) {
     return path.endsWith(".svg") ? "image/svg+xml" : path.endsWith(".png") ? "image/png" : "";
@@ -111,7 +110,6 @@ Module.bistroCanvas = (() => {
       c.drawImage(image, 0, 0, rw, rh);
     }
     rasters.set(key, {canvas: made, used: frameCount});
-    ++rastersMade;
     return made;
   }
 
@@ -287,6 +285,10 @@ Module.bistroCanvas = (() => {
     }
   }
 
-  return {load, begin, end, image, text, polyline, frames: () => frameCount,
-          rastersMade: () => rastersMade};
+  // Waits until the canvas has set every pixel it was asked to (reading one back does).
+  function flush() {
+    ctx.getImageData(0, 0, 1, 1);
+  }
+
+  return {load, begin, end, image, text, polyline, flush};
 })();

@@ -78,6 +78,9 @@ if (Module.inPage) {
   Module.onRuntimeInitialized = () => Module.bistroInput.attach();
 
   Module.bistroPage = {
+    benchFrames() {
+      return Number(query.get("bench") || 0);
+    },
     nextFrame() {
       return new Promise((resolve) => requestAnimationFrame(resolve));
     },
