@@ -17,10 +17,10 @@ tools/web.sh >/dev/null
 (cd tools/browser-test && npm ci --no-audit --no-fund --silent)
 web="$(node tools/browser-test/bench.js)"
 python3 - "$desktop" "$web" "$(cat build/web/download-gzip-bytes)" <<'PY'
-import json, sys
+import json, re, sys
 
-desktop = {run["name"]: run["value"] for run in json.load(open(sys.argv[1]))["benchmarks"]
-           if "value" in run}
+desktop = {re.sub(r"/iterations:\d+", "", run["name"]): run["value"]
+           for run in json.load(open(sys.argv[1]))["benchmarks"] if "value" in run}
 web = json.loads(sys.argv[2])
 download_mb = int(sys.argv[3]) / 1024 / 1024
 rows = [
