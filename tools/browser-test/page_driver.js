@@ -26,7 +26,7 @@ async function openBrowser() {
   return puppeteer.launch({
     executablePath: kChromium,
     headless: true,
-    args: ["--no-sandbox", "--disable-gpu", "--autoplay-policy=no-user-gesture-required"],
+    args: ["--no-sandbox", "--disable-gpu"],
   });
 }
 

@@ -39,7 +39,7 @@ test("the home screen appears, its first frame within 2 s of the load", async ()
   await tab.waitForLine(/ scene HomeScene$/, 10000);
   await new Promise((resolve) => setTimeout(resolve, 1500));  // the day's gift pops up
   await tab.page.screenshot({path: path.join(kRoot, "docs/web_home.png")});
-  assert.deepEqual(tab.lines.filter((l) => /error|no picture/.test(l)), []);
+  assert.deepEqual(tab.lines.filter((l) => /error|no picture|no sound/.test(l)), []);
   await context.close();
 });
 
