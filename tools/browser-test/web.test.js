@@ -37,9 +37,14 @@ test("the home screen appears, its first frame within 2 s of the load", async ()
   console.log(`first frame: ${firstFrameMs} ms after the page began loading`);
   assert.ok(firstFrameMs <= kFirstFrameLimitMs, line);
   await tab.waitForLine(/ scene HomeScene$/, 10000);
-  await new Promise((resolve) => setTimeout(resolve, 1500));  // the day's gift pops up
-  await tab.page.screenshot({path: path.join(kRoot, "docs/web_home.png")});
   assert.deepEqual(tab.lines.filter((l) => /error|no picture|no sound/.test(l)), []);
+  await context.close();
+});
+
+test("the home screen shows whole once the day's gift is taken with a touch", async () => {
+  const context = await browser.createBrowserContext();
+  const tab = await playScript(context, "script=home_after_the_gift");
+  await tab.page.screenshot({path: path.join(kRoot, "docs/web_home.png")});
   await context.close();
 });
 
