@@ -15,6 +15,7 @@
 #include "web_audio_output.h"
 #include "web_preference_store.h"
 #include "web_script_host.h"
+#include "web_url_opener.h"
 
 namespace bistro {
 namespace {
@@ -45,6 +46,7 @@ struct PageGame {
       : session(options, std::make_unique<WebPreferenceStore>()) {}
   WebAudioOutput audio;  // outlives the session's engine, whose sounds it plays
   CanvasPainter painter;
+  WebUrlOpener urlOpener;
   GameSession session;
   double lastFrame = 0;
 };
@@ -92,6 +94,8 @@ void RunInPage(const RunOptions& options) {
   platform::AudioService::Current().SetOutput(&page->audio);
   page->session.engine().AttachDrawBackend(page->painter);
   if (options.scriptFile.empty()) {
+    // A script checks addresses and logs them, as a headless run does.
+    platform::UrlOpener::SetCurrent(&page->urlOpener);
     platform::AdSimulation::PlayInWindow();
   } else {
     RunScriptInPage(options);

@@ -78,6 +78,11 @@ if (Module.inPage) {
   Module.onRuntimeInitialized = () => Module.bistroInput.attach();
 
   Module.bistroPage = {
+    openTab(url) {
+      const tab = window.open(url, "_blank");
+      if (tab) tab.opener = null;  // the new page cannot reach back into the game
+      return tab !== null;
+    },
     benchFrames() {
       return Number(query.get("bench") || 0);
     },
