@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the window need, and unpacks the
-# vector emoji set into third_party/emoji. Safe to run again.
+# Installs every Debian package the build, the tests, the window and the web version need, adds
+# the apt source lines that fetching Debian's source packages needs, and unpacks the vector
+# emoji set into third_party/emoji. Safe to run again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,18 +13,39 @@ packages=(
   fonts-noto-color-emoji fonts-quicksand
   xvfb xauth libpng-dev
   python3  # tools/bench.sh reads the benchmark results with it
+  # The web version (tools/web.sh) and its browser test: emscripten and Chromium; Box2D and
+  # SQLite are built from Debian's source packages (apt-get source needs dpkg-dev; tcl makes
+  # SQLite's one-file source).
+  emscripten chromium dpkg-dev tcl
 )
-command -v npm >/dev/null || packages+=(npm)  # fetches the emoji set
+# npm fetches the emoji set and the browser test's driver; Node.js runs emscripten's steps.
+command -v npm >/dev/null || packages+=(nodejs npm)
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then as_root=(sudo); fi
+export DEBIAN_FRONTEND=noninteractive
+
+# apt-get source needs deb-src lines beside the deb ones.
+need_update=false
+if ! grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+      "${as_root[@]}" tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
+  else
+    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list |
+      "${as_root[@]}" tee /etc/apt/sources.list.d/debian-src.list >/dev/null
+  fi
+  need_update=true
+fi
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if [ ${#missing[@]} -gt 0 ]; then
-  as_root=()
-  if [ "$(id -u)" -ne 0 ]; then as_root=(sudo); fi
-  export DEBIAN_FRONTEND=noninteractive
+if [ ${#missing[@]} -gt 0 ] || $need_update; then
   "${as_root[@]}" apt-get update -q
+fi
+if [ ${#missing[@]} -gt 0 ]; then
   "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 

@@ -10,3 +10,4 @@ cmake --build --preset "$preset"
 ctest --preset "$preset" -j "$(nproc)"
 build/"$preset"/bistro validate content
 if [ "$preset" = asan ]; then ./tools/fuzz.sh 45; fi
+./tools/web_test.sh  # the web version in a phone's browser

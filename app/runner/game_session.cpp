@@ -46,6 +46,16 @@ platform::Status UnknownScene(const std::string& name, const platform::SceneSyst
 }  // namespace
 
 GameSession::GameSession(const RunOptions& options) : engine_(OpenPreferences(options, start_)) {
+  Start(options);
+}
+
+GameSession::GameSession(const RunOptions& options,
+                         std::unique_ptr<platform::PreferenceStore> preferences)
+    : engine_(std::move(preferences)) {
+  Start(options);
+}
+
+void GameSession::Start(const RunOptions& options) {
   if (!start_) return;
   platform::ContentLibrary::SetRoot(options.contentDir.empty()
                                         ? platform::DefaultContentRoot()

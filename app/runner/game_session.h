@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/core/status.h"
 #include "platform/engine/engine.h"
 #include "runner/run_options.h"
@@ -15,6 +17,8 @@ namespace bistro {
 class GameSession {
  public:
   explicit GameSession(const RunOptions& options);
+  /// The same over a progress store of the frontend's own (the browser's storage).
+  GameSession(const RunOptions& options, std::unique_ptr<platform::PreferenceStore> preferences);
 
   /// Ok, or why the run cannot start: the progress file is in use by another process, the
   /// scene asked for is none of the content's scenes or the dish asked for does not cook in it
@@ -24,6 +28,7 @@ class GameSession {
   void RunFrame(float frameStep) { engine_.RunFrame(frameStep); }
 
  private:
+  void Start(const RunOptions& options);
   platform::Status OpenFirstScene(const RunOptions& options);
 
   StdoutLog log_;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/core/math.h"
+
 namespace bistro {
 
 /// What a script needs from the frontend that runs it: frames, and pictures of them.
@@ -14,6 +16,10 @@ class ScriptHost {
   virtual float frameStep() const = 0;
   /// Writes a PNG of the latest frame; false with a message when it cannot.
   virtual bool Screenshot(const std::string& file, std::string& error) = 0;
+  /// Taps the screen point through the device's own input (a browser's touch events): returns
+  /// true once the press and, a frame later, the release have reached the game. False when the
+  /// frontend has no such input; the runner then presses and releases the pointer itself.
+  virtual bool TapOnDevice(platform::Vec2 /*point*/) { return false; }
 };
 
 }  // namespace bistro

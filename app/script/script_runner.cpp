@@ -113,6 +113,7 @@ std::string ScriptRunner::Pointer(const ScriptCommand& command) {
       MovePointer(PointerInput::position(), *from, command.number);
       break;
     default:
+      if (host_.TapOnDevice(*from)) break;
       PointerInput::PointerDown(id, *from);
       Frames(1);
       PointerInput::PointerUp(id, *from);

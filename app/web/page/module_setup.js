@@ -1,0 +1,102 @@
+// The module's settings and the page's glue, before the module starts. In the page the
+// address's options become the command line (?script=NAME plays tests/scripts/NAME.script;
+// scene, dish, grades and seed as on the desktop), and the start waits until the content's
+// pictures, sounds and fonts are decoded, so the first frame shows them all.
+var Module = typeof Module !== "undefined" ? Module : {};
+Module.inPage = typeof document !== "undefined";
+
+Module.bistroStorage = (() => {
+  const prefix = "tiny-bistro/";
+  const memory = new Map();  // Node.js: progress for the run only, as a test's store
+  const storage = () => (typeof localStorage !== "undefined" ? localStorage : null);
+  return {
+    readAll() {
+      try {
+        const store = storage();
+        if (!store) return Object.fromEntries(memory);
+        const items = {};
+        for (let i = 0; i < store.length; ++i) {
+          const key = store.key(i);
+          if (key.startsWith(prefix)) {
+            try {
+              items[key.slice(prefix.length)] = JSON.parse(store.getItem(key));
+            } catch (e) {
+              items[key.slice(prefix.length)] = null;  // unreadable: skipped and kept
+            }
+          }
+        }
+        return items;
+      } catch (e) {
+        return null;
+      }
+    },
+    // The items as JSON text in the module's memory (the caller frees it), or 0 without storage.
+    readAllAsText() {
+      const items = this.readAll();
+      return items === null ? 0 : allocateUTF8(JSON.stringify(items));
+    },
+    writeAll(items) {
+      try {
+        const store = storage();
+        if (!store) {
+          for (const key of Object.keys(items)) memory.set(key, items[key]);
+          return true;
+        }
+        for (const key of Object.keys(items)) {
+          if (items[key] === null) store.removeItem(prefix + key);
+          else store.setItem(prefix + key, JSON.stringify(items[key]));
+        }
+        return true;
+      } catch (e) {
+        return false;
+      }
+    },
+  };
+})();
+
+if (Module.inPage) {
+  const query = new URLSearchParams(location.search);
+  const args = [];
+  if (query.has("script")) args.push("--script", "/scripts/" + query.get("script") + ".script");
+  for (const name of ["scene", "dish", "grades", "seed"]) {
+    if (query.has(name)) args.push("--" + name, query.get(name));
+  }
+  Module.arguments = args;
+  Module.print = (text) => console.log(text);
+  Module.printErr = (text) => console.error(text);
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(() => {
+    addRunDependency("bistro-assets");
+    const waitForFiles = () => {
+      if (!FS.analyzePath("/content/catalogue.json").exists) return setTimeout(waitForFiles, 5);
+      Promise.all([Module.bistroCanvas.load(), Module.bistroAudio.load()]).then(
+          () => removeRunDependency("bistro-assets"),
+          (error) => Module.bistroPage.failedStart("cannot load the content: " + error));
+    };
+    waitForFiles();
+  });
+  Module.onRuntimeInitialized = () => Module.bistroInput.attach();
+
+  Module.bistroPage = {
+    openTab(url) {
+      const tab = window.open(url, "_blank");
+      if (tab) tab.opener = null;  // the new page cannot reach back into the game
+      return tab !== null;
+    },
+    benchFrames() {
+      return Number(query.get("bench") || 0);
+    },
+    nextFrame() {
+      return new Promise((resolve) => requestAnimationFrame(resolve));
+    },
+    scriptDone(failure) {
+      console.log(failure ? "script failed: " + failure : "script passed");
+      window.bistroScriptResult = failure;
+    },
+    failedStart(why) {
+      console.error(why);
+      window.bistroScriptResult = why;
+      document.getElementById("message").textContent = why;
+    },
+  };
+}

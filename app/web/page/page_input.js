@@ -1,0 +1,67 @@
+// The page's side of the game: the canvas fitted to the window as the largest 9:16 area (the
+// full width of a phone held upright, letterboxed on a wider screen; the game's layout scales
+// by the screen's height, so a taller area would cut its sides), the browser's pointers (touch and mouse) as the
+// game's, the game paused while the page is hidden, and the taps a script hands to the test's
+// driver (?touch=1).
+Module.bistroInput = (() => {
+  let canvas = null;
+  let tapStage = 2;
+  const held = new Set();
+
+  function fit() {
+    const dpr = window.devicePixelRatio || 1;
+    const cssW = Math.min(window.innerWidth, (window.innerHeight * 9) / 16);
+    const cssH = (cssW * 16) / 9;
+    canvas.style.width = cssW + "px";
+    canvas.style.height = cssH + "px";
+    canvas.width = Math.round(cssW * dpr);
+    canvas.height = Math.round(cssH * dpr);
+    Module._bistro_resize(canvas.width, canvas.height);
+  }
+
+  function gamePoint(event) {
+    const rect = canvas.getBoundingClientRect();
+    return [(event.clientX - rect.left) * (canvas.width / rect.width),
+            canvas.height - (event.clientY - rect.top) * (canvas.height / rect.height)];
+  }
+
+  function pointer(phase) {
+    return (event) => {
+      const id = event.pointerType === "mouse" ? Module._bistro_mouse_pointer() : event.pointerId;
+      if (phase === 0) {
+        held.add(event.pointerId);
+        canvas.setPointerCapture(event.pointerId);
+      } else if (!held.has(event.pointerId)) {
+        return;  // a mouse moving with no button down
+      }
+      if (phase === 2) held.delete(event.pointerId);
+      Module._bistro_pointer(phase, id, ...gamePoint(event));
+      event.preventDefault();
+      if (tapStage < 2 && event.pointerType === "touch" && phase !== 1) tapStage = phase === 0 ? 1 : 2;
+    };
+  }
+
+  function attach() {
+    canvas = document.getElementById("game");
+    fit();
+    window.addEventListener("resize", fit);
+    canvas.addEventListener("pointerdown", pointer(0));
+    canvas.addEventListener("pointermove", pointer(1));
+    canvas.addEventListener("pointerup", pointer(2));
+    canvas.addEventListener("pointercancel", pointer(2));
+    document.addEventListener("visibilitychange", () => Module._bistro_set_paused(document.hidden));
+  }
+
+  // Names the page point of a game point for the driver, which touches it.
+  function requestTap(x, y) {
+    const rect = canvas.getBoundingClientRect();
+    const pageX = rect.left + (x * rect.width) / canvas.width;
+    const pageY = rect.top + ((canvas.height - y) * rect.height) / canvas.height;
+    tapStage = 0;
+    console.log(`tap-request ${pageX.toFixed(2)} ${pageY.toFixed(2)}`);
+  }
+
+  const deviceTaps = typeof location !== "undefined" &&
+                     new URLSearchParams(location.search).get("touch") === "1";
+  return {attach, fit, requestTap, tapStage: () => tapStage, deviceTaps: () => deviceTaps};
+})();

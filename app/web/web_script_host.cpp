@@ -1,0 +1,61 @@
+#include "web_script_host.h"
+
+#include <emscripten.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "script/script_runner.h"
+
+namespace bistro {
+namespace {
+
+EM_ASYNC_JS(void, WaitForAnimationFrame, (), { await Module.bistroPage.nextFrame(); });
+// Asks the driver to touch the screen point; the page counts the touch's start and end.
+EM_JS(void, RequestDeviceTap, (float x, float y), { Module.bistroInput.requestTap(x, y); });
+EM_JS(int, DeviceTapStage, (), { return Module.bistroInput.tapStage(); });
+EM_JS(void, NameScreenshot, (const char* file),
+      { console.log("screenshot " + UTF8ToString(file)); });
+
+constexpr int kTouchStarted = 1;
+constexpr int kTouchEnded = 2;
+
+}  // namespace
+
+float WebScriptHost::RunFrame() {
+  session_.RunFrame(kFrameStep);
+  if (inPage_) WaitForAnimationFrame();
+  return kFrameStep;
+}
+
+bool WebScriptHost::Screenshot(const std::string& file, std::string&) {
+  NameScreenshot(file.c_str());
+  return true;
+}
+
+// The game stands still while the touch is on its way: its start reaches the game in one
+// frame and its end in the runner's next, as the runner's own tap does.
+bool WebScriptHost::TapOnDevice(platform::Vec2 point) {
+  if (!inPage_ || !deviceTaps_) return false;
+  RequestDeviceTap(point.x, point.y);
+  while (DeviceTapStage() < kTouchStarted) WaitForAnimationFrame();
+  RunFrame();
+  while (DeviceTapStage() < kTouchEnded) WaitForAnimationFrame();
+  return true;
+}
+
+std::string RunScriptFile(const std::string& file, WebScriptHost& host) {
+  std::ifstream in(file);
+  if (!in) return file + ": cannot read the script";
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto parsed = ParseScript(text.str());
+  if (const auto* error = std::get_if<ScriptError>(&parsed)) {
+    return file + " line " + std::to_string(error->line) + ": " + error->message;
+  }
+  ScriptRunner runner(host);
+  if (auto failure = runner.Run(std::get<Script>(parsed))) return file + " " + *failure;
+  return "";
+}
+
+}  // namespace bistro

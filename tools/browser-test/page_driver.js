@@ -1,0 +1,79 @@
+// Serves build/web on 127.0.0.1 and opens it in Debian's Chromium, headless, on a phone's
+// screen (390 × 844 CSS pixels, touch). A page's script asks for its taps on the console
+// ("tap-request X Y"); the driver makes each one a real touch at that page point.
+const {spawn} = require("node:child_process");
+const path = require("node:path");
+const puppeteer = require("puppeteer-core");
+
+const kRoot = path.resolve(__dirname, "../..");
+const kPhone = {width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
+const kChromium = process.env.BISTRO_CHROMIUM || "/usr/bin/chromium";
+
+// python3's HTTP server on a free loopback port; resolves to {url, stop}.
+function serve(folder) {
+  return new Promise((resolve, reject) => {
+    const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1",
+                                     "--directory", folder], {stdio: ["ignore", "pipe", "pipe"]});
+    server.on("error", reject);
+    server.stdout.on("data", (data) => {
+      const port = /port (\d+)/.exec(String(data));
+      if (port) resolve({url: `http://127.0.0.1:${port[1]}/`, stop: () => server.kill()});
+    });
+  });
+}
+
+async function openBrowser() {
+  return puppeteer.launch({
+    executablePath: kChromium,
+    headless: true,
+    args: ["--no-sandbox", "--disable-gpu"],
+  });
+}
+
+// A phone page at `address`, whose console lines are kept (and taps made) as they come.
+async function openPhonePage(browser, address) {
+  const page = await browser.newPage();
+  await page.setViewport(kPhone);
+  const lines = [];
+  const waiters = [];
+  let taps = 0;
+  page.on("console", async (message) => {
+    const text = message.text();
+    lines.push(text);
+    for (const waiter of [...waiters]) {
+      if (waiter.pattern.test(text)) {
+        waiters.splice(waiters.indexOf(waiter), 1);
+        waiter.resolve(text);
+      }
+    }
+    const tap = /^tap-request ([\d.]+) ([\d.]+)$/.exec(text);
+    if (tap) {
+      ++taps;
+      await page.touchscreen.touchStart(Number(tap[1]), Number(tap[2]));
+      await new Promise((resolve) => setTimeout(resolve, 30));
+      await page.touchscreen.touchEnd();
+    }
+  });
+  page.on("pageerror", (error) => lines.push("page error: " + (error.stack || error)));
+  // Resolves to the first console line (from now on, or already seen) that matches.
+  const waitForLine = (pattern, timeoutMs) => {
+    const seen = lines.find((line) => pattern.test(line));
+    if (seen) return Promise.resolve(seen);
+    return new Promise((resolve, reject) => {
+      const waiter = {pattern, resolve: (line) => {
+        clearTimeout(timer);
+        resolve(line);
+      }};
+      waiters.push(waiter);
+      const timer = setTimeout(() => {
+        waiters.splice(waiters.indexOf(waiter), 1);
+        reject(new Error(`no console line like ${pattern} within ${timeoutMs} ms; the last ` +
+                         `lines:\n${lines.slice(-15).join("\n")}`));
+      }, timeoutMs);
+    });
+  };
+  await page.goto(address);
+  return {page, lines, waitForLine, taps: () => taps};
+}
+
+module.exports = {kRoot, kPhone, serve, openBrowser, openPhonePage};

@@ -1,0 +1,72 @@
+// The web build on a phone in Chromium: the home screen, a whole dish cooked with touches,
+// progress kept over a reload, the first frame's time and the download's size.
+const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const path = require("node:path");
+const {after, before, test} = require("node:test");
+const {kRoot, serve, openBrowser, openPhonePage} = require("./page_driver");
+
+const kWeb = path.join(kRoot, "build/web");
+const kFirstFrameLimitMs = 2000;
+const kDownloadLimitBytes = 8 * 1024 * 1024;
+let server;
+let browser;
+
+before(async () => {
+  server = await serve(kWeb);
+  browser = await openBrowser();
+});
+after(async () => {
+  await browser.close();
+  server.stop();
+});
+
+// Plays a shipped script in a fresh tab, its taps as touches; returns the tab.
+async function playScript(context, query) {
+  const tab = await openPhonePage(context, server.url + "index.html?touch=1&" + query);
+  const result = await tab.waitForLine(/^script (passed|failed)/, 60000);
+  assert.equal(result, "script passed", tab.lines.slice(-20).join("\n"));
+  return tab;
+}
+
+test("the home screen appears, its first frame within 2 s of the load", async () => {
+  const context = await browser.createBrowserContext();
+  const tab = await openPhonePage(context, server.url + "index.html");
+  const line = await tab.waitForLine(/^first frame drawn \d+ ms/, 10000);
+  const firstFrameMs = Number(/(\d+) ms/.exec(line)[1]);
+  console.log(`first frame: ${firstFrameMs} ms after the page began loading`);
+  assert.ok(firstFrameMs <= kFirstFrameLimitMs, line);
+  await tab.waitForLine(/ scene HomeScene$/, 10000);
+  assert.deepEqual(tab.lines.filter((l) => /error|no picture|no sound/.test(l)), []);
+  await context.close();
+});
+
+test("the home screen shows whole once the day's gift is taken with a touch", async () => {
+  const context = await browser.createBrowserContext();
+  const tab = await playScript(context, "script=home_after_the_gift");
+  await tab.page.screenshot({path: path.join(kRoot, "docs/web_home.png")});
+  await context.close();
+});
+
+test("a script cooks Fried Eggs to the end screen with touches", async () => {
+  const context = await browser.createBrowserContext();
+  const tab = await playScript(
+      context, "script=cook_fried_eggs&scene=TapAtTheRightTime&dish=Fried%20Eggs");
+  assert.ok(tab.taps() >= 4, `${tab.taps()} taps`);
+  await context.close();
+});
+
+test("the coins and the sound setting are still there after a reload", async () => {
+  const context = await browser.createBrowserContext();
+  const tab = await playScript(context, "script=sound_off_stored");
+  const reloaded = await playScript(context, "script=progress_after_reload");
+  await tab.page.close();
+  await reloaded.page.close();
+  await context.close();
+});
+
+test("the download is under 8 MB compressed", () => {
+  const bytes = Number(fs.readFileSync(path.join(kWeb, "download-gzip-bytes"), "utf8"));
+  console.log(`download: ${(bytes / 1024 / 1024).toFixed(2)} MB gzipped`);
+  assert.ok(bytes > 0 && bytes < kDownloadLimitBytes, `${bytes} bytes`);
+});
