@@ -47,45 +47,18 @@ WebPreferenceStore::WebPreferenceStore() {
   if (!items.is_object()) return;
   for (const auto& [key, item] : items.items()) {
     if (auto value = ValueOf(item)) {
-      values_.Set(key, std::move(*value));
+      values().Set(key, std::move(*value));
     } else {
       platform::DebugLog::Warning("progress item \"" + key + "\" is not one this game reads; kept");
     }
   }
 }
 
-int WebPreferenceStore::GetInt(std::string_view key, int fallback) const {
-  return values_.GetInt(key, fallback);
-}
-
-void WebPreferenceStore::SetInt(std::string_view key, int value) {
-  values_.Set(key, value);
-  changed_.emplace(key);
-}
-
-std::string WebPreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
-  return values_.GetString(key, fallback);
-}
-
-void WebPreferenceStore::SetString(std::string_view key, std::string_view value) {
-  values_.Set(key, std::string(value));
-  changed_.emplace(key);
-}
-
-bool WebPreferenceStore::HasKey(std::string_view key) const {
-  return values_.Contains(key);
-}
-
-void WebPreferenceStore::DeleteKey(std::string_view key) {
-  values_.Erase(key);
-  changed_.emplace(key);
-}
-
 platform::Status WebPreferenceStore::Save() {
-  if (changed_.empty()) return platform::Status::Ok();
+  if (changedKeys().empty()) return platform::Status::Ok();
   nlohmann::json items = nlohmann::json::object();
-  for (const std::string& key : changed_) {
-    const platform::PreferenceValue* value = values_.Find(key);
+  for (const std::string& key : changedKeys()) {
+    const platform::PreferenceValue* value = values().Find(key);
     items[key] = value ? ItemOf(*value) : nlohmann::json();
   }
   if (!WriteStoredItems(items.dump().c_str())) {
@@ -93,7 +66,7 @@ platform::Status WebPreferenceStore::Save() {
         "the browser's storage cannot be written; progress is kept "
         "only until the page closes");
   }
-  changed_.clear();
+  ForgetChanges();
   return platform::Status::Ok();
 }
 

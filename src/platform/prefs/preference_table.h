@@ -2,16 +2,10 @@
 
 #include <sqlite3.h>
 
-#include <functional>
-#include <set>
-#include <string>
-
 #include "platform/core/status.h"
 #include "platform/prefs/preference_values.h"
 
 namespace platform {
-
-using PreferenceKeys = std::set<std::string, std::less<>>;
 
 /// Loads every row into values without writing to the file. A missing table reads as empty; a
 /// table without the columns key (the primary key), kind and value is an error: the file is not

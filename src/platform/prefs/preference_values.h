@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -10,6 +11,8 @@ namespace platform {
 
 /// One stored preference: a key holds either an int or a string, never both.
 using PreferenceValue = std::variant<int, std::string>;
+/// A set of keys, looked up by any string view.
+using PreferenceKeys = std::set<std::string, std::less<>>;
 
 /// The in-memory values both store backends work on. A read of the wrong kind gives the
 /// fall-back, as a read of an absent key does.

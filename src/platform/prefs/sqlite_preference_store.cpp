@@ -107,47 +107,19 @@ SqlitePreferenceStore SqlitePreferenceStore::Open(const fs::path& path,
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(fs::path path, PreferenceFile file)
-    : path_(std::move(path)),
+    : ChangeTrackingStore(std::move(file.values)),
+      path_(std::move(path)),
       db_(std::move(file.db)),
       fileState_(file.state),
-      fileError_(db_ ? std::string() : std::move(file.error)),
-      values_(std::move(file.values)) {}
-
-int SqlitePreferenceStore::GetInt(std::string_view key, int fallback) const {
-  return values_.GetInt(key, fallback);
-}
-
-void SqlitePreferenceStore::SetInt(std::string_view key, int value) {
-  values_.Set(key, value);
-  changedKeys_.emplace(key);
-}
-
-std::string SqlitePreferenceStore::GetString(std::string_view key,
-                                             std::string_view fallback) const {
-  return values_.GetString(key, fallback);
-}
-
-void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
-  values_.Set(key, std::string(value));
-  changedKeys_.emplace(key);
-}
-
-bool SqlitePreferenceStore::HasKey(std::string_view key) const {
-  return values_.Contains(key);
-}
-
-void SqlitePreferenceStore::DeleteKey(std::string_view key) {
-  values_.Erase(key);
-  changedKeys_.emplace(key);
-}
+      fileError_(db_ ? std::string() : std::move(file.error)) {}
 
 Status SqlitePreferenceStore::Save() {
   if (!db_) return Status::Error(SaveError(path_, fileState_, fileError_));
-  if (changedKeys_.empty()) return Status::Ok();
-  if (Status written = WritePreferences(db_.get(), values_, changedKeys_); !written) {
+  if (changedKeys().empty()) return Status::Ok();
+  if (Status written = WritePreferences(db_.get(), values(), changedKeys()); !written) {
     return Status::Error("Cannot save preferences to " + path_.string() + ": " + written.message());
   }
-  changedKeys_.clear();
+  ForgetChanges();
   return Status::Ok();
 }
 

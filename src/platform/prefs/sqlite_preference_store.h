@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/prefs/change_tracking_store.h"
 #include "platform/prefs/preference_file.h"
-#include "platform/prefs/preference_store.h"
 #include "platform/prefs/preference_table.h"
 
 namespace platform {
@@ -24,7 +24,7 @@ namespace platform {
 ///   store reports it in use (fileState), so the game can refuse to run on it.
 /// - Anything else (a path that is not a regular file, a table that is not ours, a folder
 ///   where no file can be made) leaves the store in memory only; every Save reports why.
-class SqlitePreferenceStore : public PreferenceStore {
+class SqlitePreferenceStore : public ChangeTrackingStore {
  public:
   static constexpr std::chrono::milliseconds kBusyTimeout{2000};
 
@@ -37,12 +37,6 @@ class SqlitePreferenceStore : public PreferenceStore {
   /// Why the file is not Writable; empty when it is.
   const std::string& fileError() const { return fileError_; }
 
-  int GetInt(std::string_view key, int fallback = 0) const override;
-  void SetInt(std::string_view key, int value) override;
-  std::string GetString(std::string_view key, std::string_view fallback = "") const override;
-  void SetString(std::string_view key, std::string_view value) override;
-  bool HasKey(std::string_view key) const override;
-  void DeleteKey(std::string_view key) override;
   Status Save() override;
 
  private:
@@ -52,8 +46,6 @@ class SqlitePreferenceStore : public PreferenceStore {
   SqliteDatabase db_;  // null unless the file is Writable
   PreferenceFileState fileState_;
   std::string fileError_;
-  PreferenceValues values_;
-  PreferenceKeys changedKeys_;  // set, changed or deleted since the last successful save
 };
 
 }  // namespace platform
