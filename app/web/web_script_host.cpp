@@ -14,6 +14,9 @@ EM_ASYNC_JS(void, WaitForAnimationFrame, (), { await Module.bistroPage.nextFrame
 // Asks the driver to touch the screen point; the page counts the touch's start and end.
 EM_JS(void, RequestDeviceTap, (float x, float y), { Module.bistroInput.requestTap(x, y); });
 EM_JS(int, DeviceTapStage, (), { return Module.bistroInput.tapStage(); });
+EM_JS(void, RequestPicture, (const char* file),
+      { Module.bistroPage.requestPicture(UTF8ToString(file)); });
+EM_JS(bool, PictureTaken, (), { return Module.bistroPage.pictureTaken; });
 EM_JS(void, NameScreenshot, (const char* file),
       { console.log("screenshot " + UTF8ToString(file)); });
 
@@ -29,14 +32,19 @@ float WebScriptHost::RunFrame() {
 }
 
 bool WebScriptHost::Screenshot(const std::string& file, std::string&) {
-  NameScreenshot(file.c_str());
+  if (!inPage_ || !driven_) {
+    NameScreenshot(file.c_str());
+    return true;
+  }
+  RequestPicture(file.c_str());
+  while (!PictureTaken()) WaitForAnimationFrame();
   return true;
 }
 
 // The game stands still while the touch is on its way: its start reaches the game in one
 // frame and its end in the runner's next, as the runner's own tap does.
 bool WebScriptHost::TapOnDevice(platform::Vec2 point) {
-  if (!inPage_ || !deviceTaps_) return false;
+  if (!inPage_ || !driven_) return false;
   RequestDeviceTap(point.x, point.y);
   while (DeviceTapStage() < kTouchStarted) WaitForAnimationFrame();
   RunFrame();

@@ -1,13 +1,17 @@
 // Serves build/web on 127.0.0.1 and opens it in Debian's Chromium, headless, on a phone's
 // screen (390 × 844 CSS pixels, touch). A page's script asks for its taps on the console
-// ("tap-request X Y"); the driver makes each one a real touch at that page point.
+// ("tap-request X Y"); the driver makes each one a real touch at that page point. It asks for
+// its pictures the same way ("screenshot-request FILE"); the driver writes a picture of the
+// canvas to build/web-pictures/FILE.
 const {spawn} = require("node:child_process");
+const fs = require("node:fs");
 const path = require("node:path");
 const puppeteer = require("puppeteer-core");
 
 const kRoot = path.resolve(__dirname, "../..");
 const kPhone = {width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
 const kChromium = process.env.BISTRO_CHROMIUM || "/usr/bin/chromium";
+const kPictures = path.join(kRoot, "build/web-pictures");
 
 // python3's HTTP server on a free loopback port; resolves to {url, stop}.
 function serve(folder) {
@@ -45,6 +49,16 @@ async function openPhonePage(browser, address) {
         waiters.splice(waiters.indexOf(waiter), 1);
         waiter.resolve(text);
       }
+    }
+    const picture = /^screenshot-request (.+)$/.exec(text);
+    if (picture) {
+      fs.mkdirSync(kPictures, {recursive: true});
+      const clip = await page.evaluate(() => {
+        const rect = document.getElementById("game").getBoundingClientRect();
+        return {x: rect.x, y: rect.y, width: rect.width, height: rect.height};
+      });
+      await page.screenshot({path: path.join(kPictures, path.basename(picture[1])), clip});
+      await page.evaluate(() => Module.bistroPage.pictureDone());
     }
     const tap = /^tap-request ([\d.]+) ([\d.]+)$/.exec(text);
     if (tap) {

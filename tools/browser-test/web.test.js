@@ -7,6 +7,7 @@ const {after, before, test} = require("node:test");
 const {kRoot, serve, openBrowser, openPhonePage} = require("./page_driver");
 
 const kWeb = path.join(kRoot, "build/web");
+const kPictures = path.join(kRoot, "build/web-pictures");
 const kFirstFrameLimitMs = 2000;
 const kDownloadLimitBytes = 8 * 1024 * 1024;
 let server;
@@ -23,7 +24,7 @@ after(async () => {
 
 // Plays a shipped script in a fresh tab, its taps as touches; returns the tab.
 async function playScript(context, query) {
-  const tab = await openPhonePage(context, server.url + "index.html?touch=1&" + query);
+  const tab = await openPhonePage(context, server.url + "index.html?driver=1&" + query);
   const result = await tab.waitForLine(/^script (passed|failed)/, 60000);
   assert.equal(result, "script passed", tab.lines.slice(-20).join("\n"));
   return tab;
@@ -59,6 +60,7 @@ test("a script cooks Fried Eggs to the end screen with touches", async () => {
 test("the coins and the sound setting are still there after a reload", async () => {
   const context = await browser.createBrowserContext();
   const tab = await playScript(context, "script=sound_off_stored");
+  assert.ok(fs.existsSync(path.join(kPictures, "sound_off_stored.png")), "the script's picture");
   const reloaded = await playScript(context, "script=progress_after_reload");
   await tab.page.close();
   await reloaded.page.close();
