@@ -20,8 +20,8 @@
 namespace bistro {
 namespace {
 
-constexpr float kLongestFrame =
-    0.1f;  // a stall (a tab in the background) counts as one short frame
+// A stall (the page in the background) counts as one short frame.
+constexpr float kLongestFrame = 0.1f;
 constexpr double kDefaultSeconds = 60;  // a Node.js run without a script, as the headless one
 
 EM_JS(void, ReportScriptResult, (const char* failure),
