@@ -14,6 +14,10 @@ EM_ASYNC_JS(void, WaitForAnimationFrame, (), { await Module.bistroPage.nextFrame
 // Asks the driver to touch the screen point; the page counts the touch's start and end.
 EM_JS(void, RequestDeviceTap, (float x, float y), { Module.bistroInput.requestTap(x, y); });
 EM_JS(int, DeviceTapStage, (), { return Module.bistroInput.tapStage(); });
+// Asks the driver to hide the page (or show it again); the page tells the game when it is.
+EM_JS(void, RequestHiddenPage, (bool hidden), { Module.bistroPage.requestHidden(hidden); });
+EM_JS(bool, PageHidden, (), { return document.hidden; });
+EM_ASYNC_JS(void, WaitBriefly, (), { await Module.bistroPage.nextTick(); });
 EM_JS(void, RequestPicture, (const char* file),
       { Module.bistroPage.requestPicture(UTF8ToString(file)); });
 EM_JS(bool, PictureTaken, (), { return Module.bistroPage.pictureTaken; });
@@ -49,6 +53,13 @@ bool WebScriptHost::TapOnDevice(platform::Vec2 point) {
   while (DeviceTapStage() < kTouchStarted) WaitForAnimationFrame();
   RunFrame();
   while (DeviceTapStage() < kTouchEnded) WaitForAnimationFrame();
+  return true;
+}
+
+bool WebScriptHost::PauseOnDevice(bool paused) {
+  if (!inPage_ || !driven_) return false;
+  RequestHiddenPage(paused);
+  while (PageHidden() != paused) WaitBriefly();
   return true;
 }
 

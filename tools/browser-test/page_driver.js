@@ -2,7 +2,8 @@
 // screen (390 × 844 CSS pixels, touch). A page's script asks for its taps on the console
 // ("tap-request X Y"); the driver makes each one a real touch at that page point. It asks for
 // its pictures the same way ("screenshot-request FILE"); the driver writes a picture of the
-// canvas to build/web-pictures/FILE.
+// canvas to build/web-pictures/FILE. A script's `app pause` hides the page behind another
+// tab ("hidden-request 1") and `app resume` shows it again ("hidden-request 0").
 const {spawn} = require("node:child_process");
 const fs = require("node:fs");
 const path = require("node:path");
@@ -41,6 +42,7 @@ async function openPhonePage(browser, address) {
   const lines = [];
   const waiters = [];
   let taps = 0;
+  let cover = null;  // the tab in front of the page while a script has it hidden
   page.on("console", async (message) => {
     const text = message.text();
     lines.push(text);
@@ -59,6 +61,14 @@ async function openPhonePage(browser, address) {
       });
       await page.screenshot({path: path.join(kPictures, path.basename(picture[1])), clip});
       await page.evaluate(() => Module.bistroPage.pictureDone());
+    }
+    const hidden = /^hidden-request ([01])$/.exec(text);
+    if (hidden && hidden[1] === "1") {
+      cover = await page.browserContext().newPage();
+      await cover.bringToFront();
+    } else if (hidden) {
+      await page.bringToFront();
+      await cover.close();
     }
     const tap = /^tap-request ([\d.]+) ([\d.]+)$/.exec(text);
     if (tap) {

@@ -57,6 +57,18 @@ test("a script cooks Fried Eggs to the end screen with touches", async () => {
   await context.close();
 });
 
+test("hiding the page ends a hold as the app's pause does", async () => {
+  const context = await browser.createBrowserContext();
+  const scene = "&scene=TouchAndHold&dish=Fish%20and%20Chips";
+  // The runs before it, as the desktop's tests play them over one progress file.
+  for (const script of ["touch_and_hold_01_first_visit", "touch_and_hold_02_release_at_the_start"]) {
+    await (await playScript(context, "script=" + script + scene)).page.close();
+  }
+  const tab = await playScript(context, "script=touch_and_hold_03_app_pause" + scene);
+  assert.ok(tab.lines.includes("hidden-request 1") && tab.lines.includes("hidden-request 0"));
+  await context.close();
+});
+
 test("the coins and the sound setting are still there after a reload", async () => {
   const context = await browser.createBrowserContext();
   const tab = await playScript(context, "script=sound_off_stored");

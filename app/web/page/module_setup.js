@@ -98,8 +98,16 @@ if (Module.inPage) {
     benchFrames() {
       return Number(query.get("bench") || 0);
     },
+    // The next animation frame; a hidden page has none, so at once.
     nextFrame() {
+      if (document.hidden) return Promise.resolve();
       return new Promise((resolve) => requestAnimationFrame(resolve));
+    },
+    nextTick() {
+      return new Promise((resolve) => setTimeout(resolve, 10));
+    },
+    requestHidden(hidden) {
+      console.log("hidden-request " + (hidden ? 1 : 0));
     },
     scriptDone(failure) {
       console.log(failure ? "script failed: " + failure : "script passed");
