@@ -20,6 +20,10 @@ class ScriptHost {
   /// true once the press and, a frame later, the release have reached the game. False when the
   /// frontend has no such input; the runner then presses and releases the pointer itself.
   virtual bool TapOnDevice(platform::Vec2 /*point*/) { return false; }
+  /// Sends the app to the background (or brings it back) through the device itself (a
+  /// browser's page hidden behind another tab): returns true once the game was told by the
+  /// device. False when the frontend has no such way; the runner then tells the engine itself.
+  virtual bool PauseOnDevice(bool /*paused*/) { return false; }
 };
 
 }  // namespace bistro

@@ -180,7 +180,9 @@ std::string ScriptRunner::Device(const ScriptCommand& command) {
       return "";
     case Kind::App:
       // As the phone does when the game goes to the background and comes back.
-      platform::Engine::Current().SetAppPaused(word == "pause");
+      if (!host_.PauseOnDevice(word == "pause")) {
+        platform::Engine::Current().SetAppPaused(word == "pause");
+      }
       return "";
     default:
       platform::AdSimulation::outcome = word == "finish" ? platform::AdSimulation::Outcome::Finish

@@ -20,8 +20,8 @@
 namespace bistro {
 namespace {
 
-constexpr float kLongestFrame =
-    0.1f;  // a stall (a tab in the background) counts as one short frame
+// A stall (the page in the background) counts as one short frame.
+constexpr float kLongestFrame = 0.1f;
 constexpr double kDefaultSeconds = 60;  // a Node.js run without a script, as the headless one
 
 EM_JS(void, ReportScriptResult, (const char* failure),
@@ -36,7 +36,7 @@ EM_JS(void, ReportFrameCost, (double medianMs, int frames), {
 
 // Sizes the canvas to the window and tells the game (a new run starts at its own size).
 EM_JS(void, FitCanvas, (), { Module.bistroInput.fit(); });
-EM_JS(bool, DeviceTapsAsked, (), { return Module.bistroInput.deviceTaps(); });
+EM_JS(bool, DriverAsked, (), { return Module.bistroPage.driven(); });
 EM_JS(void, ReportFailedStartInPage, (const char* why),
       { Module.bistroPage.failedStart(UTF8ToString(why)); });
 
@@ -75,7 +75,7 @@ void TimeFrames(int count) {
 }
 
 void RunScriptInPage(const RunOptions& options) {
-  WebScriptHost host(page->session, true, DeviceTapsAsked());
+  WebScriptHost host(page->session, true, DriverAsked());
   host.RunFrame();  // the first frame loads the first scene; scripts start from there
   const std::string failure = RunScriptFile(options.scriptFile, host);
   if (const int frames = BenchFramesAsked(); failure.empty() && frames > 0) TimeFrames(frames);

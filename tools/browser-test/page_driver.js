@@ -1,13 +1,18 @@
 // Serves build/web on 127.0.0.1 and opens it in Debian's Chromium, headless, on a phone's
 // screen (390 × 844 CSS pixels, touch). A page's script asks for its taps on the console
-// ("tap-request X Y"); the driver makes each one a real touch at that page point.
+// ("tap-request X Y"); the driver makes each one a real touch at that page point. It asks for
+// its pictures the same way ("screenshot-request FILE"); the driver writes a picture of the
+// canvas to build/web-pictures/FILE. A script's `app pause` hides the page behind another
+// tab ("hidden-request 1") and `app resume` shows it again ("hidden-request 0").
 const {spawn} = require("node:child_process");
+const fs = require("node:fs");
 const path = require("node:path");
 const puppeteer = require("puppeteer-core");
 
 const kRoot = path.resolve(__dirname, "../..");
 const kPhone = {width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
 const kChromium = process.env.BISTRO_CHROMIUM || "/usr/bin/chromium";
+const kPictures = path.join(kRoot, "build/web-pictures");
 
 // python3's HTTP server on a free loopback port; resolves to {url, stop}.
 function serve(folder) {
@@ -37,6 +42,7 @@ async function openPhonePage(browser, address) {
   const lines = [];
   const waiters = [];
   let taps = 0;
+  let cover = null;  // the tab in front of the page while a script has it hidden
   page.on("console", async (message) => {
     const text = message.text();
     lines.push(text);
@@ -45,6 +51,24 @@ async function openPhonePage(browser, address) {
         waiters.splice(waiters.indexOf(waiter), 1);
         waiter.resolve(text);
       }
+    }
+    const picture = /^screenshot-request (.+)$/.exec(text);
+    if (picture) {
+      fs.mkdirSync(kPictures, {recursive: true});
+      const clip = await page.evaluate(() => {
+        const rect = document.getElementById("game").getBoundingClientRect();
+        return {x: rect.x, y: rect.y, width: rect.width, height: rect.height};
+      });
+      await page.screenshot({path: path.join(kPictures, path.basename(picture[1])), clip});
+      await page.evaluate(() => Module.bistroPage.pictureDone());
+    }
+    const hidden = /^hidden-request ([01])$/.exec(text);
+    if (hidden && hidden[1] === "1") {
+      cover = await page.browserContext().newPage();
+      await cover.bringToFront();
+    } else if (hidden) {
+      await page.bringToFront();
+      await cover.close();
     }
     const tap = /^tap-request ([\d.]+) ([\d.]+)$/.exec(text);
     if (tap) {

@@ -7,6 +7,7 @@ const {after, before, test} = require("node:test");
 const {kRoot, serve, openBrowser, openPhonePage} = require("./page_driver");
 
 const kWeb = path.join(kRoot, "build/web");
+const kPictures = path.join(kRoot, "build/web-pictures");
 const kFirstFrameLimitMs = 2000;
 const kDownloadLimitBytes = 8 * 1024 * 1024;
 let server;
@@ -23,7 +24,7 @@ after(async () => {
 
 // Plays a shipped script in a fresh tab, its taps as touches; returns the tab.
 async function playScript(context, query) {
-  const tab = await openPhonePage(context, server.url + "index.html?touch=1&" + query);
+  const tab = await openPhonePage(context, server.url + "index.html?driver=1&" + query);
   const result = await tab.waitForLine(/^script (passed|failed)/, 60000);
   assert.equal(result, "script passed", tab.lines.slice(-20).join("\n"));
   return tab;
@@ -56,9 +57,22 @@ test("a script cooks Fried Eggs to the end screen with touches", async () => {
   await context.close();
 });
 
+test("hiding the page ends a hold as the app's pause does", async () => {
+  const context = await browser.createBrowserContext();
+  const scene = "&scene=TouchAndHold&dish=Fish%20and%20Chips";
+  // The runs before it, as the desktop's tests play them over one progress file.
+  for (const script of ["touch_and_hold_01_first_visit", "touch_and_hold_02_release_at_the_start"]) {
+    await (await playScript(context, "script=" + script + scene)).page.close();
+  }
+  const tab = await playScript(context, "script=touch_and_hold_03_app_pause" + scene);
+  assert.ok(tab.lines.includes("hidden-request 1") && tab.lines.includes("hidden-request 0"));
+  await context.close();
+});
+
 test("the coins and the sound setting are still there after a reload", async () => {
   const context = await browser.createBrowserContext();
   const tab = await playScript(context, "script=sound_off_stored");
+  assert.ok(fs.existsSync(path.join(kPictures, "sound_off_stored.png")), "the script's picture");
   const reloaded = await playScript(context, "script=progress_after_reload");
   await tab.page.close();
   await reloaded.page.close();

@@ -7,7 +7,9 @@ Module.bistroCanvas = (() => {
   const kLineHeight = 1.26;  // Quicksand's line spacing, in font sizes
   const kRasterStep = 16;    // SVG rasters come in steps of this many pixels, as the desktop's
   const kLargestRaster = 2048;
-  const emojiPattern = /(\p{Extended_Pictographic}|\p{Regional_Indicator})(\uFE0F|\u200D|\p{Emoji_Modifier}|\p{Extended_Pictographic}|\p{Regional_Indicator}|\u20E3)*/gu;
+  // Pictures in a text: characters shown as emoji by default, or asked to be by U+FE0F, with
+  // their modifiers and joined parts (a sign such as © stays a letter).
+  const emojiPattern = /(?:\p{Emoji_Presentation}|\p{Extended_Pictographic}\uFE0F)(?:\p{Emoji_Modifier}|\uFE0F|\u20E3|\u200D(?:\p{Emoji_Presentation}|\p{Extended_Pictographic}\uFE0F?))*/gu;
 
   let canvas = null;
   let ctx = null;

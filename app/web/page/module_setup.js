@@ -78,6 +78,18 @@ if (Module.inPage) {
   Module.onRuntimeInitialized = () => Module.bistroInput.attach();
 
   Module.bistroPage = {
+    // ?driver=1: a test's driver makes the script's taps and takes its pictures.
+    driven() {
+      return query.get("driver") === "1";
+    },
+    // Asks the driver for a picture of the canvas; it calls pictureDone once it is written.
+    requestPicture(file) {
+      this.pictureTaken = false;
+      console.log("screenshot-request " + file);
+    },
+    pictureDone() {
+      this.pictureTaken = true;
+    },
     openTab(url) {
       const tab = window.open(url, "_blank");
       if (tab) tab.opener = null;  // the new page cannot reach back into the game
@@ -86,8 +98,16 @@ if (Module.inPage) {
     benchFrames() {
       return Number(query.get("bench") || 0);
     },
+    // The next animation frame; a hidden page has none, so at once.
     nextFrame() {
+      if (document.hidden) return Promise.resolve();
       return new Promise((resolve) => requestAnimationFrame(resolve));
+    },
+    nextTick() {
+      return new Promise((resolve) => setTimeout(resolve, 10));
+    },
+    requestHidden(hidden) {
+      console.log("hidden-request " + (hidden ? 1 : 0));
     },
     scriptDone(failure) {
       console.log(failure ? "script failed: " + failure : "script passed");

@@ -1,8 +1,8 @@
 // The page's side of the game: the canvas fitted to the window as the largest 9:16 area (the
 // full width of a phone held upright, letterboxed on a wider screen; the game's layout scales
-// by the screen's height, so a taller area would cut its sides), the browser's pointers (touch and mouse) as the
-// game's, the game paused while the page is hidden, and the taps a script hands to the test's
-// driver (?touch=1).
+// by the screen's height, so a taller area would cut its sides), the browser's pointers (touch
+// and mouse) as the game's, the game paused while the page is hidden, and the taps a script
+// hands to the test's driver (?driver=1).
 Module.bistroInput = (() => {
   let canvas = null;
   let tapStage = 2;
@@ -14,9 +14,12 @@ Module.bistroInput = (() => {
     const cssH = (cssW * 16) / 9;
     canvas.style.width = cssW + "px";
     canvas.style.height = cssH + "px";
-    canvas.width = Math.round(cssW * dpr);
-    canvas.height = Math.round(cssH * dpr);
-    Module._bistro_resize(canvas.width, canvas.height);
+    const width = Math.round(cssW * dpr), height = Math.round(cssH * dpr);
+    if (canvas.width !== width || canvas.height !== height) {  // a new size clears the canvas
+      canvas.width = width;
+      canvas.height = height;
+    }
+    Module._bistro_resize(width, height);
   }
 
   function gamePoint(event) {
@@ -61,7 +64,5 @@ Module.bistroInput = (() => {
     console.log(`tap-request ${pageX.toFixed(2)} ${pageY.toFixed(2)}`);
   }
 
-  const deviceTaps = typeof location !== "undefined" &&
-                     new URLSearchParams(location.search).get("touch") === "1";
-  return {attach, fit, requestTap, tapStage: () => tapStage, deviceTaps: () => deviceTaps};
+  return {attach, fit, requestTap, tapStage: () => tapStage};
 })();
