@@ -1,6 +1,6 @@
-// The page's side of the game: the canvas fitted to the window as the largest 9:16 area (the
-// full width of a phone held upright, letterboxed on a wider screen; the game's layout scales
-// by the screen's height, so a taller area would cut its sides), the browser's pointers (touch
+// The page's side of the game: the canvas fitted to the window (the whole screen of a phone
+// held upright, whose layout grows taller than the 9:16 design; the largest 9:16 area of a wider
+// window, letterboxed), the browser's pointers (touch
 // and mouse) as the game's, the game paused while the page is hidden, and the taps a script
 // hands to the test's driver (?driver=1).
 Module.bistroInput = (() => {
@@ -11,7 +11,7 @@ Module.bistroInput = (() => {
   function fit() {
     const dpr = window.devicePixelRatio || 1;
     const cssW = Math.min(window.innerWidth, (window.innerHeight * 9) / 16);
-    const cssH = (cssW * 16) / 9;
+    const cssH = window.innerHeight;
     canvas.style.width = cssW + "px";
     canvas.style.height = cssH + "px";
     const width = Math.round(cssW * dpr), height = Math.round(cssH * dpr);

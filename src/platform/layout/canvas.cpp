@@ -1,5 +1,7 @@
 #include "platform/layout/canvas.h"
 
+#include <algorithm>
+
 #include "platform/content/component_type.h"
 #include "platform/core/screen_object.h"
 #include "platform/layout/layout_rect.h"
@@ -41,10 +43,17 @@ Canvas* Canvas::RootOf(const ScreenObject& object) {
   return root;
 }
 
+Vec2 Canvas::ScreenSizeInUnits(Vec2 reference) {
+  const float aspect = static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+  const float height = std::max(reference.y, reference.x / aspect);
+  return {height * aspect, height};
+}
+
 float Canvas::scaleFactor() const {
   const Canvas* root = RootOf(object());
-  const float referenceHeight = (root ? root : this)->referenceResolution.y;
-  return referenceHeight > 0 ? static_cast<float>(Screen::height()) / referenceHeight : 1.0f;
+  const Vec2 reference = (root ? root : this)->referenceResolution;
+  if (reference.y <= 0) return 1.0f;
+  return static_cast<float>(Screen::height()) / ScreenSizeInUnits(reference).y;
 }
 
 void Canvas::OnCreate() {
@@ -56,16 +65,15 @@ void Canvas::FitToScreen() {
   LayoutRect* rect = LayoutRect::Of(object());
   if (!rect || !isRootCanvas() || referenceResolution.y <= 0) return;
   const CameraView camera = Camera::Main();
-  const float height = referenceResolution.y;
-  const float width = height * static_cast<float>(Screen::width()) / Screen::height();
-  const float worldPerUnit = camera.viewHeight / height;
+  const Vec2 size = ScreenSizeInUnits(referenceResolution);
+  const float worldPerUnit = camera.viewHeight / size.y;
   Transform& transform = object().transform();
   transform.SetPosition(camera.position + Vec3{0, 0, planeDistance});
   transform.SetRotationDegrees({});
   transform.SetLocalScale({worldPerUnit, worldPerUnit, worldPerUnit});
   rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect->SetPivot({0.5f, 0.5f});
-  rect->SetSizeBeyondAnchors({width, height});
+  rect->SetSizeBeyondAnchors(size);
 }
 
 }  // namespace platform

@@ -10,8 +10,11 @@ class ScreenObject;
 
 /// A surface of UI elements with its own drawing order. A root canvas (one with no canvas
 /// above it) covers the screen: it stands in front of the main camera at `planeDistance`, is
-/// `referenceResolution.y` canvas units high whatever the screen, and as wide as the screen's
-/// aspect gives; so a canvas unit is viewHeight / referenceResolution.y world units (10 / 1920).
+/// `referenceResolution.y` canvas units high and as wide as the screen's aspect gives, so a
+/// canvas unit is viewHeight / referenceResolution.y world units (10 / 1920). On a screen
+/// narrower than the reference (a phone taller than 9:16) it is `referenceResolution.x` wide
+/// instead and as high as the aspect gives, so the design's width always fits; a canvas unit is
+/// then a little less than 10 / 1920 world units.
 /// A nested canvas is placed like any other rectangle and only brings its own drawing order.
 ///
 /// Drawing and touches go by draw order: canvases with a higher order are drawn over, and hit
@@ -45,6 +48,11 @@ class Canvas : public ComponentOf<Canvas> {
 
  protected:
   void OnCreate() override;
+
+ private:
+  /// The screen's size in canvas units for a design size: the design height, or more on a
+  /// screen narrower than the design, so the design width always fits.
+  static Vec2 ScreenSizeInUnits(Vec2 reference);
   void OnActivated() override { FitToScreen(); }
 };
 

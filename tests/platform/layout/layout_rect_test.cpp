@@ -36,7 +36,7 @@ LayoutRectDef Anchored(Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size) {
   return def;
 }
 
-TEST_F(LayoutRectTest, AChildPlacedByAnchorsAndPivotLandsWhereExpectedAtTwoScreenSizes) {
+TEST_F(LayoutRectTest, AChildPlacedByAnchorsAndPivotLandsWhereExpectedOnScreensOfThreeShapes) {
   LoadScene("S", [](platform::Scene& scene) {
     ScreenObject& canvas = AddCanvas(scene);
     // Top right corner, 20 in and 30 down; its own pivot is its top right corner.
@@ -51,10 +51,17 @@ TEST_F(LayoutRectTest, AChildPlacedByAnchorsAndPivotLandsWhereExpectedAtTwoScree
     int width, height;
     Vec2 badgeCenter, badgeSize, dotCenter, cornerCenter;
   };
-  // Canvas units become pixels at height / 1920; the canvas is as wide as the aspect gives.
+  // Canvas units become pixels at height / 1920 and the canvas is as wide as the aspect gives;
+  // on a screen narrower than 9:16 they become pixels at width / 1080 and it grows taller.
   const Case cases[] = {
       {1080, 1920, {960, 1840}, {200, 100}, {960, 1790}, {60, 60}},
       {1200, 1600, {1100, 1533.333f}, {166.667f, 83.333f}, {1100, 1491.667f}, {50, 50}},
+      {780,
+       1688,
+       {693.333f, 1630.222f},
+       {144.444f, 72.222f},
+       {693.333f, 1594.111f},
+       {43.333f, 43.333f}},
   };
   for (const Case& c : cases) {
     Screen::SetSize(c.width, c.height);
