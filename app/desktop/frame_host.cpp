@@ -1,38 +1,15 @@
 #include "desktop/frame_host.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "platform/ui/ui_renderer.h"
-#include "script/script_runner.h"
+#include "script/script_file.h"
 
 namespace bistro {
 namespace {
 
 // Without a script or --seconds a headless run plays one minute; a window plays until closed.
 constexpr double kDefaultSeconds = 60;
-
-int RunScriptFile(const std::string& file, FrameHost& host) {
-  std::ifstream in(file);
-  if (!in) {
-    std::fprintf(stderr, "%s: cannot read the script\n", file.c_str());
-    return 1;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  const auto parsed = ParseScript(text.str());
-  if (const auto* error = std::get_if<ScriptError>(&parsed)) {
-    std::fprintf(stderr, "%s line %d: %s\n", file.c_str(), error->line, error->message.c_str());
-    return 1;
-  }
-  ScriptRunner runner(host);
-  if (auto failure = runner.Run(std::get<Script>(parsed))) {
-    std::fprintf(stderr, "%s %s\n", file.c_str(), failure->c_str());
-    return 1;
-  }
-  return 0;
-}
 
 }  // namespace
 
@@ -64,7 +41,9 @@ int PlayRun(const RunOptions& options, FrameHost& host) {
   int code = 0;
   host.RunFrame();  // the first frame loads the first scene; scripts start from there
   if (!options.scriptFile.empty()) {
-    code = RunScriptFile(options.scriptFile, host);
+    const std::string failure = RunScriptFile(options.scriptFile, host);
+    if (!failure.empty()) std::fprintf(stderr, "%s\n", failure.c_str());
+    code = failure.empty() ? 0 : 1;
   } else {
     // Counted in unscaled time, so a paused game (time scale 0) still ends.
     const double seconds = options.seconds.value_or(options.headless ? kDefaultSeconds : 1e12);

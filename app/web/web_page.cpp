@@ -12,6 +12,7 @@
 #include "platform/audio/audio_service.h"
 #include "platform/input/pointer_input.h"
 #include "platform/view/screen.h"
+#include "script/script_file.h"
 #include "web_audio_output.h"
 #include "web_preference_store.h"
 #include "web_script_host.h"

@@ -2,11 +2,6 @@
 
 #include <emscripten.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "script/script_runner.h"
-
 namespace bistro {
 namespace {
 
@@ -61,20 +56,6 @@ bool WebScriptHost::PauseOnDevice(bool paused) {
   RequestHiddenPage(paused);
   while (PageHidden() != paused) WaitBriefly();
   return true;
-}
-
-std::string RunScriptFile(const std::string& file, WebScriptHost& host) {
-  std::ifstream in(file);
-  if (!in) return file + ": cannot read the script";
-  std::stringstream text;
-  text << in.rdbuf();
-  const auto parsed = ParseScript(text.str());
-  if (const auto* error = std::get_if<ScriptError>(&parsed)) {
-    return file + " line " + std::to_string(error->line) + ": " + error->message;
-  }
-  ScriptRunner runner(host);
-  if (auto failure = runner.Run(std::get<Script>(parsed))) return file + " " + *failure;
-  return "";
 }
 
 }  // namespace bistro

@@ -35,7 +35,4 @@ class WebScriptHost : public ScriptHost {
   bool driven_;
 };
 
-/// Reads and plays the script file; returns the failure ("FILE line 7: ...") or an empty text.
-std::string RunScriptFile(const std::string& file, WebScriptHost& host);
-
 }  // namespace bistro
