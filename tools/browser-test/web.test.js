@@ -45,7 +45,8 @@ test("the home screen appears, its first frame within 2 s of the load", async ()
 test("the home screen shows whole once the day's gift is taken with a touch", async () => {
   const context = await browser.createBrowserContext();
   const tab = await playScript(context, "script=home_after_the_gift");
-  await tab.page.screenshot({path: path.join(kRoot, "docs/web_home.png")});
+  fs.mkdirSync(kPictures, {recursive: true});
+  await tab.page.screenshot({path: path.join(kPictures, "web_home.png")});
   await context.close();
 });
 
