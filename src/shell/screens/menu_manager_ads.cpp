@@ -1,6 +1,8 @@
 #include "ads/ads_manager.h"
+#include "data/coin_flight.h"
 #include "data/game_balance.h"
 #include "platform/device/url_opener.h"
+#include "platform/engine/engine.h"
 #include "shell/screens/menu_manager.h"
 
 namespace bistro {
@@ -10,6 +12,14 @@ constexpr const char* kVideoNotReadyTitle = "Video not ready.";
 constexpr const char* kNoRewardTitle = "No reward";
 constexpr const char* kNoRewardText =
     "The video did not play to its end, so it gave no reward this time.";
+/// Below "Canvas": the coins a watched video pays fly from here, on a screen that has it.
+constexpr std::string_view kVideoCoinFlight = "PopUps/VideoCoinFlight";
+
+// Looked up when the video pays, in whatever scene is open then.
+platform::ScreenObject* VideoCoinFlight() {
+  platform::ScreenObject* canvas = platform::Engine::Current().scenes().FindObject("Canvas");
+  return canvas ? canvas->Find(kVideoCoinFlight) : nullptr;
+}
 
 }  // namespace
 
@@ -43,7 +53,10 @@ void MenuManager::WatchVideoYes() {
     return;
   }
   AdsManager::videoRewarded->RemoveAllCallbacks();
-  AdsManager::videoRewarded->AddCallback([] { GameBalance::Add(kCoinsForVideo); });
+  AdsManager::videoRewarded->AddCallback([] {
+    GameBalance::Add(kCoinsForVideo);
+    PlayCoinFlight(VideoCoinFlight(), kCoinsForVideo);
+  });
   if (AdsManager* ads = AdsManager::Instance()) {
     ads->ShowVideoReward();
     ads->IsVideoRewardAvailable();

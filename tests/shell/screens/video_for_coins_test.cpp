@@ -70,6 +70,20 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, VideoEndTest,
                                            VideoEnd{"fail", Outcome::Fail, 0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(VideoForCoinsTest, AWatchedVideosCoinsFlyToTheCoinCounterAndHide) {
+  const std::string flight = "PopUps/VideoCoinFlight/Coin";
+  StockVideos();
+  platform::AdSimulation::outcome = Outcome::Finish;
+  AcceptTheOffer();
+  for (int frame = 0; frame < 300 && Coins() == 0; ++frame) Frames(1);
+  ASSERT_EQ(Coins(), 100);
+  Frames(1);
+  EXPECT_TRUE(Active(flight + "1"));
+  EXPECT_TRUE(Active(flight + "5"));
+  RunFor(2);
+  for (const char* coin : {"1", "2", "3", "4", "5"}) EXPECT_FALSE(Active(flight + coin));
+}
+
 TEST_F(VideoForCoinsTest,
        EachEarnedVideoPaysOnceHoweverOftenTheOfferOpenedAndWhateverListenedBefore) {
   int earlierRewards = 0;
