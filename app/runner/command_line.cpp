@@ -96,6 +96,7 @@ CLI::Validator Grades() {
 
 constexpr std::uint64_t kLargestSeed = std::numeric_limits<std::uint32_t>::max();
 constexpr std::uint64_t kMostFrames = 1'000'000'000;  // about six months of play
+constexpr std::uint64_t kMostCampaignDays = 1000;
 
 // The options of a run of the game.
 void AddRunOptions(CLI::App& app, RunOptions& options) {
@@ -129,6 +130,16 @@ void AddRunOptions(CLI::App& app, RunOptions& options) {
   app.add_option("--frames", options.frames, "How many frames --monkey plays")
       ->check(WholeNumber(1, kMostFrames))
       ->needs(monkey);
+  CLI::Option* campaign =
+      app.add_option("--campaign", options.campaignDay,
+                     "Play this day of the whole-game run over --prefs (see the README)")
+          ->check(WholeNumber(1, kMostCampaignDays))
+          ->needs(headless)
+          ->excludes(monkey);
+  app.add_option("--jitter", options.jitterSeed,
+                 "With --campaign: the player's timing and aim jitter from this seed")
+      ->check(WholeNumber(0, kLargestSeed))
+      ->needs(campaign);
 }
 
 }  // namespace

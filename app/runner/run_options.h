@@ -31,6 +31,8 @@ struct RunOptions {
   std::optional<std::uint32_t> seed;
   std::optional<std::uint32_t> monkeySeed;  // play at random from this seed (headless)
   long frames = 20000;                      // how many frames the random player plays
+  std::optional<int> campaignDay;           // play this day of the whole-game run (headless)
+  std::optional<std::uint32_t> jitterSeed;  // the whole-game run's player jitters from this seed
 };
 
 }  // namespace bistro
