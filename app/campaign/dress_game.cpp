@@ -20,12 +20,14 @@ constexpr int kMostRubs = 200;
 // the finger) comes over the spot; returns where the finger is to keep the tool there.
 std::optional<Vec2> CarryTo(ScreenReading& eyes, const std::string& tool, const std::string& spot) {
   ModelPlayer& hand = eyes.player();
-  const auto from = eyes.Where(tool);
+  const platform::ScreenObject* picked = eyes.Object(tool);  // it moves to the canvas when held
+  const auto from = eyes.Where(picked);
   if (!from) return std::nullopt;
   hand.Down(*from);
   const float nudge = kNudgeFraction * static_cast<float>(platform::Screen::width());
   hand.MoveTo({from->x, from->y + nudge});
-  const auto held = eyes.Where(tool);
+  hand.Frame();  // the move shown
+  const auto held = eyes.Where(picked);
   const auto target = eyes.Where(spot);
   if (!held || !target) return std::nullopt;
   const Vec2 offset = *held - hand.finger();

@@ -10,11 +10,12 @@ namespace {
 
 constexpr int kTaps = 3;
 
-// The angle the object is turned to on the screen, in degrees.
+// The angle the object is turned to on the screen, in degrees (the knob and its zone turn
+// inside the same circle).
 std::optional<double> Turned(const ScreenReading& eyes, const std::string& path) {
   const platform::ScreenObject* object = eyes.Object(path);
   if (!object || !object->activeInTree()) return std::nullopt;
-  return object->transform().rotationDegrees().z;
+  return object->transform().localRotationDegrees().z;
 }
 
 double Wrapped(double degrees) {

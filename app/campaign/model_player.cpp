@@ -1,6 +1,8 @@
 #include "campaign/model_player.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "platform/input/pointer_input.h"
@@ -107,9 +109,19 @@ void ModelPlayer::Swipe(Vec2 from, Vec2 to) {
 
 // A pointer event fed after a frame is handled at the start of the next one, against what that
 // frame showed: so the finger goes down after the frame whose time is nearest the moment.
+// The player keeps to the moment it expects: a prediction that jumps to a later pass (the
+// moment went by between two looks, or the jitter puts it after the pass) does not move it.
 void ModelPlayer::WaitForMoment(const std::function<double()>& moment, double miss) {
   const double giveUp = now() + kLongestWatch;
-  while (now() + kFrameStep / 2 < moment() + miss && now() < giveUp) Frame();
+  double expected = std::numeric_limits<double>::infinity();
+  while (now() < giveUp) {
+    const double when = moment() + miss;
+    if (when <= expected + kFrameStep || expected == std::numeric_limits<double>::infinity()) {
+      expected = when;
+    }
+    if (now() + kFrameStep / 2 >= expected) return;
+    Frame();
+  }
 }
 
 void ModelPlayer::DownOnMoment(Vec2 point, const std::function<double()>& moment) {

@@ -56,8 +56,7 @@ double GoalBarWatch::Moment() {
   lastTime_ = now;
   if (speed_ <= 0) return kNever;
   const double ahead = (zone->x - x) * direction_;
-  if (ahead >= 0) return now + ahead / speed_;
-  if (!twoWay_) return now;  // past it: as soon as can be
+  if (ahead >= 0 || !twoWay_) return now + ahead / speed_;  // a one-way arrow past it: passed
   // To the end it runs to, and back to the zone.
   const double end = direction_ > 0 ? right->x : left->x;
   return now + (std::abs(end - x) + std::abs(end - zone->x)) / speed_;

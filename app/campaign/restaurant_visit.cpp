@@ -22,6 +22,8 @@ const std::string kRows = "Canvas/DishInformationScreen/DishHolder/Content/Row";
 const std::string kCoins = "Canvas/TopUI/Coins/Amount";
 constexpr int kRows_ = 6;
 constexpr int kMostSteps = 40;
+// The longest a picker takes to show after the back button.
+constexpr double kPickerComes = 1;
 
 int Number(const std::string& text) {
   return std::atoi(text.c_str());
@@ -78,7 +80,11 @@ std::size_t RestaurantVisit::CentredCard(std::size_t menus) const {
 }
 
 bool RestaurantVisit::ShowCard(std::size_t menu, std::size_t menus) {
-  if (eyes_.Shown(kDishScreen) && !TapWhenReady(kBackButton)) return false;
+  if (eyes_.Shown(kDishScreen)) {
+    // Back from a dish's screen shows the picker (built first if it was not yet).
+    if (!TapWhenReady(kBackButton)) return false;
+    eyes_.player().WaitFor([&] { return eyes_.Shown(kPicker); }, kPickerComes);
+  }
   if (!eyes_.Shown(kPicker)) {
     if (!ReachFront() || !TapWhenReady(kMenusButton)) return false;
   }

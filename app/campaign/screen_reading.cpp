@@ -67,7 +67,10 @@ std::string ScreenReading::Text(const std::string& path) const {
 }
 
 std::optional<Vec2> ScreenReading::Where(const std::string& path) const {
-  const ScreenObject* object = Object(path);
+  return Where(Object(path));
+}
+
+std::optional<Vec2> ScreenReading::Where(const ScreenObject* object) const {
   if (!object || !object->activeInTree()) return std::nullopt;
   if (const auto* graphic = object->Find<platform::Graphic>()) {
     if (const auto rect = graphic->screenRect()) return rect->center;

@@ -36,6 +36,8 @@ class ScreenReading {
   /// The object's centre on the screen: its graphic's, else its layout rectangle's or its
   /// position's.
   std::optional<platform::Vec2> Where(const std::string& path) const;
+  /// The same for an object found before (one that may have moved to another parent since).
+  std::optional<platform::Vec2> Where(const platform::ScreenObject* object) const;
   /// The point where a touch reaches the object (a covered, inactive or disabled one is out of
   /// reach): its centre.
   std::optional<platform::Vec2> Touchable(const std::string& path) const;

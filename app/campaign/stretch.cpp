@@ -71,6 +71,7 @@ bool Stretch::Play() {
       ++cooked;
     }
   }
+  if (eyes_.scene() != "GroceriesAndRestaurant") return fine;
   RestaurantVisit survey(eyes_);
   journal_.SetMenus(survey.CountOpenMenus(menus.size()), menus.size());
   journal_.SetCounters(std::atoi(eyes_.SettledText("Canvas/TopUI/Coins/Amount").c_str()),
