@@ -29,6 +29,7 @@ std::vector<int> PlayDragTheIngredients(const PhaseVisit& visit) {
   ModelPlayer& hand = eyes.player();
   const std::string board = kBoard;
   if (visit.firstVisit) CloseTutorial(eyes, "PopUpTutorialDragIngredients");
+  hand.WaitFor([&] { return WaitingIngredient(eyes).has_value(); }, ScreenReading::kPatience);
   bool first = !visit.firstVisit;
   while (ShownGrade(eyes) == 0) {
     const auto item = WaitingIngredient(eyes);

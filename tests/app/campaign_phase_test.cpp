@@ -1,0 +1,126 @@
+// The model player of the whole-game run plays each mini-game of the catalogue's dishes in its
+// real scene, through the pointer input path: every phase can be played to Perfect with best
+// play, and to Great or better with the player's jitter.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "campaign/model_player.h"
+#include "campaign/phase_player.h"
+#include "campaign/screen_reading.h"
+#include "cooking/global_variables.h"
+#include "data/data.h"
+#include "platform/prefs/sqlite_preference_store.h"
+#include "platform/view/screen.h"
+#include "runner/game_session.h"
+#include "temp_dir.h"
+
+namespace bistro {
+namespace {
+
+constexpr int kPerfect = 5;
+constexpr int kGreat = 4;
+constexpr std::uint32_t kJitterSeeds[] = {1, 2, 3};
+constexpr const char* kTutorialKeys[] = {"TutorialTapAtTheRightTime", "TutorialSliceFood",
+                                         "TutorialTapWhenItsDone",    "TutorialTouchAndHold",
+                                         "TutorialMixFood",           "TutorialDragTheIngredients",
+                                         "TutorialKneading"};
+
+// A player who has seen every mini-game's tutorial.
+void MarkTutorialsSeen(const std::filesystem::path& progress) {
+  platform::SqlitePreferenceStore store = platform::SqlitePreferenceStore::Open(progress);
+  for (const char* key : kTutorialKeys) store.SetString(key, "CA");
+  ASSERT_TRUE(store.Save());
+}
+
+RunOptions SceneRun(const testing_support::TempDir& dir, std::string scene, std::string dish) {
+  RunOptions options;
+  options.headless = true;
+  options.prefsFile = (dir.path() / "progress.db").string();
+  options.scene = std::move(scene);
+  options.dish = std::move(dish);
+  return options;
+}
+
+// The catalogue's dishes that cook in the scene.
+std::vector<std::string> DishesCookingIn(const std::string& scene) {
+  testing_support::TempDir dir;
+  GameSession session(SceneRun(dir, "HomeScene", ""));
+  std::vector<std::string> dishes;
+  for (const Dish& dish : Data::AllDishes()) {
+    const auto& phases = dish.creationPhases;
+    if (std::any_of(phases.begin(), phases.end(),
+                    [&](const DishCreationPhase& phase) { return phase.sceneName == scene; })) {
+      dishes.push_back(dish.name);
+    }
+  }
+  return dishes;
+}
+
+// The grades the player's toast showed in the dish's first phase in the scene, on a first
+// visit (its tutorial shows, and holds the phase timer while it does) or a later one.
+std::vector<int> PlayedGrades(const std::string& scene, const std::string& dish,
+                              std::optional<std::uint32_t> jitter, bool firstVisit) {
+  testing_support::TempDir dir;
+  const RunOptions run = SceneRun(dir, scene, dish);
+  if (!firstVisit) MarkTutorialsSeen(run.prefsFile);
+  GameSession session(run);
+  EXPECT_TRUE(session.start()) << session.start().message();
+  platform::Screen::SetSize(540, 960);
+  ModelPlayer player(session, jitter);
+  ScreenReading eyes(player);
+  const Dish* cooking = GlobalVariables::dishInCreation;
+  const int index = GlobalVariables::creationPhaseIndex;
+  const auto& phase = cooking->creationPhases.at(static_cast<std::size_t>(index));
+  return PlayPhase({eyes, phase, firstVisit});
+}
+
+void ExpectFairGrades(const std::string& scene) {
+  const std::vector<std::string> dishes = DishesCookingIn(scene);
+  ASSERT_FALSE(dishes.empty());
+  for (const std::string& dish : dishes) {
+    for (const bool firstVisit : {true, false}) {
+      SCOPED_TRACE(dish + (firstVisit ? ", first visit" : ", later visit"));
+      const std::vector<int> best = PlayedGrades(scene, dish, std::nullopt, firstVisit);
+      ASSERT_FALSE(best.empty());
+      for (int grade : best) EXPECT_EQ(grade, kPerfect);
+      for (std::uint32_t seed : kJitterSeeds) {
+        SCOPED_TRACE("jitter " + std::to_string(seed));
+        const std::vector<int> jittered = PlayedGrades(scene, dish, seed, firstVisit);
+        ASSERT_FALSE(jittered.empty());
+        for (int grade : jittered) EXPECT_GE(grade, kGreat);
+      }
+    }
+  }
+}
+
+TEST(CampaignPhaseTest, SlicingIsFair) {
+  ExpectFairGrades("SliceFood");
+}
+
+TEST(CampaignPhaseTest, TappingWhenItIsDoneIsFair) {
+  ExpectFairGrades("TapWhenItsDone");
+}
+
+TEST(CampaignPhaseTest, TouchingAndHoldingIsFair) {
+  ExpectFairGrades("TouchAndHold");
+}
+
+TEST(CampaignPhaseTest, DraggingTheIngredientsIsFair) {
+  ExpectFairGrades("DragTheIngredients");
+}
+
+TEST(CampaignPhaseTest, KneadingIsFair) {
+  ExpectFairGrades("Kneading");
+}
+
+TEST(CampaignPhaseTest, DressingTheBaseIsFair) {
+  ExpectFairGrades("DressTheBase");
+}
+
+}  // namespace
+}  // namespace bistro
