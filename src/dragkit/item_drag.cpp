@@ -118,10 +118,11 @@ void ItemDrag::MoveTowards(platform::Vec3 target) {
   if (Distance(placement.localPosition(), target) < kSnapDistance) placement.SetPosition(target);
 }
 
-void ItemDrag::OnDragEnd(const platform::PointerEvent& event) {
-  // A pause ends the drag in OnAppPause, before the engine cancels the gesture.
-  if (event.cancelled) return;
-  EndDrag();
+// However the gesture ends (lifted, cancelled by a new press after a lost finger-up, or by a
+// pause), the drag ends once: a pause has ended it already in OnAppPause, before the engine
+// cancels the gesture.
+void ItemDrag::OnDragEnd(const platform::PointerEvent&) {
+  if (dragging_) EndDrag();
 }
 
 void ItemDrag::OnAppPause(bool paused) {

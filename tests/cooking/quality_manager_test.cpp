@@ -59,9 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
         NormalizeCase{"apart_stay_apart",
                       {Record("A", 5), Record("B", 4), Record("A", 3)},
                       {Record("A", 5), Record("B", 4), Record("A", 3)}},
-        NormalizeCase{"both_tap_games",
-                      {Record(kTapAtTheRightTimePhase, 4), Record(kTapWhenItsDonePhase, 2)},
-                      {Record(kTapAtTheRightTimePhase, 3)}},
+        NormalizeCase{"the_two_tap_games_stay_apart",
+                      {Record(kTapAtTheRightTimePhase, 5), Record(kTapAtTheRightTimePhase, 5),
+                       Record(kTapWhenItsDonePhase, 1)},
+                      {Record(kTapAtTheRightTimePhase, 5), Record(kTapWhenItsDonePhase, 1)}},
         NormalizeCase{"failed_first", {Record("A", 1), Record("A", 5)}, {Record("A", 3)}},
         NormalizeCase{
             "failed_later", {Record("A", 5), Record("A", 5), Record("A", 1)}, {Record("A", 1)}},

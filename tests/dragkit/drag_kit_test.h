@@ -30,13 +30,17 @@ struct Target {
 /// A board scene built from scene-file JSON, as content would author it: "Canvas" with
 /// "TopLimit" 600 units above the centre, the targets, and "Item", a 100 × 100 draggable
 /// picture 600 units below the centre whose ItemDrag takes `itemFields` and lists every target.
+/// The item lies right under "Canvas", or on "Tray", a holder of its own at the same place.
 /// The pointer helpers move the mouse through the input path and run frames enough for a fixed
 /// step, so contacts follow each move.
 class DragKitTest : public testing_support::EngineTest {
  protected:
   static constexpr float kTopLimitY = 600;
 
-  void LoadBoard(Json itemFields, const std::vector<Target>& boardTargets, bool topLimit = true) {
+  enum class ItemParent { Canvas, Tray };
+
+  void LoadBoard(Json itemFields, const std::vector<Target>& boardTargets, bool topLimit = true,
+                 ItemParent itemParent = ItemParent::Canvas) {
     Json children = Json::array();
     if (topLimit) children.push_back(Box("TopLimit", 0, kTopLimitY, 10, Json::array()));
     Json paths = Json::array();
@@ -50,11 +54,19 @@ class DragKitTest : public testing_support::EngineTest {
     }
     itemFields["type"] = "ItemDrag";
     itemFields["targets"] = paths;
-    children.push_back(
-        Box("Item", 0, -600, 100,
-            Json::array({Json{{"type", "Image"}},
-                         Json{{"type", "BoxTrigger"}, {"size", Json::array({100, 100})}},
-                         Json{{"type", "TriggerBody"}}, itemFields})));
+    const bool onTray = itemParent == ItemParent::Tray;
+    itemPath_ = onTray ? "Tray/Item" : "Item";
+    Json itemBox = Box("Item", 0, onTray ? 0 : -600, 100,
+                       Json::array({Json{{"type", "Image"}},
+                                    Json{{"type", "BoxTrigger"}, {"size", Json::array({100, 100})}},
+                                    Json{{"type", "TriggerBody"}}, itemFields}));
+    if (onTray) {
+      Json tray = Box("Tray", 0, -600, 100, Json::array());
+      tray["children"] = Json::array({itemBox});
+      children.push_back(tray);
+    } else {
+      children.push_back(itemBox);
+    }
     const Json canvas = {{"name", "Canvas"},
                          {"components", Json::array({Json{{"type", "Canvas"}}})},
                          {"children", children}};
@@ -67,7 +79,7 @@ class DragKitTest : public testing_support::EngineTest {
   platform::ScreenObject& At(const std::string& name) {
     return *engine.scenes().FindObject("Canvas")->Find(name);
   }
-  bistro::ItemDrag& item() { return *At("Item").Find<bistro::ItemDrag>(); }
+  bistro::ItemDrag& item() { return *At(itemPath_).Find<bistro::ItemDrag>(); }
   template <class Condition>
   Condition& ConditionOf(const std::string& target) {
     return *At(target).Find<Condition>();
@@ -76,7 +88,7 @@ class DragKitTest : public testing_support::EngineTest {
 
   /// Puts the mouse down on the item and drags it past the threshold, where it stays.
   void Grab() {
-    const Vec2 at = ScreenOf("Item");
+    const Vec2 at = ScreenOf(itemPath_);
     platform::PointerInput::PointerDown(platform::PointerInput::kMouse, at);
     Frames(1);
     MoveTo(at + Vec2{0, 20});
@@ -109,6 +121,7 @@ class DragKitTest : public testing_support::EngineTest {
   }
 
   Vec2 pointer_;
+  std::string itemPath_ = "Item";
 };
 
 }  // namespace dragkit_testing

@@ -68,6 +68,72 @@ TEST_F(ItemDragTest, PausingTheAppEndsTheDragAsIfTheFingerWereLifted) {
   EXPECT_EQ(endDragCount, 1);
 }
 
+// The ways a drag's gesture ends, through the input path.
+enum class Ending { FingerLifted, FingerUpLostThenANewPress, AppPaused };
+
+class ItemDragEndingTest : public ItemDragTest {
+ protected:
+  void EndTheGesture(Ending ending) {
+    switch (ending) {
+      case Ending::FingerLifted:
+        Release();
+        return;
+      case Ending::FingerUpLostThenANewPress:
+        platform::PointerInput::PointerDown(platform::PointerInput::kMouse, Away());
+        Frames(2);
+        return;
+      case Ending::AppPaused:
+        engine.SetAppPaused(true);
+        Frames(2);
+        return;
+    }
+  }
+  /// Lifts the new press and resumes the app, whichever the ending left.
+  void SettleTheInput() {
+    Release();
+    engine.SetAppPaused(false);
+  }
+};
+
+// However the gesture ends, the drag ends once: onEndDrag, and the item is back under its own
+// parent, flying to its start place or staying where it was let go, as its settings say. A
+// lost finger-up shows as a new press while the old one is still down.
+TEST_F(ItemDragEndingTest, EveryWayADragEndsReturnsTheItemAsItsSettingsSay) {
+  const Vec2 dropped{700, 1000};
+  const struct {
+    const char* what;
+    Ending ending;
+  } endings[] = {{"the finger lifted", Ending::FingerLifted},
+                 {"a lost finger-up, then a new press", Ending::FingerUpLostThenANewPress},
+                 {"the app paused", Ending::AppPaused}};
+  for (const auto& [what, ending] : endings) {
+    for (const bool backToStart : {true, false}) {
+      SCOPED_TRACE(testing::Message() << what << ", backToStartPosition " << backToStart);
+      LoadBoard({{"backToStartPosition", backToStart}}, {}, /*topLimit=*/true, ItemParent::Tray);
+      platform::ScreenObject& dragged = At("Tray/Item");
+      const platform::Vec3 start = dragged.transform().localPosition();
+      endDragCount = 0;
+      CountEvents();
+      Grab();
+      MoveTo(dropped);
+      ASSERT_EQ(dragged.parent(), &At(""));  // a dragged item is carried by the canvas
+      EndTheGesture(ending);
+      EXPECT_EQ(endDragCount, 1);
+      MoveTo({200, 1200});  // the gesture is over: the finger moving on drags nothing
+      RunFor(1);
+      EXPECT_EQ(dragged.parent(), &At("Tray"));
+      if (backToStart) {
+        EXPECT_EQ(dragged.transform().localPosition(), start);
+      } else {
+        EXPECT_NEAR(platform::ScreenCenterOf(dragged).x, dropped.x, 0.5f);
+        EXPECT_NEAR(platform::ScreenCenterOf(dragged).y, dropped.y, 0.5f);
+      }
+      SettleTheInput();
+      EXPECT_EQ(endDragCount, 1);
+    }
+  }
+}
+
 TEST_F(ItemDragTest, WithNoTargetsToBeDoneOnlyATargetThatDoesNotCountCompletesTheItem) {
   for (const bool counts : {true, false}) {
     SCOPED_TRACE(counts);

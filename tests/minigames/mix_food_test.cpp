@@ -28,7 +28,7 @@ using Manager = bistro::MinigameMixFoodManager;
 constexpr const char* kBowl = "templates/minigames/mix_food/mix_bowl.json";
 constexpr const char* kTutorialKey = "TutorialMixFood";
 const std::string kTutorialExit = "PopUpTutorialMixFood/AnimationHolder/Body/ButtonExit";
-// The knob turns 6 degrees a frame (a turn in 2 s at 60 frames a second), so it passes within
+// The knob turns 3 degrees a frame (a turn in 2 s at 60 frames a second), so it passes within
 // 3 degrees of the zone's middle once a turn.
 constexpr float kNearTheZone = 3;
 
@@ -113,6 +113,20 @@ TEST_F(MixFoodTest, ThreeTapsInTheZoneRecordThreeGradesAndCloseThePhaseOnce) {
   RunFor(bistro::MenuManager::kTransitionTime + 0.1);
   EXPECT_EQ(engine.scenes().activeSceneName(), "Next");
   EXPECT_FALSE(bistro::EndScreenManager::failed);
+}
+
+// A player's tap holds the finger down for a while: the knob is graded where the press finds it,
+// not where it has turned to by the release (0.12 s on, 21.6 degrees, a Great).
+TEST_F(MixFoodTest, ATapIsGradedAtThePressNotAtTheRelease) {
+  Start();
+  RunUntilKnobWithin(kNearTheZone);
+  const platform::Vec2 at = platform::ScreenCenterOf(At("TapZone"));
+  platform::PointerInput::PointerDown(platform::PointerInput::kMouse, at);
+  RunFor(0.12);
+  platform::PointerInput::PointerUp(platform::PointerInput::kMouse, at);
+  Frames(1);
+  EXPECT_EQ(Grades(), std::vector{Quality::Perfect});
+  EXPECT_TRUE(At("Toast/ToastBg/Perfect").activeInTree());
 }
 
 // The angle is graded as a fraction of a turn; the first tolerance it does not exceed wins.

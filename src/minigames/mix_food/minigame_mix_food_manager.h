@@ -39,7 +39,7 @@ class MinigameMixFoodManager : public platform::ComponentOf<MinigameMixFoodManag
   /// Taps graded so far.
   int clickCount = 0;
 
-  /// The "TapZone" control's tap.
+  /// The press on "TapZone": grades the knob as it stands when the finger comes down.
   void Clicked();
   /// Closes the passed phase after the last tap: the next phase's scene, or the end screen.
   void MiniGameDone();
