@@ -110,6 +110,10 @@ TEST(CampaignPhaseTest, TouchingAndHoldingIsFair) {
   ExpectFairGrades("TouchAndHold");
 }
 
+TEST(CampaignPhaseTest, MixingIsFair) {
+  ExpectFairGrades("MixFood");
+}
+
 TEST(CampaignPhaseTest, DraggingTheIngredientsIsFair) {
   ExpectFairGrades("DragTheIngredients");
 }
