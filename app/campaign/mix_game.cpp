@@ -67,8 +67,12 @@ std::vector<int> PlayMixFood(const PhaseVisit& visit) {
   for (int tap = 0; tap < kTaps; ++tap) {
     if (tap > 0) hand.Wait(ModelPlayer::kReaction);
     KnobWatch watch(eyes);
-    hand.TapOnMoment(*point, [&] { return watch.Moment(); });
-    const int grade = ShownGrade(eyes);  // the tap's grade shows at once
+    hand.DownOnMoment(*point, [&] { return watch.Moment(); });
+    hand.Frame();  // the press reaches the game
+    // The grade shows at once, and may be gone before the finger lifts: the toast of the
+    // stir before hides whatever shows when its time is up.
+    const int grade = ShownGrade(eyes);
+    hand.LiftAfterTap();
     if (grade == 0) break;
     grades.push_back(grade);
     if (grade == 1) break;

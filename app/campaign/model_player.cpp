@@ -97,8 +97,7 @@ void ModelPlayer::Lift() {
 
 void ModelPlayer::Tap(Vec2 point) {
   Down(point);
-  WaitUntil(downAt_ + kTapDown);
-  Lift();
+  LiftAfterTap();
 }
 
 void ModelPlayer::Swipe(Vec2 from, Vec2 to) {
@@ -137,6 +136,10 @@ void ModelPlayer::UpOnMoment(const std::function<double()>& moment) {
 
 void ModelPlayer::TapOnMoment(Vec2 point, const std::function<double()>& moment) {
   DownOnMoment(point, moment);
+  LiftAfterTap();
+}
+
+void ModelPlayer::LiftAfterTap() {
   WaitUntil(downAt_ + kTapDown);
   Lift();
 }

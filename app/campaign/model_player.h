@@ -64,6 +64,8 @@ class ModelPlayer {
   void UpOnMoment(const std::function<double()>& moment);
   /// A tap whose finger lands on the moment.
   void TapOnMoment(platform::Vec2 point, const std::function<double()>& moment);
+  /// Lifts the finger of a tap once it has been down kTapDown.
+  void LiftAfterTap();
 
   bool fingerDown() const { return down_; }
   platform::Vec2 finger() const { return finger_; }

@@ -12,6 +12,7 @@
 #include "campaign/model_player.h"
 #include "campaign/phase_player.h"
 #include "campaign/screen_reading.h"
+#include "cooking/end_screen_manager.h"
 #include "cooking/global_variables.h"
 #include "data/data.h"
 #include "platform/prefs/sqlite_preference_store.h"
@@ -46,6 +47,15 @@ RunOptions SceneRun(const testing_support::TempDir& dir, std::string scene, std:
   return options;
 }
 
+// How many grades a phase shows: one per stir, one per turn of tapping, else one.
+std::size_t GradedStrokes(const DishCreationPhase& phase) {
+  if (phase.sceneName == "MixFood") return 3;
+  if (phase.sceneName == "TapAtTheRightTime") {
+    return static_cast<std::size_t>(std::max(1, phase.ingredientAmount));
+  }
+  return 1;
+}
+
 // The catalogue's dishes that cook in the scene.
 std::vector<std::string> DishesCookingIn(const std::string& scene) {
   testing_support::TempDir dir;
@@ -62,7 +72,8 @@ std::vector<std::string> DishesCookingIn(const std::string& scene) {
 }
 
 // The grades the player's toast showed in the dish's first phase in the scene, on a first
-// visit (its tutorial shows, and holds the phase timer while it does) or a later one.
+// visit (its tutorial shows, and holds the phase timer while it does) or a later one. The phase
+// is expected to pass: the cooking goes on to its next scene, not failed.
 std::vector<int> PlayedGrades(const std::string& scene, const std::string& dish,
                               std::optional<std::uint32_t> jitter, bool firstVisit) {
   testing_support::TempDir dir;
@@ -73,10 +84,17 @@ std::vector<int> PlayedGrades(const std::string& scene, const std::string& dish,
   platform::Screen::SetSize(540, 960);
   ModelPlayer player(session, jitter);
   ScreenReading eyes(player);
-  const Dish* cooking = GlobalVariables::dishInCreation;
-  const int index = GlobalVariables::creationPhaseIndex;
-  const auto& phase = cooking->creationPhases.at(static_cast<std::size_t>(index));
-  return PlayPhase({eyes, phase, firstVisit});
+  const auto& phases = GlobalVariables::dishInCreation.get()->creationPhases;
+  const auto index =
+      static_cast<std::size_t>(static_cast<int>(GlobalVariables::creationPhaseIndex));
+  const DishCreationPhase& phase = phases.at(index);
+  const std::vector<int> grades = PlayPhase({eyes, phase, firstVisit});
+  EXPECT_EQ(grades.size(), GradedStrokes(phase)) << "grades seen";
+  const std::string next =
+      index + 1 < phases.size() ? phases[index + 1].sceneName : "EndGameScreen";
+  EXPECT_TRUE(eyes.AwaitLoad(next)) << "the scene after the phase, " << next;
+  EXPECT_FALSE(EndScreenManager::failed);
+  return grades;
 }
 
 void ExpectFairGrades(const std::string& scene) {
