@@ -111,7 +111,7 @@ void AddRunOptions(CLI::App& app, RunOptions& options) {
       ->check(Size())
       ->needs(headless);
   app.add_option("--seconds", options.seconds, "Stop after this many seconds")->check(Seconds());
-  app.add_option("--prefs", options.prefsFile, "The progress file (SQLite)");
+  CLI::Option* prefs = app.add_option("--prefs", options.prefsFile, "The progress file (SQLite)");
   app.add_option("--content", options.contentDir, "The content folder")
       ->check(CLI::ExistingDirectory);
   app.add_option("--scene", options.scene, "Open this scene instead of the first one");
@@ -135,6 +135,7 @@ void AddRunOptions(CLI::App& app, RunOptions& options) {
                      "Play this day of the whole-game run over --prefs (see the README)")
           ->check(WholeNumber(1, kMostCampaignDays))
           ->needs(headless)
+          ->needs(prefs)
           ->excludes(monkey);
   app.add_option("--jitter", options.jitterSeed,
                  "With --campaign: the player's timing and aim jitter from this seed")

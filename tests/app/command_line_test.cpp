@@ -52,6 +52,16 @@ TEST(CommandLine, ADishWithoutItsSceneStopsTheRunAsAMissingSceneDoes) {
   EXPECT_NE(read.err.find("--dish requires --scene"), std::string::npos) << read.err;
 }
 
+TEST(CommandLine, ReadsADayOfTheWholeGameRun) {
+  const Read read =
+      ReadArguments({"--headless", "--campaign", "3", "--prefs", "run.db", "--jitter", "7"});
+  ASSERT_TRUE(std::holds_alternative<CommandLine>(read.result)) << read.err;
+  const auto& run = std::get<CommandLine>(read.result).run;
+  EXPECT_EQ(run.campaignDay, 3);
+  EXPECT_EQ(run.jitterSeed, 7u);
+  EXPECT_EQ(run.prefsFile, "run.db");
+}
+
 struct BadValue {
   std::vector<const char*> arguments;
   const char* message;
@@ -99,6 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{{"--scene", "HomeScene", "--dish", "Pancakes", "--grades", "5"},
                  "--grades requires --scene EndGameScreen and --dish"},
         BadValue{{"--scene", "EndGameScreen", "--grades", "5"},
-                 "--grades requires --scene EndGameScreen and --dish"}));
+                 "--grades requires --scene EndGameScreen and --dish"},
+        BadValue{{"--campaign", "1", "--prefs", "run.db"}, "--campaign requires --headless"},
+        BadValue{{"--headless", "--campaign", "1"}, "--campaign requires --prefs"},
+        BadValue{{"--headless", "--campaign", "0", "--prefs", "run.db"},
+                 "--campaign: \"0\" is not a whole number from 1 to 1000"},
+        BadValue{{"--headless", "--prefs", "run.db", "--jitter", "1"},
+                 "--jitter requires --campaign"}));
 
 }  // namespace
