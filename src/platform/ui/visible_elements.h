@@ -8,6 +8,7 @@
 namespace platform {
 
 class Graphic;
+class ScreenObject;
 
 /// A graphic that is drawn this frame, with the clip of the masks above it.
 struct VisibleElement {
@@ -20,5 +21,17 @@ struct VisibleElement {
 /// canvas in tree order, an object's graphics before its children's. The pointers are valid
 /// until the tree next changes; drawing and hit testing use the list at once.
 std::vector<VisibleElement> VisibleElementsInDrawOrder();
+
+/// An object that takes touches over its layout rectangle, with the clip of the masks above it.
+struct TouchArea {
+  ScreenObject* object = nullptr;
+  std::optional<Rect> clip;
+};
+
+/// Everything that takes touches, in the order of VisibleElementsInDrawOrder: the object of
+/// each drawn graphic that catches touches, and each active scroll view over its own rectangle,
+/// under its content, so a touch between or on its rows that nothing there catches is the
+/// scroll view's, as on a phone, and not the panel's behind the list.
+std::vector<TouchArea> TouchAreasInDrawOrder();
 
 }  // namespace platform
