@@ -19,7 +19,8 @@ struct VisibleElement {
 /// Every graphic of the loaded scenes that is drawn, from the bottom to the top: canvases by
 /// draw order (equal orders in tree order; a nested canvas is a layer of its own), inside a
 /// canvas in tree order, an object's graphics before its children's. The pointers are valid
-/// until the tree next changes; drawing and hit testing use the list at once.
+/// until the tree next changes: use the list at once (drawing does; hit tests use the touch
+/// areas below).
 std::vector<VisibleElement> VisibleElementsInDrawOrder();
 
 /// An object that takes touches over its layout rectangle, with the clip of the masks above it.
