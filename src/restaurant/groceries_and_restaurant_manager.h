@@ -119,6 +119,8 @@ class GroceriesAndRestaurantManager : public platform::ComponentOf<GroceriesAndR
   void HideDishScreenLater(float delay);
 
   // Shop.
+  /// The press guard of the tab on `page`: the pressed button and both looks of the tab.
+  void HoldOffTab(std::string_view page);
   void BuildGroceryList();
   void BuildApplianceList();
   /// The title looks of the two tabs, the groceries tab chosen or the appliances tab.
