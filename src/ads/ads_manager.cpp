@@ -122,6 +122,7 @@ void AdsManager::ShowVideoReward() {
 }
 
 void AdsManager::PrimaryShowVideo() {
+  primaryVideoShowing = true;
   primaryRewardedVideo->Present();
 }
 
@@ -144,7 +145,6 @@ void AdsManager::VideoRewarded() {
   DebugLog::Info("REWARDED ");
   videoRewarded->Invoke();
   Timer::Schedule(this, 1, [this] { IsVideoRewardAvailable(); });
-  rewardPlayer = false;
 }
 
 void AdsManager::VideoRewardIsReady() {

@@ -53,7 +53,7 @@ class AdsManager : public platform::ComponentOf<AdsManager> {
   /// Shows a rewarded video from the first network that has one; none: `videoReady` = false.
   void ShowVideoReward();
   /// Pays the reward: invokes `videoRewarded` and checks readiness again 1 s later. The
-  /// networks' handlers call it.
+  /// networks' handlers call it once they have marked the video on screen as earned.
   void VideoRewarded();
 
  protected:
@@ -95,7 +95,11 @@ class AdsManager : public platform::ComponentOf<AdsManager> {
   std::shared_ptr<platform::PrimaryRewardedVideo> primaryRewardedVideo;
   platform::AdRequest primaryInterstitialRequest;
   platform::AdRequest primaryVideoRequest;
+  /// A primary video has been asked to play and has neither closed nor failed yet.
+  bool primaryVideoShowing = false;
 
+  /// The video shown last has earned its reward; cleared when the next one is shown, so the
+  /// end of a paid video is never taken for one that paid nothing.
   static inline platform::RunStatic<bool> rewardPlayer{false};
   static inline platform::RunStatic<platform::Ref<AdsManager>> instance{};
 };

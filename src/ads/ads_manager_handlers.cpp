@@ -4,6 +4,7 @@
 #include "ads/ads_manager.h"
 #include "platform/ads/ad_networks.h"
 #include "platform/log/debug_log.h"
+#include "shell/timer.h"
 
 namespace bistro {
 
@@ -36,6 +37,11 @@ void AdsManager::HandleRewardBasedVideoLoaded() {
 
 void AdsManager::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
   DebugLog::Info("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
+  // The video being shown could not play: it paid nothing.
+  if (primaryVideoShowing) {
+    primaryVideoShowing = false;
+    VideoRewardCanceled();
+  }
   // A video still waiting on the secondary network keeps the offer open.
   if (!SecondaryVideoReady()) VideoRewardNotReady();
 }
@@ -57,8 +63,13 @@ void AdsManager::HandleRewardBasedVideoRewarded(const platform::AdReward& reward
 
 void AdsManager::HandleRewardBasedVideoClosed() {
   DebugLog::Info("HandleRewardBasedVideoClosed event received");
+  primaryVideoShowing = false;
   primaryRewardedVideo->Fetch(primaryVideoRequest, primaryVideoId);
-  if (!rewardPlayer) VideoRewardCanceled();
+  // The network may tell of the reward just after the close, so the video counts as unpaid
+  // only when no reward has come by the next frame.
+  Timer::Schedule(this, 0, [this] {
+    if (!rewardPlayer) VideoRewardCanceled();
+  });
 }
 
 void AdsManager::HandleRewardBasedVideoLeftApplication() {

@@ -8,6 +8,7 @@
 #include "data/data.h"
 #include "platform/content/component_type.h"
 #include "platform/engine/engine.h"
+#include "restaurant/item_snapper_on_arrow.h"
 #include "restaurant/restaurant_contract.h"
 #include "restaurant/screen_writes.h"
 #include "shell/screens/menu_manager.h"
@@ -65,6 +66,9 @@ void GroceriesAndRestaurantManager::OnCreate() {
     if (platform::Button* back = ButtonAt(*root, contract::kBackButton)) {
       back->onClick.AddCallback([this] { GoHome(); }, this);
     }
+  }
+  if (ItemSnapperOnArrow* carousel = MenuCarousel()) {
+    carousel->onItemCentred.AddCallback([this] { RevealCentredMenuLater(); }, this);
   }
 }
 

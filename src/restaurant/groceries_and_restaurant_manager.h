@@ -16,6 +16,7 @@
 namespace bistro {
 
 class Appliance;
+class ItemSnapperOnArrow;
 class MenuManager;
 
 /// Drives the restaurant scene, from its object "GroceriesAndRestaurantManager": the menu
@@ -33,7 +34,8 @@ class GroceriesAndRestaurantManager : public platform::ComponentOf<GroceriesAndR
   /// From the focus entry until the carousel starts moving, and between its moves.
   static constexpr float kFocusDelay = 0.2f;
   static constexpr float kFocusMoveInterval = 0.1f;
-  /// From the first move until the reveal of a newly unlocked menu.
+  /// From a card coming to the middle of the picker until the reveal of its menu, when that
+  /// menu is unlocked and the player has not seen it yet; a move brings the card nearly in.
   static constexpr float kRevealDelay = 0.5f;
   /// From the dish screen's back press until the screen is hidden.
   static constexpr float kDishScreenBackHide = 0.2f;
@@ -50,10 +52,11 @@ class GroceriesAndRestaurantManager : public platform::ComponentOf<GroceriesAndR
   /// The menu last shown by OpenMenu.
   const FoodMenu* menuOpened = nullptr;
 
-  /// Builds the picker's cards and shows the picker.
+  /// Builds the picker's cards and shows the picker. A menu unlocked since the player last saw
+  /// the picker keeps its cover until its card has been in the middle for kRevealDelay; then
+  /// the card plays its "Unlock" reveal, once, and the menu counts as seen.
   void OpenChooseMenuScreen();
-  /// The picker, scrolled to the last unlocked menu; a menu unlocked since the player last saw
-  /// it plays its "Unlock" reveal (used on the way back from cooking).
+  /// The picker, scrolled to the last unlocked menu (used on the way back from cooking).
   void OpenChooseMenuScreenFocusLastUnlocked();
   /// The screen "Menu" with the dishes of `menu`.
   void OpenMenu(const FoodMenu& menu);
@@ -90,6 +93,10 @@ class GroceriesAndRestaurantManager : public platform::ComponentOf<GroceriesAndR
   void LoadMenues();
   void ShowMenuCards();
   void FocusMenu(int index);
+  ItemSnapperOnArrow* MenuCarousel();
+  /// Reveals the menu of the card in the middle if no other card has come there and the picker
+  /// still shows kRevealDelay later.
+  void RevealCentredMenuLater();
   void RevealMenu(int index);
   void FillDishList(platform::ScreenObject& list, const FoodMenu& menu, bool ofCard);
 
@@ -112,6 +119,8 @@ class GroceriesAndRestaurantManager : public platform::ComponentOf<GroceriesAndR
   void HideDishScreenLater(float delay);
 
   // Shop.
+  /// The press guard of the tab on `page`: the pressed button and both looks of the tab.
+  void HoldOffTab(std::string_view page);
   void BuildGroceryList();
   void BuildApplianceList();
   /// The title looks of the two tabs, the groceries tab chosen or the appliances tab.
@@ -136,6 +145,9 @@ class GroceriesAndRestaurantManager : public platform::ComponentOf<GroceriesAndR
   bool groceriesChosen_ = false;
   /// A make press has started the cooking; the scene is on its way to the first phase.
   bool cookingStarted_ = false;
+  /// Counts the cards brought to the middle of the picker, so a reveal waits for a card that
+  /// stays there.
+  unsigned cardCentrings_ = 0;
 };
 
 }  // namespace bistro

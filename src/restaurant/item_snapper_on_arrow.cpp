@@ -59,6 +59,7 @@ void ItemSnapperOnArrow::Reset() {
       SetWorldXY(item, PointOf(index < currentIndex ? leftOutSidePoint : rightOutSidePoint));
     }
   }
+  onItemCentred.Invoke();
 }
 
 void ItemSnapperOnArrow::GoRight() {
@@ -69,6 +70,7 @@ void ItemSnapperOnArrow::GoRight() {
       Move(&itemsToSnapHolder->child(static_cast<std::size_t>(old)), PointOf(leftOutSidePoint)));
   if (currentIndex == LastIndex() && arrowRight) arrowRight->object().SetActiveFlag(false);
   if (arrowLeft) arrowLeft->object().SetActiveFlag(true);
+  onItemCentred.Invoke();
 }
 
 void ItemSnapperOnArrow::GoLeft() {
@@ -79,6 +81,7 @@ void ItemSnapperOnArrow::GoLeft() {
       Move(&itemsToSnapHolder->child(static_cast<std::size_t>(old)), PointOf(rightOutSidePoint)));
   if (currentIndex == 0 && arrowLeft) arrowLeft->object().SetActiveFlag(false);
   if (arrowRight) arrowRight->object().SetActiveFlag(true);
+  onItemCentred.Invoke();
 }
 
 std::vector<platform::ScreenObject*> ItemSnapperOnArrow::Items() const {

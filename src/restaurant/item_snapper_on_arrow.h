@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/game_event.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/core/screen_object.h"
@@ -32,6 +33,9 @@ class ItemSnapperOnArrow : public platform::ComponentOf<ItemSnapperOnArrow> {
   platform::Ref<platform::ScreenObject> rightOutSidePoint;
   /// The item now in the middle; it changes at once, the moves only animate the change.
   int currentIndex = 0;
+  /// Raised whenever an item becomes the one in the middle (`currentIndex`): at every reset
+  /// and at the start of every move.
+  platform::GameEvent onItemCentred;
 
   /// Brings the next item to the middle; nothing on the last one.
   void GoRight();

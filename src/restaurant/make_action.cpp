@@ -14,9 +14,17 @@ namespace contract = restaurant_contract;
 
 // One cooking per visit: once a make press has started one, the scene is on its way to the
 // first phase, and a press on another dish's screen (reached by going back in the meantime)
-// must neither take that dish's groceries nor change the dish being cooked.
+// must neither take that dish's groceries nor change the dish being cooked. A press while
+// another scene is on its way (home, after a back press) could not load the first phase, so
+// it takes nothing and starts nothing.
 void GroceriesAndRestaurantManager::Make(Dish& dish) {
   if (cookingStarted_ || dish.creationPhases.empty()) return;
+  MenuManager* menus = Menus();
+  if (!menus) return;  // nothing to load the first phase with
+  if (menus->TransitionLoadUnderWay()) {
+    platform::DebugLog::Info("Can't start cooking " + dish.name + ": a scene load is under way");
+    return;
+  }
   cookingStarted_ = true;
   platform::DebugLog::Info("KRENI DA PRAVIS " + dish.name);
   GlobalVariables::creationPhaseIndex = 0;
@@ -28,10 +36,8 @@ void GroceriesAndRestaurantManager::Make(Dish& dish) {
   }
   QualityManager::qualities->clear();
   const int phase = GlobalVariables::creationPhaseIndex;
-  if (MenuManager* menus = Menus()) {
-    menus->LoadSceneWithComingTransition(
-        dish.creationPhases[static_cast<std::size_t>(phase)].sceneName);
-  }
+  menus->LoadSceneWithComingTransition(
+      dish.creationPhases[static_cast<std::size_t>(phase)].sceneName);
 }
 
 }  // namespace bistro

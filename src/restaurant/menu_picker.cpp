@@ -1,5 +1,6 @@
-// The menu picker of the restaurant manager: its cards, their dish lists, and the focus entry
-// that scrolls to the last unlocked menu and reveals it once.
+// The menu picker of the restaurant manager: its cards, their dish lists, the reveal of a menu
+// the player sees unlocked for the first time, and the focus entry that scrolls to the last
+// unlocked menu.
 
 #include <algorithm>
 #include <string>
@@ -100,16 +101,28 @@ void GroceriesAndRestaurantManager::OpenChooseMenuScreenFocusLastUnlocked() {
   Timer::Schedule(this, kFocusDelay, [this, index] { FocusMenu(index); });
 }
 
+// Each move brings the next card to the middle, which reveals the menu there if it is new.
 void GroceriesAndRestaurantManager::FocusMenu(int index) {
   for (int k = 0; k < index; ++k) {
     Timer::Schedule(this, static_cast<float>(k) * kFocusMoveInterval, [this] {
-      platform::ScreenObject* holder = Below(contract::kMenusHolder);
-      if (auto* carousel = holder ? holder->Find<ItemSnapperOnArrow>() : nullptr) {
-        carousel->GoRight();
-      }
+      if (ItemSnapperOnArrow* carousel = MenuCarousel()) carousel->GoRight();
     });
   }
-  Timer::Schedule(this, kRevealDelay, [this, index] { RevealMenu(index); });
+}
+
+ItemSnapperOnArrow* GroceriesAndRestaurantManager::MenuCarousel() {
+  platform::ScreenObject* holder = Below(contract::kMenusHolder);
+  return holder ? holder->Find<ItemSnapperOnArrow>() : nullptr;
+}
+
+// However the picker was opened, a card the player only passes over keeps its menu unseen.
+void GroceriesAndRestaurantManager::RevealCentredMenuLater() {
+  const unsigned centring = ++cardCentrings_;
+  Timer::Schedule(this, kRevealDelay, [this, centring] {
+    ItemSnapperOnArrow* carousel = MenuCarousel();
+    if (centring != cardCentrings_ || !carousel || !carousel->object().activeInTree()) return;
+    RevealMenu(carousel->currentIndex);
+  });
 }
 
 void GroceriesAndRestaurantManager::RevealMenu(int index) {
@@ -117,7 +130,7 @@ void GroceriesAndRestaurantManager::RevealMenu(int index) {
   if (index <= 0 || index >= static_cast<int>(menus.size())) return;
   const FoodMenu& menu = menus[static_cast<std::size_t>(index)];
   platform::ScreenObject* cards = Below(contract::kCardList);
-  if (MenuSeen(menu) || !cards) return;
+  if (menu.Locked() || MenuSeen(menu) || !cards) return;
   const std::vector<platform::ScreenObject*> built = ListEntries(*cards);
   if (static_cast<std::size_t>(index) >= built.size()) return;
   if (auto* animation =

@@ -1,20 +1,31 @@
 #include "restaurant/press_guard.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/core/ref.h"
-#include "platform/core/screen_object.h"
 #include "platform/input/selection.h"
 #include "platform/ui/button.h"
 #include "shell/timer.h"
 
 namespace bistro {
 
-void HoldOffSelectedButton(platform::Component& owner, float seconds) {
-  platform::ScreenObject* selected = platform::Selection::current();
-  platform::Button* button = selected ? selected->Find<platform::Button>() : nullptr;
-  if (!button) return;
-  button->SetEnabled(false);
-  Timer::Schedule(&owner, seconds, [held = platform::Ref<platform::Button>(button)] {
-    if (held) held->SetEnabled(true);
+void HoldOffSelectedButton(platform::Component& owner, float seconds,
+                           std::initializer_list<platform::ScreenObject*> alsoOff) {
+  std::vector<platform::Ref<platform::Button>> held;
+  const auto holdOff = [&held](platform::ScreenObject* object) {
+    platform::Button* button = object ? object->Find<platform::Button>() : nullptr;
+    if (!button || std::find(held.begin(), held.end(), button) != held.end()) return;
+    button->SetEnabled(false);
+    held.emplace_back(button);
+  };
+  holdOff(platform::Selection::current());
+  for (platform::ScreenObject* object : alsoOff) holdOff(object);
+  if (held.empty()) return;
+  Timer::Schedule(&owner, seconds, [held] {
+    for (const platform::Ref<platform::Button>& button : held) {
+      if (button) button->SetEnabled(true);
+    }
   });
 }
 

@@ -38,7 +38,7 @@ void GroceriesAndRestaurantManager::OpenGroceriesOrAppliancesShop() {
 }
 
 void GroceriesAndRestaurantManager::OpenGroceriesShop() {
-  HoldOffSelectedButton(*this, kTabPressGuard);
+  HoldOffTab(contract::kGroceriesPage);
   if (!Canvas()) return;
   SetDrawOrder(Below(contract::kAppliancesPage), kBackPage);
   SetDrawOrder(Below(contract::kGroceriesPage), kFrontPage);
@@ -53,7 +53,7 @@ void GroceriesAndRestaurantManager::OpenGroceriesShop() {
 }
 
 void GroceriesAndRestaurantManager::OpenAppliancesShop() {
-  HoldOffSelectedButton(*this, kTabPressGuard);
+  HoldOffTab(contract::kAppliancesPage);
   if (!Canvas()) return;
   SetActiveAt(*canvas, contract::kShopScreen, true);
   SetDrawOrder(Below(contract::kAppliancesPage), kFrontPage);
@@ -63,6 +63,16 @@ void GroceriesAndRestaurantManager::OpenAppliancesShop() {
   ShowSelectedTab(false);
   SetActiveAt(*canvas, contract::kBackButton, true);
   SetBackAction([this] { HideShopThenHome(); });
+}
+
+// A tab shows one of two looks, each its own button, and the look changes right after a press:
+// the guard holds off both, so a quick second press on the look that took its place is
+// ignored too.
+void GroceriesAndRestaurantManager::HoldOffTab(std::string_view page) {
+  platform::ScreenObject* holder = Below(page);
+  HoldOffSelectedButton(*this, kTabPressGuard,
+                        {holder ? holder->Find(contract::kTabSelected) : nullptr,
+                         holder ? holder->Find(contract::kTabNotSelected) : nullptr});
 }
 
 void GroceriesAndRestaurantManager::BuildGroceryList() {

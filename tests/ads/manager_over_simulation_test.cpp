@@ -16,12 +16,14 @@ struct SimulatedRun {
   bool primaryOnly;
   Outcome outcome;
   int paid;
+  /// Times the player is told the video paid nothing.
+  int unrewarded;
 };
 
 class SimulatedAdsTest : public testing_support::EngineTest,
                          public testing::WithParamInterface<SimulatedRun> {};
 
-TEST_P(SimulatedAdsTest, AnOfferedVideoPaysOnlyWhenItPlaysToTheEnd) {
+TEST_P(SimulatedAdsTest, AnOfferedVideoPaysOnlyWhenItPlaysToTheEndAndOtherwiseSaysItPaidNothing) {
   const SimulatedRun& run = GetParam();
   AdSimulation::videoReady = true;
   if (run.primaryOnly) AdSimulation::secondaryVideoReady = false;
@@ -35,20 +37,24 @@ TEST_P(SimulatedAdsTest, AnOfferedVideoPaysOnlyWhenItPlaysToTheEnd) {
   ASSERT_TRUE(AdsManager::videoReady);
 
   int paid = 0;
+  int unrewarded = 0;
   AdsManager::videoRewarded->RemoveAllCallbacks();
   AdsManager::videoRewarded->AddCallback([&] { ++paid; });
+  AdsManager::videoUnrewarded->AddCallback([&] { ++unrewarded; });
   AdsManager::Instance()->ShowVideoReward();
   Frames(90);
   EXPECT_EQ(paid, run.paid);
+  EXPECT_EQ(unrewarded, run.unrewarded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, SimulatedAdsTest,
-                         testing::Values(SimulatedRun{"SecondaryFinish", false, Outcome::Finish, 1},
-                                         SimulatedRun{"SecondarySkip", false, Outcome::Skip, 0},
-                                         SimulatedRun{"SecondaryFail", false, Outcome::Fail, 0},
-                                         SimulatedRun{"PrimaryFinish", true, Outcome::Finish, 1},
-                                         SimulatedRun{"PrimarySkip", true, Outcome::Skip, 0},
-                                         SimulatedRun{"PrimaryFail", true, Outcome::Fail, 0}),
+                         testing::Values(SimulatedRun{"SecondaryFinish", false, Outcome::Finish, 1,
+                                                      0},
+                                         SimulatedRun{"SecondarySkip", false, Outcome::Skip, 0, 1},
+                                         SimulatedRun{"SecondaryFail", false, Outcome::Fail, 0, 1},
+                                         SimulatedRun{"PrimaryFinish", true, Outcome::Finish, 1, 0},
+                                         SimulatedRun{"PrimarySkip", true, Outcome::Skip, 0, 1},
+                                         SimulatedRun{"PrimaryFail", true, Outcome::Fail, 0, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

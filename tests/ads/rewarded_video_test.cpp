@@ -50,6 +50,8 @@ class PrimaryVideoTest : public RewardedVideoTest,
                          public testing::WithParamInterface<PrimaryNewsOrder> {};
 
 TEST_P(PrimaryVideoTest, AnEarnedVideoPaysOnceReloadsAtItsCloseAndIsCheckedAgainASecondLater) {
+  int unrewarded = 0;
+  AdsManager::videoUnrewarded->AddCallback([&] { ++unrewarded; });
   StockVideos(true, false);
   ASSERT_TRUE(OfferVideo());
   calls.clear();
@@ -68,6 +70,7 @@ TEST_P(PrimaryVideoTest, AnEarnedVideoPaysOnceReloadsAtItsCloseAndIsCheckedAgain
   EXPECT_FALSE(AdsManager::videoReady);  // the reloaded slot has nothing yet
   EXPECT_TRUE(Logged("Video reward is not available!"));
   EXPECT_EQ(paid, 1);
+  EXPECT_EQ(unrewarded, 0);  // a paid video is never told as unpaid, whichever news came first
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, PrimaryVideoTest,

@@ -74,11 +74,12 @@ class TapAtTheRightTimeTest : public testing_support::EngineTest {
     platform::PointerInput::PointerUp(platform::PointerInput::kMouse, at);
     Frames(1);
   }
-  // Taps the tap zone when the arrow has run `fraction` of the bar since its pass began.
-  void TapAt(float fraction) {
+  // Taps the centre of `where` when the arrow has run `fraction` of the bar since its pass
+  // began.
+  void TapAt(float fraction, const std::string& where = "TapZone") {
     const int target = static_cast<int>(fraction * 100 + 0.5f);
     Frames(target - static_cast<int>(GoalProgressBar::timePassed / kFrame + 0.5f));
-    Tap("TapZone");
+    Tap(where);
   }
 
   std::string Scene() { return engine.scenes().activeSceneName(); }
@@ -110,6 +111,20 @@ TEST_F(TapAtTheRightTimeTest, EachTapIsGradedByItsDistanceFromTheGoal) {
         << c.fraction;
     EXPECT_TRUE(ToastShows(c.picture)) << c.fraction;
     EXPECT_FALSE(At("TapZone")->activeFlag());
+  }
+}
+
+// The big button below the bar is part of the tap zone: a tap on it, or on its label, is the
+// turn's tap as much as one beside it.
+TEST_F(TapAtTheRightTimeTest, ATapOnTheButtonIsTheTurnsTap) {
+  for (const char* where : {"TapZone/TapButton", "TapZone/TapButton/Label", "TapZone"}) {
+    QualityManager::qualities->clear();
+    Open(1);
+    TapAt(kGoal, where);
+    ASSERT_EQ(Records(), 1u) << where;
+    EXPECT_EQ(QualityManager::qualities->front().quality, Quality::Perfect) << where;
+    EXPECT_TRUE(ToastShows("Perfect")) << where;
+    EXPECT_FALSE(At("TapZone")->activeFlag()) << where;
   }
 }
 

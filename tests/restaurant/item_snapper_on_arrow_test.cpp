@@ -87,6 +87,21 @@ TEST_F(CarouselTest, NoWayPastEitherEnd) {
   EXPECT_FALSE(RightShown());
 }
 
+// Whoever watches the middle hears each item that comes there, by a reset or a move, and
+// nothing from a press that has nowhere to go.
+TEST_F(CarouselTest, TellsOfEveryItemThatComesToTheMiddle) {
+  Build(3);
+  std::vector<int> centred;
+  carousel->onItemCentred.AddCallback([&] { centred.push_back(carousel->currentIndex); });
+  carousel->GoLeft();
+  carousel->GoRight();
+  carousel->GoRight();
+  carousel->GoRight();
+  carousel->GoLeft();
+  Reopen();
+  EXPECT_EQ(centred, (std::vector<int>{1, 2, 1, 0}));
+}
+
 // Shown again after reaching the last item, it starts over with the way right open.
 TEST_F(CarouselTest, AReopenAfterTheLastItemShowsTheRightArrowAgain) {
   Build(3);

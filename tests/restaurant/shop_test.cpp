@@ -129,4 +129,27 @@ TEST_F(ShopTest, TwoQuickPressesOnATabBuildItsListOnce) {
   EXPECT_TRUE(tab.Find<platform::Button>()->enabled());
 }
 
+// A press swaps the tab's look for its chosen one, a button of its own: a press on that look
+// within the guard builds nothing either, and one after the guard builds the list again.
+TEST_F(ShopTest, QuickPressesOnBothLooksOfATabBuildItsListOnce) {
+  manager->Tut4Remove();
+  manager->OpenGroceriesOrAppliancesShop();
+  RunFor(0.3);
+  manager->OpenAppliancesShop();
+  RunFor(0.3);
+  const std::string page = std::string(kTabs) + "/GroceriesHolder";
+  Tap(*Canvas().Find(page + "/NotSelected"));
+  const platform::Ref<platform::ScreenObject> firstRow(&Row(kGroceryList, 0));
+  RunFor(Manager::kGroceriesTabLookDelay + kFrame);
+  platform::ScreenObject& chosenLook = *Canvas().Find(page + "/TitleHolderSelected");
+  ASSERT_TRUE(chosenLook.activeInTree());
+  Tap(chosenLook);
+  Frames(1);
+  EXPECT_TRUE(firstRow);
+  RunFor(Manager::kTabPressGuard);
+  Tap(chosenLook);
+  Frames(1);
+  EXPECT_FALSE(firstRow);
+}
+
 }  // namespace

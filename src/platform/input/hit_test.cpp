@@ -1,18 +1,16 @@
 #include "platform/input/hit_test.h"
 
-#include "platform/core/screen_object.h"
-#include "platform/ui/graphic.h"
+#include "platform/layout/layout_rect.h"
 #include "platform/ui/visible_elements.h"
 
 namespace platform {
 
 ScreenObject* HitTest(Vec2 screen) {
-  const std::vector<VisibleElement> elements = VisibleElementsInDrawOrder();
-  for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-    const Graphic& graphic = *it->graphic;
-    if (!graphic.catchesTouches) continue;
+  const std::vector<TouchArea> areas = TouchAreasInDrawOrder();
+  for (auto it = areas.rbegin(); it != areas.rend(); ++it) {
     if (it->clip && !it->clip->Contains(screen)) continue;
-    if (graphic.ContainsScreenPoint(screen)) return &graphic.object();
+    const LayoutRect* rect = LayoutRect::Of(*it->object);
+    if (rect && rect->ContainsScreenPoint(screen)) return it->object;
   }
   return nullptr;
 }

@@ -12,9 +12,10 @@ namespace platform {
 /// placed at that moment (a scene loaded at the start of the frame, a list whose removed row
 /// has gone), not as the previous frame left them.
 ///
-/// - down: the topmost visible graphic that catches touches is hit; the press goes to the
-///   nearest object at or above it that handles presses or clicks, and the drag target is the
-///   nearest one that handles drags. The selection becomes the pressed button, or none.
+/// - down: the topmost object that takes touches is hit (HitTest: a visible graphic that catches
+///   touches, or a scroll view over its rectangle); the press goes to the nearest object at or
+///   above it that handles presses or clicks, and the drag target is the nearest one that
+///   handles drags. The selection becomes the pressed button, or none.
 /// - move: once the pointer is `dragThreshold` pixels or more from its press, the drag begins
 ///   (begin, then a move) at the drag target; if the press went to another object, that object
 ///   gets its release now and no click. Later moves go to the drag target.

@@ -3,6 +3,7 @@
 #include "platform/content/component_type.h"
 #include "platform/core/screen_object.h"
 #include "platform/layout/layout_fields.h"
+#include "platform/view/camera.h"
 
 namespace platform {
 
@@ -150,6 +151,17 @@ std::array<Vec3, 4> LayoutRect::WorldCorners() const {
 Vec3 LayoutRect::WorldCenter() const {
   const Vec2 c = rect().center();
   return object().transform().LocalToWorld({c.x, c.y, 0});
+}
+
+Vec2 LayoutRect::ScreenToLocal(Vec2 screen) const {
+  const CameraView camera = Camera::Main();
+  const Transform& transform = object().transform();
+  const float depth = transform.position().z - camera.position.z;
+  return transform.WorldToLocal(camera.ScreenToWorld({screen.x, screen.y, depth})).xy();
+}
+
+bool LayoutRect::ContainsScreenPoint(Vec2 screen) const {
+  return rect().Contains(ScreenToLocal(screen));
 }
 
 void LayoutRect::PlaceTopLeft(Vec2 topLeft, Vec2 size) {

@@ -76,6 +76,11 @@ class LayoutRect : public ComponentOf<LayoutRect> {
   /// The corners in world space: lower left, upper left, upper right, lower right.
   std::array<Vec3, 4> WorldCorners() const;
   Vec3 WorldCenter() const;
+  /// A screen point in the object's local space (the space of rect()), on the plane of the
+  /// object as the main camera shows it.
+  Vec2 ScreenToLocal(Vec2 screen) const;
+  /// Whether a screen point falls inside the rectangle, turned and scaled with its object.
+  bool ContainsScreenPoint(Vec2 screen) const;
 
   /// Layout groups: puts the slot's upper-left corner at `topLeft` of the parent's rect() space
   /// with `size`, anchoring the rectangle at the parent's upper-left corner. A rectangle the same

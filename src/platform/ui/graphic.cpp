@@ -40,14 +40,4 @@ std::optional<ScreenRect> Graphic::screenRect() const {
                     std::atan2(bottom.y, bottom.x) * 180.0f / std::numbers::pi_v<float>};
 }
 
-bool Graphic::ContainsScreenPoint(Vec2 screen) const {
-  const LayoutRect* rect = LayoutRect::Of(object());
-  if (!rect) return false;
-  const CameraView camera = Camera::Main();
-  const Transform& transform = object().transform();
-  const float depth = transform.position().z - camera.position.z;
-  const Vec3 local = transform.WorldToLocal(camera.ScreenToWorld({screen.x, screen.y, depth}));
-  return rect->rect().Contains(local.xy());
-}
-
 }  // namespace platform

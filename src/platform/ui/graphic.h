@@ -31,9 +31,6 @@ class Graphic : public Component, public ColorAnimationTarget {
 
   /// The element's rectangle on the screen now; nullopt without a LayoutRect.
   std::optional<ScreenRect> screenRect() const;
-  /// Whether a screen point falls inside the element's rectangle (turned and scaled with its
-  /// object). Clipping by masks is the caller's part.
-  bool ContainsScreenPoint(Vec2 screen) const;
 
  protected:
   friend class UiRenderer;

@@ -6,7 +6,6 @@
 #include "platform/content/component_type.h"
 #include "platform/core/screen_object.h"
 #include "platform/run/game_run.h"
-#include "platform/view/camera.h"
 
 namespace platform {
 
@@ -54,11 +53,7 @@ LayoutRect* ScrollView::ViewportRect() const {
 
 Vec2 ScrollView::ViewportPoint(Vec2 screen) const {
   const LayoutRect* view = ViewportRect();
-  if (!view) return screen;
-  const CameraView camera = Camera::Main();
-  const Transform& transform = view->object().transform();
-  const float depth = transform.position().z - camera.position.z;
-  return transform.WorldToLocal(camera.ScreenToWorld({screen.x, screen.y, depth})).xy();
+  return view ? view->ScreenToLocal(screen) : screen;
 }
 
 void ScrollView::MoveContent(Vec2 delta) {

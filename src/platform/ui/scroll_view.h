@@ -12,8 +12,11 @@ namespace platform {
 /// with a layout group that fits its size. The content follows the pointer along the enabled
 /// axes and is kept covering the viewport (content smaller than the viewport stays at the side
 /// its pivot gives, the top for a top pivot); after a release it glides on and slows down when
-/// `inertia` is set. Drags that begin on a button in the list scroll, and cancel that button's
-/// click. The content is expected to be a child of the viewport.
+/// `inertia` is set. The scroll view takes touches over its own rectangle, under its content
+/// (HitTest), so a drag that begins anywhere in it scrolls it: on a row, its picture or between
+/// rows, even where nothing there catches touches; one that begins on a button in the list
+/// scrolls too, and cancels that button's click. The content is expected to be a child of the
+/// viewport.
 class ScrollView : public ComponentOf<ScrollView>, public DragHandler {
  public:
   /// Empty: the rectangle at "Viewport/Content" below this object.

@@ -58,6 +58,9 @@ class MenuManager : public platform::ComponentOf<MenuManager> {
   /// The routines of the two loads above; starting one on the manager is the same call.
   platform::Routine LoadSceneWithComingTransitionC(std::string sceneName);
   platform::Routine LoadSceneWithComingTransitionAndInterstitialC(std::string sceneName);
+  /// True from the start of a transition load until its scene has replaced this one or the
+  /// load was given up: another transition load asked for meanwhile would be refused.
+  bool TransitionLoadUnderWay() const { return !transitionLoadUnderWay.expired(); }
   /// Shows the loading overlay from the start of its "Arriving" state.
   void StartLoading();
   /// Activates the arriving transition and fires its "Show".

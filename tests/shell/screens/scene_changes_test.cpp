@@ -136,10 +136,12 @@ class FailedTransitionLoadTest : public SceneChangeTest,
 TEST_P(FailedTransitionLoadTest, ASceneThatFailsToBuildTakesTheCoverAwayAndIsLogged) {
   RegisterBroken(kCellar);
   (manager().*GetParam())(kCellar);
+  EXPECT_TRUE(manager().TransitionLoadUnderWay());
   RunFor(MenuManager::kTransitionTime + 3 * kFrame);
   EXPECT_EQ(brokenBuilds, 1);
   EXPECT_EQ(engine.scenes().activeSceneName(), "HomeScene");
   EXPECT_FALSE(Active("Transition"));
+  EXPECT_FALSE(manager().TransitionLoadUnderWay());
   EXPECT_TRUE(log.Contains(
       "Transition taken away: scene \"Cellar\" failed to load: scenes/Cellar.json: broken"));
   Tap("PlayButton");
