@@ -18,9 +18,10 @@ std::vector<int> PlayTapAtTheRightTime(const PhaseVisit& visit) {
   std::vector<int> grades;
   const int turns = std::max(1, visit.phase.ingredientAmount);
   for (int turn = 0; turn < turns; ++turn) {
+    // The big button shows where to tap; a tap on it is the tap zone's.
     const std::string button = "Canvas/TapZone/TapButton";
-    const auto point =
-        turn == 0 && !visit.firstVisit ? eyes.AwaitFirstAction(button) : eyes.AwaitCue(button);
+    if (turn == 0 && !visit.firstVisit && !eyes.AwaitFirstAction("Canvas/TapZone")) break;
+    const auto point = eyes.AwaitCue(button);
     if (!point) break;
     GoalBarWatch watch(eyes, kBar, true);
     hand.TapOnMoment(*point, [&] { return watch.Moment(); });

@@ -116,6 +116,10 @@ void ExpectFairGrades(const std::string& scene) {
   }
 }
 
+TEST(CampaignPhaseTest, TappingAtTheRightTimeIsFair) {
+  ExpectFairGrades("TapAtTheRightTime");
+}
+
 TEST(CampaignPhaseTest, SlicingIsFair) {
   ExpectFairGrades("SliceFood");
 }
