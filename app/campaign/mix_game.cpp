@@ -69,11 +69,11 @@ std::vector<int> PlayMixFood(const PhaseVisit& visit) {
     KnobWatch watch(eyes);
     hand.DownOnMoment(*point, [&] { return watch.Moment(); });
     hand.Frame();  // the press reaches the game
-    // The grade shows at once, and may be gone before the finger lifts: the toast of the
-    // stir before hides whatever shows when its time is up.
+    // The grade shows at once, and may be gone before the finger lifts, or not show at all:
+    // the toast of the stir before hides whatever shows when its time is up. Such a grade is
+    // unseen (0); the knob turning back tells the player the stir was taken.
     const int grade = ShownGrade(eyes);
     hand.LiftAfterTap();
-    if (grade == 0) break;
     grades.push_back(grade);
     if (grade == 1) break;
   }

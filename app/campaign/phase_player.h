@@ -17,8 +17,8 @@ struct PhaseVisit {
 };
 
 /// Plays the phase in the scene that shows it, from the scene's start to the grade of its last
-/// stroke; returns every grade its toast showed (1 Failed to 5 Perfect), in order, and nothing
-/// for a phase its player could not finish.
+/// stroke; returns every grade its toast showed (1 Failed to 5 Perfect; 0 for a stroke whose
+/// grade did not show), in order, and nothing for a phase its player could not finish.
 std::vector<int> PlayPhase(const PhaseVisit& visit);
 
 // The players of the mini-game kinds, one per scene.

@@ -12,7 +12,7 @@ namespace bistro {
 namespace {
 
 const char* GradeName(int grade) {
-  static const char* const kNames[] = {"none", "Failed", "OK", "Good", "Great", "Perfect"};
+  static const char* const kNames[] = {"unseen", "Failed", "OK", "Good", "Great", "Perfect"};
   return kNames[grade >= 0 && grade <= 5 ? grade : 0];
 }
 
@@ -123,7 +123,7 @@ bool Stretch::PlayPhases(const std::string& dishName, std::string& grades) {
     journal_.AddPlayed(phase.sceneName);
     grades += (grades.empty() ? "" : ", ") + GradesText(phase.sceneName, seen);
     for (int grade : seen) {
-      if (grade <= 1) return false;
+      if (grade == 1) return false;
     }
     if (seen.empty()) return false;
   }

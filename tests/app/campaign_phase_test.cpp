@@ -14,6 +14,7 @@
 #include "campaign/screen_reading.h"
 #include "cooking/end_screen_manager.h"
 #include "cooking/global_variables.h"
+#include "cooking/quality_manager.h"
 #include "data/data.h"
 #include "platform/prefs/sqlite_preference_store.h"
 #include "platform/view/screen.h"
@@ -71,9 +72,10 @@ std::vector<std::string> DishesCookingIn(const std::string& scene) {
   return dishes;
 }
 
-// The grades the player's toast showed in the dish's first phase in the scene, on a first
-// visit (its tutorial shows, and holds the phase timer while it does) or a later one. The phase
-// is expected to pass: the cooking goes on to its next scene, not failed.
+// The grades the game recorded for the player in the dish's first phase in the scene, on a
+// first visit (its tutorial shows, and holds the phase timer while it does) or a later one. The
+// player is expected to have seen each grade the toast let it see, and the phase to pass: the
+// cooking goes on to its next scene, not failed.
 std::vector<int> PlayedGrades(const std::string& scene, const std::string& dish,
                               std::optional<std::uint32_t> jitter, bool firstVisit) {
   testing_support::TempDir dir;
@@ -88,8 +90,18 @@ std::vector<int> PlayedGrades(const std::string& scene, const std::string& dish,
   const auto index =
       static_cast<std::size_t>(static_cast<int>(GlobalVariables::creationPhaseIndex));
   const DishCreationPhase& phase = phases.at(index);
-  const std::vector<int> grades = PlayPhase({eyes, phase, firstVisit});
-  EXPECT_EQ(grades.size(), GradedStrokes(phase)) << "grades seen";
+  const std::vector<int> seen = PlayPhase({eyes, phase, firstVisit});
+  std::vector<int> grades;
+  for (const QualityOfPhase& record : QualityManager::qualities.get()) {
+    grades.push_back(static_cast<int>(record.quality));
+  }
+  EXPECT_EQ(grades.size(), GradedStrokes(phase)) << "grades recorded";
+  EXPECT_EQ(seen.size(), grades.size()) << "grades the player saw, or saw none of";
+  for (std::size_t i = 0; i < std::min(seen.size(), grades.size()); ++i) {
+    if (seen[i] != 0) {
+      EXPECT_EQ(seen[i], grades[i]) << "grade " << i;
+    }
+  }
   const std::string next =
       index + 1 < phases.size() ? phases[index + 1].sceneName : "EndGameScreen";
   EXPECT_TRUE(eyes.AwaitLoad(next)) << "the scene after the phase, " << next;
