@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <utility>
 
 #include "platform/core/math.h"
 #include "runner/game_session.h"
@@ -44,6 +45,23 @@ class ModelPlayer {
   /// Plays frames until `seen` holds (checked after each frame, and once before); false when
   /// `timeout` seconds passed first.
   bool WaitFor(const std::function<bool()>& seen, double timeout);
+  /// Plays frames until what `look` reads has stayed the same for `still` seconds (a counter
+  /// done counting, a bar done filling), at most `timeout` seconds; returns the last reading.
+  template <typename T>
+  T WaitUntilStill(const std::function<T()>& look, double still, double timeout) {
+    T seen = look();
+    double since = now();
+    WaitFor(
+        [&] {
+          if (T next = look(); next != seen) {
+            seen = std::move(next);
+            since = now();
+          }
+          return now() - since >= still;
+        },
+        timeout);
+    return seen;
+  }
 
   /// A tap: the finger down on the point (aimed), up kTapDown later.
   void Tap(platform::Vec2 point);

@@ -28,9 +28,7 @@ int AwaitGrade(ScreenReading& eyes) {
 
 void CloseTutorial(ScreenReading& eyes, const std::string& popUp) {
   const std::string holder = "Canvas/" + popUp + "/AnimationHolder";
-  const auto exit = eyes.AwaitFirstAction(holder + "/Body/ButtonExit");
-  if (!exit) return;
-  eyes.player().Tap(*exit);
+  if (!TapWhenReady(eyes, holder + "/Body/ButtonExit")) return;
   eyes.AwaitGone(holder);
   eyes.player().Wait(ModelPlayer::kFirstAction);
 }

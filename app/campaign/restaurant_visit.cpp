@@ -35,13 +35,6 @@ std::string Card(std::size_t menu) {
 
 }  // namespace
 
-bool RestaurantVisit::TapWhenReady(const std::string& path) {
-  const auto point = eyes_.AwaitFirstAction(path);
-  if (!point) return false;
-  eyes_.player().Tap(*point);
-  return true;
-}
-
 Errand RestaurantVisit::Fail(Errand errand, std::string why) {
   why_ = std::move(why);
   return errand;
@@ -82,11 +75,11 @@ std::size_t RestaurantVisit::CentredCard(std::size_t menus) const {
 bool RestaurantVisit::ShowCard(std::size_t menu, std::size_t menus) {
   if (eyes_.Shown(kDishScreen)) {
     // Back from a dish's screen shows the picker (built first if it was not yet).
-    if (!TapWhenReady(kBackButton)) return false;
+    if (!TapWhenReady(eyes_, kBackButton)) return false;
     eyes_.player().WaitFor([&] { return eyes_.Shown(kPicker); }, kPickerComes);
   }
   if (!eyes_.Shown(kPicker)) {
-    if (!ReachFront() || !TapWhenReady(kMenusButton)) return false;
+    if (!ReachFront() || !TapWhenReady(eyes_, kMenusButton)) return false;
   }
   for (int step = 0; step < kMostSteps; ++step) {
     // The cards slide in; the player waits until they stand still.
@@ -119,7 +112,7 @@ Errand RestaurantVisit::OpenMenu(std::size_t menu, std::size_t menus) {
 Errand RestaurantVisit::OpenDish(std::size_t menu, std::size_t dish) {
   const std::string entry =
       Card(menu) + "/MenuUnlocked/MenuHolder/Scroll View/Viewport/Content/#" + std::to_string(dish);
-  if (!TapWhenReady(entry))
+  if (!TapWhenReady(eyes_, entry))
     return Fail(Errand::Stuck, "its entry on the menu could not be touched");
   if (!eyes_.AwaitFirstAction(kDishScreen + "/MakeBtn") && !eyes_.Shown(kDishScreen)) {
     return Fail(Errand::Stuck, "its screen did not open");
@@ -145,9 +138,9 @@ Errand RestaurantVisit::BuyAndMake() {
                       eyes_.Text(missing->substr(0, missing->rfind('/')) + "/Name") + " at " +
                       std::to_string(price));
     }
-    if (!TapWhenReady(*missing + "/CostHolder")) return Fail(Errand::Stuck, "a buy button");
+    if (!TapWhenReady(eyes_, *missing + "/CostHolder")) return Fail(Errand::Stuck, "a buy button");
   }
-  if (!TapWhenReady(kDishScreen + "/MakeBtn")) return Fail(Errand::Stuck, "make stays off");
+  if (!TapWhenReady(eyes_, kDishScreen + "/MakeBtn")) return Fail(Errand::Stuck, "make stays off");
   return Errand::Done;
 }
 

@@ -36,7 +36,6 @@ class RestaurantVisit {
   std::size_t CentredCard(std::size_t menus) const;
   /// Brings the picker's card of the menu to the middle (of `menus` cards).
   bool ShowCard(std::size_t menu, std::size_t menus);
-  bool TapWhenReady(const std::string& path);
   Errand Fail(Errand errand, std::string why);
 
   ScreenReading& eyes_;

@@ -127,34 +127,14 @@ bool ScreenReading::AwaitLoad(std::string_view name) {
 }
 
 std::string ScreenReading::SettledText(const std::string& path) {
-  std::string text = Text(path);
-  double since = player_.now();
-  player_.WaitFor(
-      [&] {
-        if (const std::string now = Text(path); now != text) {
-          text = now;
-          since = player_.now();
-        }
-        return player_.now() - since >= kSettledFor;
-      },
-      kSettleAtMost);
-  return text;
+  return player_.WaitUntilStill<std::string>([&] { return Text(path); }, kSettledFor,
+                                             kSettleAtMost);
 }
 
-bool ScreenReading::Logged(std::string_view text) const {
-  return !LoggedLine(text).empty();
-}
-
-std::string ScreenReading::LoggedLine(std::string_view text) const {
-  const auto& lines = log_.lines();
-  for (std::size_t i = logMark_; i < lines.size(); ++i) {
-    if (lines[i].message.find(text) != std::string::npos) return lines[i].message;
-  }
-  return "";
-}
-
-void ScreenReading::MarkLog() {
-  logMark_ = log_.lines().size();
+bool TapWhenReady(ScreenReading& eyes, const std::string& path) {
+  const auto point = eyes.AwaitFirstAction(path);
+  if (point) eyes.player().Tap(*point);
+  return point.has_value();
 }
 
 }  // namespace bistro

@@ -8,14 +8,13 @@
 #include "campaign/model_player.h"
 #include "platform/core/math.h"
 #include "platform/core/screen_object.h"
-#include "platform/log/debug_log.h"
 #include "platform/scenes/scene_system.h"
 
 namespace bistro {
 
 /// What the model player sees: the scene on the screen, where its objects are and whether a
-/// touch there reaches them, the texts they show, and the game's log lines. Paths are the
-/// scripts' ObjectPaths from a scene root ("Canvas/PlayButton", "Canvas/Holder/#2").
+/// touch there reaches them, the texts they show; never what the screen does not show. Paths
+/// are the scripts' ObjectPaths from a scene root ("Canvas/PlayButton", "Canvas/Holder/#2").
 class ScreenReading {
  public:
   /// The longest wait for something expected to show.
@@ -60,20 +59,14 @@ class ScreenReading {
   /// Waits until the text has shown the same for a while (a counter done counting); returns it.
   std::string SettledText(const std::string& path);
 
-  /// True when a log line since the last mark contains the text.
-  bool Logged(std::string_view text) const;
-  /// The first log line since the mark that contains `text`, or empty.
-  std::string LoggedLine(std::string_view text) const;
-  /// Log lines before now are no longer looked at.
-  void MarkLog();
-
  private:
   ModelPlayer& player_;
   platform::SceneSystem::SubscriptionId loadsWatch_;
   long loads_ = 0;
   long loadsSeen_ = 0;
-  platform::ScopedLogCapture log_;
-  std::size_t logMark_ = 0;
 };
+
+/// The first action on the object once it shows: a tap on it. False when it did not show.
+bool TapWhenReady(ScreenReading& eyes, const std::string& path);
 
 }  // namespace bistro

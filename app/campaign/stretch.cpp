@@ -3,7 +3,8 @@
 #include <cstdlib>
 #include <map>
 
-#include "campaign/home_and_end.h"
+#include "campaign/end_screen_visit.h"
+#include "campaign/home_screen.h"
 #include "campaign/phase_player.h"
 #include "campaign/restaurant_visit.h"
 #include "data/data.h"
