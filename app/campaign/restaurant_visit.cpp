@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/view/screen.h"
@@ -72,6 +74,19 @@ std::size_t RestaurantVisit::CentredCard(std::size_t menus) const {
   return best;
 }
 
+bool RestaurantVisit::AwaitCardsStill(std::size_t menus) {
+  std::vector<std::optional<platform::Vec2>> last;
+  const bool still = eyes_.player().WaitFor(
+      [&] {
+        std::vector<std::optional<platform::Vec2>> now;
+        for (std::size_t i = 0; i < menus; ++i) now.push_back(eyes_.Where(Card(i)));
+        return std::exchange(last, now) == now;
+      },
+      ScreenReading::kPatience);
+  if (still) eyes_.player().Wait(ModelPlayer::kFirstAction);
+  return still;
+}
+
 bool RestaurantVisit::ShowCard(std::size_t menu, std::size_t menus) {
   if (eyes_.Shown(kDishScreen)) {
     // Back from a dish's screen shows the picker (built first if it was not yet).
@@ -81,22 +96,15 @@ bool RestaurantVisit::ShowCard(std::size_t menu, std::size_t menus) {
   if (!eyes_.Shown(kPicker)) {
     if (!ReachFront() || !TapWhenReady(eyes_, kMenusButton)) return false;
   }
+  // The cards slide in, and slide on at each arrow: the player waits until they stand still.
+  if (!eyes_.AwaitFirstActionOnAny({kArrows + "Right", kArrows + "Left"})) return false;
   for (int step = 0; step < kMostSteps; ++step) {
-    // The cards slide in; the player waits until they stand still.
-    if (!eyes_.AwaitFirstActionOnAny({kArrows + "Right", kArrows + "Left"})) return false;
+    if (!AwaitCardsStill(menus)) return false;
     const std::size_t centred = CentredCard(menus);
     if (centred == menu) return true;
-    eyes_.player().Tap(*eyes_.Touchable(kArrows + (centred < menu ? "Right" : "Left")));
-    const std::string card = Card(centred < menu ? centred + 1 : centred - 1);
-    std::optional<platform::Vec2> last;
-    eyes_.player().WaitFor(
-        [&] {
-          const auto where = eyes_.Where(card);
-          const bool still = where && last && *where == *last;
-          last = where;
-          return still;
-        },
-        ScreenReading::kPatience);
+    const auto arrow = eyes_.Touchable(kArrows + (centred < menu ? "Right" : "Left"));
+    if (!arrow) return false;
+    eyes_.player().Tap(*arrow);
   }
   return false;
 }
@@ -114,7 +122,7 @@ Errand RestaurantVisit::OpenDish(std::size_t menu, std::size_t dish) {
       Card(menu) + "/MenuUnlocked/MenuHolder/Scroll View/Viewport/Content/#" + std::to_string(dish);
   if (!TapWhenReady(eyes_, entry))
     return Fail(Errand::Stuck, "its entry on the menu could not be touched");
-  if (!eyes_.AwaitFirstAction(kDishScreen + "/MakeBtn") && !eyes_.Shown(kDishScreen)) {
+  if (!eyes_.AwaitShownStill(kDishScreen + "/DishHolder/TitleHolder/Title")) {
     return Fail(Errand::Stuck, "its screen did not open");
   }
   return Errand::Done;

@@ -34,6 +34,8 @@ class RestaurantVisit {
 
  private:
   std::size_t CentredCard(std::size_t menus) const;
+  /// Waits until the picker's cards stand still (done sliding), then the first-action pause.
+  bool AwaitCardsStill(std::size_t menus);
   /// Brings the picker's card of the menu to the middle (of `menus` cards).
   bool ShowCard(std::size_t menu, std::size_t menus);
   Errand Fail(Errand errand, std::string why);

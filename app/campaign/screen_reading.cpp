@@ -110,6 +110,20 @@ std::optional<std::size_t> ScreenReading::AwaitFirstActionOnAny(
   return ready;
 }
 
+bool ScreenReading::AwaitShownStill(const std::string& path) {
+  std::optional<Vec2> last;
+  const bool seen = player_.WaitFor(
+      [&] {
+        const auto point = Where(path);
+        const bool still = point && last && *point == *last;
+        last = point;
+        return still;
+      },
+      kPatience);
+  if (seen) player_.Wait(ModelPlayer::kFirstAction);
+  return seen;
+}
+
 std::optional<Vec2> ScreenReading::AwaitCue(const std::string& path) {
   if (!player_.WaitFor([&] { return Shown(path); }, kPatience)) return std::nullopt;
   player_.Wait(ModelPlayer::kReaction);

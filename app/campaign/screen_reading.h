@@ -48,6 +48,10 @@ class ScreenReading {
   /// The same for whichever of the objects shows first (the first listed when several do);
   /// returns its index in the list, or nullopt.
   std::optional<std::size_t> AwaitFirstActionOnAny(const std::vector<std::string>& paths);
+  /// Waits until the object shows and stands still (a screen done sliding in), then the
+  /// first-action pause; false when it did not within kPatience. For what shows, not what is
+  /// touched (a title, a panel).
+  bool AwaitShownStill(const std::string& path);
   /// Waits until the object shows (a cue: a line, a hint), then the reaction to it; returns
   /// its centre, or nullopt when it did not show within kPatience.
   std::optional<platform::Vec2> AwaitCue(const std::string& path);
