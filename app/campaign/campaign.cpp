@@ -34,11 +34,11 @@ void PrintTable(const CampaignJournal& journal) {
   }
   const int dw = static_cast<int>(dishWidth);
   const int gw = static_cast<int>(gradesWidth);
-  std::printf("| %-*s | %-*s | stars | stars in all | coins |\n", dw, "dish", gw, "grades");
-  std::printf("|%s|%s|-------|--------------|-------|\n", std::string(dishWidth + 2, '-').c_str(),
+  std::printf("| %-*s | %-*s |  stars | stars in all | coins |\n", dw, "dish", gw, "grades");
+  std::printf("|%s|%s|--------|--------------|-------|\n", std::string(dishWidth + 2, '-').c_str(),
               std::string(gradesWidth + 2, '-').c_str());
   for (const CookingRow& row : journal.rows()) {
-    std::printf("| %-*s | %-*s | %5s | %12d | %5d |\n", dw, row.dish.c_str(), gw,
+    std::printf("| %-*s | %-*s | %6s | %12d | %5d |\n", dw, row.dish.c_str(), gw,
                 row.grades.c_str(), row.stars.c_str(), row.starsInAll, row.coins);
   }
 }

@@ -30,17 +30,18 @@ std::optional<CookingEnd> LeaveEndScreen(ScreenReading& eyes) {
   ModelPlayer& hand = eyes.player();
   hand.Wait(ModelPlayer::kFirstAction);
   end.failed = eyes.Shown("Canvas/DishFailed");
-  if (end.failed) {
-    if (!TapWhenReady(eyes, "Canvas/TopUI/ButtonOK")) return std::nullopt;
-  } else {
+  if (!end.failed) {
     // The bar fills after a pause, lighting the stars it passes.
     hand.WaitFor([&] { return BarFill(eyes) > 0; }, ScreenReading::kPatience);
     hand.WaitUntilStill<float>([&] { return BarFill(eyes); }, kFilledFor, ScreenReading::kPatience);
     end.stars = LitStars(eyes);
     if (!TapWhenReady(eyes, "Canvas/DishFinished/Reward/TakeRewardButton")) return std::nullopt;
-    end.coins = std::atoi(eyes.SettledText("Canvas/TopUI/Coins/Amount").c_str());
-    end.starsInAll = std::atoi(eyes.SettledText("Canvas/TopUI/Stars/Amount").c_str());
-    if (!TapWhenReady(eyes, "Canvas/TopUI/BackButton")) return std::nullopt;
+  }
+  end.coins = std::atoi(eyes.SettledText("Canvas/TopUI/Coins/Amount").c_str());
+  end.starsInAll = std::atoi(eyes.SettledText("Canvas/TopUI/Stars/Amount").c_str());
+  // Back reopens the dish's screen; a failed dish's OK opens the menu picker.
+  if (!TapWhenReady(eyes, end.failed ? "Canvas/TopUI/ButtonOK" : "Canvas/TopUI/BackButton")) {
+    return std::nullopt;
   }
   if (!eyes.AwaitLoad("GroceriesAndRestaurant")) return std::nullopt;
   return end;

@@ -22,10 +22,10 @@ const std::string kArrows = "Canvas/MenuPicker/MenusHolder/Arrow";
 const std::string kDishScreen = "Canvas/DishInformationScreen";
 const std::string kRows = "Canvas/DishInformationScreen/DishHolder/Content/Row";
 const std::string kCoins = "Canvas/TopUI/Coins/Amount";
-constexpr int kRows_ = 6;
+constexpr int kRowCount = 6;
 constexpr int kMostSteps = 40;
-// The longest a picker takes to show after the back button.
-constexpr double kPickerComes = 1;
+// The longest a card's cover takes to lift.
+constexpr double kCoverLifts = 1.5;
 
 int Number(const std::string& text) {
   return std::atoi(text.c_str());
@@ -88,17 +88,21 @@ bool RestaurantVisit::AwaitCardsStill(std::size_t menus) {
 }
 
 bool RestaurantVisit::ShowCard(std::size_t menu, std::size_t menus) {
-  if (eyes_.Shown(kDishScreen)) {
-    // Back from a dish's screen shows the picker (built first if it was not yet).
-    if (!TapWhenReady(eyes_, kBackButton)) return false;
-    eyes_.player().WaitFor([&] { return eyes_.Shown(kPicker); }, kPickerComes);
+  // The picker is on top when its arrows take touches; a dish's screen over it, or the front,
+  // leaves only the back button.
+  const std::vector<std::string> arrows = {kArrows + "Right", kArrows + "Left"};
+  if (!eyes_.AwaitFirstActionOnAny({arrows[0], arrows[1], kBackButton})) return false;
+  // Looked at once the screen has settled (a picker opened on arrival comes a moment later).
+  if (!eyes_.Touchable(arrows[0]) && !eyes_.Touchable(arrows[1])) {
+    if (eyes_.Shown(kDishScreen)) {
+      // Back from a dish's screen shows the picker (built first if it was not yet).
+      eyes_.player().Tap(*eyes_.Touchable(kBackButton));
+    } else if (!ReachFront() || !TapWhenReady(eyes_, kMenusButton)) {
+      return false;
+    }
   }
-  if (!eyes_.Shown(kPicker)) {
-    if (!ReachFront() || !TapWhenReady(eyes_, kMenusButton)) return false;
-  }
-  // The cards slide in, and slide on at each arrow: the player waits until they stand still.
-  if (!eyes_.AwaitFirstActionOnAny({kArrows + "Right", kArrows + "Left"})) return false;
   for (int step = 0; step < kMostSteps; ++step) {
+    // The cards slide in, and slide on at each arrow: the player waits until they stand still.
     if (!AwaitCardsStill(menus)) return false;
     const std::size_t centred = CentredCard(menus);
     if (centred == menu) return true;
@@ -111,7 +115,9 @@ bool RestaurantVisit::ShowCard(std::size_t menu, std::size_t menus) {
 
 Errand RestaurantVisit::OpenMenu(std::size_t menu, std::size_t menus) {
   if (!ShowCard(menu, menus)) return Fail(Errand::Stuck, "the menu picker did not show the card");
-  if (eyes_.Shown(Card(menu) + "/MenuLocked")) {
+  // A menu opened by its stars lifts its cover as its card first comes to the middle.
+  const std::string cover = Card(menu) + "/MenuLocked";
+  if (!eyes_.player().WaitFor([&] { return !eyes_.Shown(cover); }, kCoverLifts)) {
     return Fail(Errand::MenuLocked, "its menu's card shows it locked");
   }
   return Errand::Done;
@@ -133,7 +139,7 @@ Errand RestaurantVisit::OpenDish(std::size_t menu, std::size_t dish) {
 Errand RestaurantVisit::BuyAndMake() {
   for (int step = 0; step < kMostSteps; ++step) {
     std::optional<std::string> missing;
-    for (int row = 0; row < kRows_ && !missing; ++row) {
+    for (int row = 0; row < kRowCount && !missing; ++row) {
       const std::string buy = kRows + std::to_string(row) + "/BuyHolder";
       if (eyes_.Shown(buy)) missing = buy;
     }
@@ -155,7 +161,7 @@ Errand RestaurantVisit::BuyAndMake() {
 std::size_t RestaurantVisit::CountOpenMenus(std::size_t menus) {
   std::size_t open = 0;
   for (std::size_t menu = 0; menu < menus; ++menu) {
-    if (ShowCard(menu, menus) && !eyes_.Shown(Card(menu) + "/MenuLocked")) ++open;
+    if (OpenMenu(menu, menus) == Errand::Done) ++open;
   }
   return open;
 }

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "campaign/end_screen_visit.h"
 #include "campaign/home_screen.h"
@@ -44,45 +46,45 @@ bool Stretch::Note(const std::string& what, bool fault) {
 
 bool Stretch::Play() {
   if (!LeaveHome(eyes_)) return Note("the restaurant did not open from the home screen", true);
-  RestaurantVisit visit(eyes_);
-  if (!visit.ReachFront())
+  if (!RestaurantVisit(eyes_).ReachFront()) {
     return Note("the restaurant's front did not show its menus button", true);
-  int cooked = 0;
-  std::map<std::string, int> tries;
+  }
   bool fine = true;
-  const auto& menus = Data::AllMenus();
-  for (std::size_t m = 0; m < menus.size() && fine && cooked < kDishesPerDay; ++m) {
-    for (std::size_t d = 0; d < menus[m].dishes.size() && cooked < kDishesPerDay;) {
-      const std::string& name = menus[m].dishes[d]->name;
-      if (journal_.Cooked(name)) {
-        ++d;
-        continue;
-      }
-      if (tries[name]++ == kTriesPerDay) {
-        Note(name + " failed " + std::to_string(kTriesPerDay) + " times", false);
-        cooked = kDishesPerDay;
-        break;
-      }
-      const Next next = CookOne(m, d);
-      if (next != Next::Cook) {
-        fine = next == Next::EndDay;
-        cooked = kDishesPerDay;
-        break;
-      }
-      ++cooked;
+  std::map<std::string, int> tries;
+  for (int cooked = 0; cooked < kDishesPerDay; ++cooked) {  // failed cookings count too
+    const auto next = NextDish();
+    if (!next) break;
+    const std::string& name = Data::AllMenus()[next->first].dishes[next->second]->name;
+    if (++tries[name] > kTriesPerDay) {
+      Note(name + " failed " + std::to_string(kTriesPerDay) + " times", false);
+      break;
     }
+    const Next outcome = CookOne(next->first, next->second);
+    fine = outcome != Next::Fault;
+    if (outcome != Next::Cook) break;
   }
   if (eyes_.scene() != "GroceriesAndRestaurant") return fine;
-  RestaurantVisit survey(eyes_);
-  journal_.SetMenus(survey.CountOpenMenus(menus.size()), menus.size());
+  const std::size_t menus = Data::AllMenus().size();
+  journal_.SetMenus(RestaurantVisit(eyes_).CountOpenMenus(menus), menus);
   journal_.SetCounters(std::atoi(eyes_.SettledText("Canvas/TopUI/Coins/Amount").c_str()),
                        std::atoi(eyes_.SettledText("Canvas/TopUI/Stars/Amount").c_str()));
   return fine;
 }
 
+std::optional<std::pair<std::size_t, std::size_t>> Stretch::NextDish() const {
+  const auto& menus = Data::AllMenus();
+  for (std::size_t m = 0; m < menus.size(); ++m) {
+    for (std::size_t d = 0; d < menus[m].dishes.size(); ++d) {
+      if (!journal_.Cooked(menus[m].dishes[d]->name)) return std::make_pair(m, d);
+    }
+  }
+  return std::nullopt;
+}
+
 Stretch::Next Stretch::CookOne(std::size_t menu, std::size_t dish) {
   const FoodMenu& food = Data::AllMenus()[menu];
-  const std::string& name = food.dishes[dish]->name;
+  const Dish& cooking = *food.dishes[dish];
+  const std::string& name = cooking.name;
   RestaurantVisit visit(eyes_);
   Errand errand = visit.OpenMenu(menu, Data::AllMenus().size());
   if (errand == Errand::Done) errand = visit.OpenDish(menu, dish);
@@ -96,7 +98,7 @@ Stretch::Next Stretch::CookOne(std::size_t menu, std::size_t dish) {
     return Next::Fault;
   }
   CookingRow row{name, "", "", 0, 0};
-  const bool finished = PlayPhases(name, row.grades);
+  const bool finished = PlayPhases(cooking, row.grades);
   if (eyes_.scene() != "EndGameScreen" && !eyes_.AwaitLoad("EndGameScreen")) {
     Note(name + ": the end screen did not come after " + row.grades, true);
     return Next::Fault;
@@ -113,12 +115,8 @@ Stretch::Next Stretch::CookOne(std::size_t menu, std::size_t dish) {
   return Next::Cook;
 }
 
-bool Stretch::PlayPhases(const std::string& dishName, std::string& grades) {
-  const Dish* dish = nullptr;
-  for (const Dish& each : Data::AllDishes()) {
-    if (each.name == dishName) dish = &each;
-  }
-  for (const DishCreationPhase& phase : dish->creationPhases) {
+bool Stretch::PlayPhases(const Dish& dish, std::string& grades) {
+  for (const DishCreationPhase& phase : dish.creationPhases) {
     if (!eyes_.AwaitLoad(phase.sceneName)) return false;
     const std::vector<int> seen = PlayPhase({eyes_, phase, !journal_.Played(phase.sceneName)});
     journal_.AddPlayed(phase.sceneName);

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <utility>
+
 #include "campaign/campaign_journal.h"
 #include "campaign/screen_reading.h"
+#include "data/dish.h"
 
 namespace bistro {
 
@@ -25,9 +30,12 @@ class Stretch {
  private:
   enum class Next { Cook, EndDay, Fault };
 
+  /// The menu and the position in it of the first dish in catalogue order not yet cooked.
+  std::optional<std::pair<std::size_t, std::size_t>> NextDish() const;
   Next CookOne(std::size_t menu, std::size_t dish);
-  /// Plays the cooking's phases; returns the row's grades text, and whether it failed.
-  bool PlayPhases(const std::string& dishName, std::string& grades);
+  /// Plays the cooking's phases, writing each one's grades into `grades`; false when one
+  /// failed or could not be played.
+  bool PlayPhases(const Dish& dish, std::string& grades);
   bool Note(const std::string& what, bool fault);
 
   ScreenReading& eyes_;
