@@ -50,8 +50,8 @@ PreferenceFile MoveAsideAndReopen(const fs::path& path, const std::string& reaso
   if (TypeAt(path, false) != fs::file_type::regular) {
     return MemoryOnly(what + " and is a link, so it is left as it is");
   }
-  const fs::path destination = CorruptCopyPath(path, UnixTimeNow());
-  if (Status moved = MoveDatabaseFiles(path, destination); !moved) {
+  fs::path destination;
+  if (Status moved = MoveDatabaseAside(path, UnixTimeNow(), destination); !moved) {
     return MemoryOnly(what + " and could not be moved aside: " + moved.message());
   }
   DebugLog::Error("Preferences file " + path.string() + " is unreadable (" + reason +

@@ -17,8 +17,9 @@ namespace platform {
 ///   (WAL, full synchronous writes); a failed save keeps the changes for the next one. Locks
 ///   held by another copy of the game are waited for, up to the busy timeout.
 /// - Only a regular file that SQLite reports damaged or not a database is moved to
-///   "<path>.corrupt-<unix time>" (with its WAL's rows), with an error in the log, and the
-///   store starts empty in a fresh file at the same path.
+///   "<path>.corrupt-<unix time>" (with its WAL's rows; "-2", "-3", ... added when that name
+///   is taken, never replacing a file), with an error in the log, and the store starts empty
+///   in a fresh file at the same path.
 /// - A file that can be read but not written is read; saves report why they cannot be made.
 /// - A file still locked by another process after the busy timeout is left untouched and the
 ///   store reports it in use (fileState), so the game can refuse to run on it.
