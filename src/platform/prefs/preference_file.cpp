@@ -28,6 +28,8 @@ PreferenceFileState StateAfterError(sqlite3* db) {
     case SQLITE_LOCKED:
       return PreferenceFileState::InUse;
     case SQLITE_READONLY:
+    case SQLITE_FULL:   // a full disk, as when SQLite writes its WAL or journal
+    case SQLITE_IOERR:  // as when it cannot grow the WAL's index on a full disk
       return PreferenceFileState::ReadOnly;
     default:  // errors of our own, such as a table that is not ours, land here too
       return PreferenceFileState::Unusable;
@@ -74,8 +76,9 @@ Status PrepareForSaves(sqlite3* db) {
   return Status::Ok();
 }
 
-// A WAL-mode file in a folder that cannot be written opens only read-only, and without its
-// -shm file only as immutable (which ignores a -wal file that SQLite could not read anyway).
+// A WAL-mode file in a folder that cannot be written, or on a full disk, opens only read-only,
+// and without a -shm file SQLite can use only as immutable (which ignores a -wal file that
+// SQLite could not read anyway).
 PreferenceFile ReadWithoutWriting(const std::filesystem::path& path,
                                   std::chrono::milliseconds busyTimeout, const Status& why) {
   for (const char* query : {"mode=ro", "immutable=1"}) {

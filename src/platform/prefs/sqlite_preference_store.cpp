@@ -114,6 +114,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(fs::path path, PreferenceFile file)
       fileError_(db_ ? std::string() : std::move(file.error)) {}
 
 Status SqlitePreferenceStore::Save() {
+  if (!db_ && fileState_ == PreferenceFileState::ReadOnly) ReopenForSaves();
   if (!db_) return Status::Error(SaveError(path_, fileState_, fileError_));
   if (changedKeys().empty()) return Status::Ok();
   if (Status written = WritePreferences(db_.get(), values(), changedKeys()); !written) {
@@ -121,6 +122,18 @@ Status SqlitePreferenceStore::Save() {
   }
   ForgetChanges();
   return Status::Ok();
+}
+
+void SqlitePreferenceStore::ReopenForSaves() {
+  PreferenceFile file = OpenPreferenceFile(path_, std::chrono::milliseconds(0));
+  if (file.state != PreferenceFileState::Writable) {
+    fileError_ = std::move(file.error);
+    return;
+  }
+  db_ = std::move(file.db);
+  fileState_ = PreferenceFileState::Writable;
+  fileError_.clear();
+  DebugLog::Info("Preferences file " + path_.string() + " can be written again");
 }
 
 }  // namespace platform

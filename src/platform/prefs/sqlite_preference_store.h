@@ -20,7 +20,8 @@ namespace platform {
 ///   "<path>.corrupt-<unix time>" (with its WAL's rows; "-2", "-3", ... added when that name
 ///   is taken, never replacing a file), with an error in the log, and the store starts empty
 ///   in a fresh file at the same path.
-/// - A file that can be read but not written is read; saves report why they cannot be made.
+/// - A file that can be read but not written (its rights, a full disk) is read; each save tries
+///   to open it for writing again, and reports why it cannot be made until that works.
 /// - A file still locked by another process after the busy timeout is left untouched and the
 ///   store reports it in use (fileState), so the game can refuse to run on it.
 /// - Anything else (a path that is not a regular file, a table that is not ours, a folder
@@ -39,9 +40,15 @@ class SqlitePreferenceStore : public ChangeTrackingStore {
   const std::string& fileError() const { return fileError_; }
 
   Status Save() override;
+  /// Whether a connection for saves is open: false for a file that could only be read, or a
+  /// store in memory only.
+  bool CanSave() const override { return db_ != nullptr; }
 
  private:
   SqlitePreferenceStore(std::filesystem::path path, PreferenceFile file);
+  /// For a file that could only be read: opens it for writing, without waiting for locks, and
+  /// keeps the values in memory, which hold every change since. Leaves why not in fileError.
+  void ReopenForSaves();
 
   std::filesystem::path path_;
   SqliteDatabase db_;  // null unless the file is Writable

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "fault_vfs.h"
 #include "platform/log/debug_log.h"
 #include "platform/prefs/sqlite_preference_store.h"
 #include "prefs_test_files.h"
@@ -137,6 +138,35 @@ TEST_F(SqliteFileAccessTest, ASaveWaitsForAnotherCopysWriteToFinish) {
 
   ASSERT_TRUE(saved) << saved.message();
   EXPECT_EQ(Open().GetInt("MoneyAmount"), 80);
+}
+
+// The disk fills up between two runs: the next run reads everything, says it cannot save, and
+// saves every change from the first save after room is made.
+TEST_F(SqliteFileAccessTest, AFullDiskAtStartIsReadAndSavingResumesWhenThereIsRoom) {
+  SaveMoney(70);
+  testing_support::FaultVfs vfs;
+  vfs.Inject(testing_support::kFullDisk);
+  ScopedLogCapture log;
+
+  SqlitePreferenceStore store = Open();
+  EXPECT_EQ(store.fileState(), PreferenceFileState::ReadOnly);
+  EXPECT_FALSE(store.CanSave());
+  EXPECT_EQ(store.GetInt("MoneyAmount"), 70);
+  EXPECT_TRUE(log.Contains("changes cannot be saved", LogLevel::Error));
+  store.SetInt("StarsAmount", 2);
+  EXPECT_FALSE(store.Save());
+  EXPECT_FALSE(store.CanSave());
+
+  vfs.Heal();
+  store.SetString("TutorialDone", "AA");
+  const Status saved = store.Save();
+
+  ASSERT_TRUE(saved) << saved.message();
+  EXPECT_TRUE(store.CanSave());
+  const SqlitePreferenceStore reopened = Open();
+  EXPECT_EQ(reopened.GetInt("MoneyAmount"), 70);
+  EXPECT_EQ(reopened.GetInt("StarsAmount"), 2);
+  EXPECT_EQ(reopened.GetString("TutorialDone"), "AA");
 }
 
 // A good store, then the folder (and for some the file) loses write permission.
