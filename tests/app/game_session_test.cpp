@@ -21,7 +21,11 @@
 namespace bistro {
 namespace {
 
-TEST(GameSessionTest, AProgressFileLockedByAnotherProcessStopsTheRunAndStaysAsItIs) {
+// Another process holds the progress file's write lock (in WAL mode a BEGIN EXCLUSIVE does),
+// or keeps readers out too: the run stops before anything loads.
+class LockedProgressFile : public ::testing::TestWithParam<platform::HeldLock> {};
+
+TEST_P(LockedProgressFile, StopsTheRunAndStaysAsItIs) {
   testing_support::TempDir dir;
   const std::filesystem::path path = dir.path() / "progress.db";
   {
@@ -29,7 +33,8 @@ TEST(GameSessionTest, AProgressFileLockedByAnotherProcessStopsTheRunAndStaysAsIt
     store.SetInt("MoneyAmount", 70);
     ASSERT_TRUE(store.Save());
   }
-  platform::FileLockHolder lock(path, /*exclusive=*/true);
+  testing_support::FaultVfs vfs;  // the wait for the lock takes no time
+  platform::FileLockHolder lock(path, GetParam());
   const std::string original = platform::ReadFile(path);
   RunOptions options;
   options.headless = true;
@@ -41,10 +46,19 @@ TEST(GameSessionTest, AProgressFileLockedByAnotherProcessStopsTheRunAndStaysAsIt
   EXPECT_NE(session.start().message().find(path.string() + " is in use by another process"),
             std::string::npos)
       << session.start().message();
-  EXPECT_NE(ReportFailedStart(session), 0);
+  EXPECT_EQ(ReportFailedStart(session), kCannotStartExitCode);
   EXPECT_EQ(platform::ReadFile(path), original);
   EXPECT_TRUE(platform::MovedAsideNames(dir.path()).empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Locks, LockedProgressFile,
+                         ::testing::Values(platform::HeldLock::Exclusive,
+                                           platform::HeldLock::ExclusiveMode),
+                         [](const auto& info) {
+                           return info.param == platform::HeldLock::Exclusive
+                                      ? std::string("ExclusiveTransaction")
+                                      : std::string("ExclusiveLockingMode");
+                         });
 
 RunOptions HeadlessRun(const testing_support::TempDir& dir, std::string scene) {
   RunOptions options;

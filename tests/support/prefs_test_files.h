@@ -75,14 +75,22 @@ inline std::vector<std::string> MovedAsideNames(const std::filesystem::path& fol
   return names;
 }
 
-/// A second connection holding a lock on the file while it lives: the write lock, or with
-/// exclusive set a lock that keeps readers out too.
+/// How a second connection holds a database.
+enum class HeldLock {
+  Write,          // BEGIN IMMEDIATE: the write lock; readers still read
+  Exclusive,      // BEGIN EXCLUSIVE: in WAL mode the write lock too
+  ExclusiveMode,  // locking_mode EXCLUSIVE, then BEGIN EXCLUSIVE: readers are kept out too
+};
+
+/// A second connection holding a lock on the file while it lives.
 class FileLockHolder {
  public:
-  FileLockHolder(const std::filesystem::path& path, bool exclusive) {
+  FileLockHolder(const std::filesystem::path& path, HeldLock lock) {
     sqlite3_open(path.c_str(), &db_);
-    const char* sql =
-        exclusive ? "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE";
+    const char* sql = lock == HeldLock::Write ? "BEGIN IMMEDIATE"
+                      : lock == HeldLock::Exclusive
+                          ? "BEGIN EXCLUSIVE"
+                          : "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE";
     EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
   }
   ~FileLockHolder() { sqlite3_close(db_); }

@@ -67,13 +67,14 @@ Status OpenConnection(const std::string& name, int flags, std::chrono::milliseco
   return Status::Ok();
 }
 
-// WAL with full sync makes every committed save durable, so a killed game loses nothing.
+// WAL with full sync makes every committed save durable, so a killed game loses nothing. The
+// table is made sure of under the write lock, so a file whose lock another process holds
+// longer than the busy timeout is found in use now rather than at every save.
 Status PrepareForSaves(sqlite3* db) {
   if (Status journal = ExecuteSql(db, "PRAGMA journal_mode = WAL"); !journal) return journal;
   if (Status sync = ExecuteSql(db, "PRAGMA synchronous = FULL"); !sync) return sync;
-  if (Status table = CreatePreferenceTable(db); !table) return table;
   if (sqlite3_db_readonly(db, "main") == 1) return Status::Error("the file cannot be written");
-  return Status::Ok();
+  return RunInWriteTransaction(db, [db] { return CreatePreferenceTable(db); });
 }
 
 // A WAL-mode file in a folder that cannot be written, or on a full disk, opens only read-only,

@@ -111,7 +111,11 @@ SqlitePreferenceStore::SqlitePreferenceStore(fs::path path, PreferenceFile file)
       path_(std::move(path)),
       db_(std::move(file.db)),
       fileState_(file.state),
-      fileError_(db_ ? std::string() : std::move(file.error)) {}
+      fileError_(db_ ? std::string() : std::move(file.error)) {
+  // Saves never wait for a lock: one that finds the file locked fails at once, and its changes
+  // go with the next save, so a lock held elsewhere never stalls a frame.
+  if (db_) sqlite3_busy_timeout(db_.get(), 0);
+}
 
 Status SqlitePreferenceStore::Save() {
   if (!db_ && fileState_ == PreferenceFileState::ReadOnly) ReopenForSaves();
@@ -130,7 +134,7 @@ void SqlitePreferenceStore::ReopenForSaves() {
     fileError_ = std::move(file.error);
     return;
   }
-  db_ = std::move(file.db);
+  db_ = std::move(file.db);  // opened without waits, as saves are made
   fileState_ = PreferenceFileState::Writable;
   fileError_.clear();
   DebugLog::Info("Preferences file " + path_.string() + " can be written again");

@@ -84,7 +84,7 @@ TEST_F(SqlitePreferenceStoreTest, FailedSaveReportsWhyAndKeepsTheChanges) {
   store.SetInt("MoneyAmount", 60);
   store.DeleteKey("TutorialDone");
   {
-    FileLockHolder lock(path_, /*exclusive=*/false);
+    FileLockHolder lock(path_, HeldLock::Write);
     const Status saved = store.Save();
     ASSERT_FALSE(saved);
     EXPECT_NE(saved.message().find("database is locked"), std::string::npos) << saved.message();
