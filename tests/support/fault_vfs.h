@@ -33,8 +33,8 @@ inline const std::vector<IoFault> kFullDisk = {{FileCall::Write, SQLITE_FULL},
 
 /// An SQLite file layer of the test's own, made the default while it lives: it passes every
 /// call to the default layer it wraps, except the calls its injected faults fail. Waits for
-/// locks take no time: they are only added up (slept), so a test sees whether a call waited.
-/// Connections opened while it lives use it, so it must outlive them.
+/// locks take no time: they are only added up (sleptMicroseconds), so a test sees whether a
+/// call waited. Connections opened while it lives use it, so it must outlive them.
 class FaultVfs {
  public:
   FaultVfs() : real_(sqlite3_vfs_find(nullptr)) {

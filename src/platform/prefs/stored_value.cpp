@@ -18,10 +18,7 @@ PreferenceStore& Store() {
 }
 
 void ReportSave(const Status& saved) {
-  if (!saved && !saveFailing) {
-    DebugLog::Error("progress not saved: " + saved.message() +
-                    "; the changes wait for the next save");
-  }
+  if (!saved && !saveFailing) DebugLog::Error("progress not saved: " + saved.message());
   if (saved && saveFailing) DebugLog::Info("progress saved again");
   saveFailing = !saved;
 }

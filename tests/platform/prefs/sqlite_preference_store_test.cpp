@@ -16,7 +16,7 @@ using namespace std::string_literals;
 
 class SqlitePreferenceStoreTest : public ::testing::Test {
  protected:
-  // A short busy timeout, for the test of a lock that outlasts it.
+  // A short wait for locks at open; saves never wait.
   SqlitePreferenceStore Open() const {
     return SqlitePreferenceStore::Open(path_, std::chrono::milliseconds(50));
   }

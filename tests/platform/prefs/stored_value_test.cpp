@@ -23,7 +23,7 @@ class StoredValueTest : public ::testing::Test {
 
   testing_support::TempDir dir_;
   std::filesystem::path path_ = dir_.path() / "progress.db";
-  // A short busy timeout, for the test of a lock that outlasts it.
+  // A short wait for locks at open; saves never wait.
   Engine engine_{std::make_unique<SqlitePreferenceStore>(
       SqlitePreferenceStore::Open(path_, std::chrono::milliseconds(50)))};
 };
