@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "ads/ads_manager.h"
+#include "fault_vfs.h"
+#include "platform/log/debug_log.h"
 #include "platform/prefs/sqlite_preference_store.h"
+#include "platform/ui/text.h"
 #include "prefs_test_files.h"
+#include "shell/screens/menu.h"
+#include "shell/screens/screen_contract.h"
 #include "shell/splash_scene.h"
 #include "sound/sound_manager.h"
 #include "temp_dir.h"
@@ -14,7 +21,11 @@
 namespace bistro {
 namespace {
 
-TEST(GameSessionTest, AProgressFileLockedByAnotherProcessStopsTheRunAndStaysAsItIs) {
+// Another process holds the progress file's write lock (in WAL mode a BEGIN EXCLUSIVE does),
+// or keeps readers out too: the run stops before anything loads.
+class LockedProgressFile : public ::testing::TestWithParam<platform::HeldLock> {};
+
+TEST_P(LockedProgressFile, StopsTheRunAndStaysAsItIs) {
   testing_support::TempDir dir;
   const std::filesystem::path path = dir.path() / "progress.db";
   {
@@ -22,7 +33,8 @@ TEST(GameSessionTest, AProgressFileLockedByAnotherProcessStopsTheRunAndStaysAsIt
     store.SetInt("MoneyAmount", 70);
     ASSERT_TRUE(store.Save());
   }
-  platform::FileLockHolder lock(path, /*exclusive=*/true);
+  testing_support::FaultVfs vfs;  // the wait for the lock takes no time
+  platform::FileLockHolder lock(path, GetParam());
   const std::string original = platform::ReadFile(path);
   RunOptions options;
   options.headless = true;
@@ -34,10 +46,19 @@ TEST(GameSessionTest, AProgressFileLockedByAnotherProcessStopsTheRunAndStaysAsIt
   EXPECT_NE(session.start().message().find(path.string() + " is in use by another process"),
             std::string::npos)
       << session.start().message();
-  EXPECT_NE(ReportFailedStart(session), 0);
+  EXPECT_EQ(ReportFailedStart(session), kCannotStartExitCode);
   EXPECT_EQ(platform::ReadFile(path), original);
   EXPECT_TRUE(platform::MovedAsideNames(dir.path()).empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Locks, LockedProgressFile,
+                         ::testing::Values(platform::HeldLock::Exclusive,
+                                           platform::HeldLock::ExclusiveMode),
+                         [](const auto& info) {
+                           return info.param == platform::HeldLock::Exclusive
+                                      ? std::string("ExclusiveTransaction")
+                                      : std::string("ExclusiveLockingMode");
+                         });
 
 RunOptions HeadlessRun(const testing_support::TempDir& dir, std::string scene) {
   RunOptions options;
@@ -45,6 +66,56 @@ RunOptions HeadlessRun(const testing_support::TempDir& dir, std::string scene) {
   options.prefsFile = (dir.path() / "progress.db").string();
   options.scene = std::move(scene);
   return options;
+}
+
+// Frames until the scene is the active one, then a second more; false when it never comes.
+bool PlayUntilScene(GameSession& session, const std::string& scene) {
+  for (int frame = 0; frame < 600; ++frame) {
+    session.RunFrame(1.0f / 60);
+    if (session.engine().scenes().activeSceneName() != scene) continue;
+    for (int more = 0; more < 60; ++more) session.RunFrame(1.0f / 60);
+    return true;
+  }
+  return false;
+}
+
+platform::ScreenObject& HomeCanvasAt(GameSession& session, std::string_view path) {
+  platform::ScreenObject* canvas = session.engine().scenes().FindObject("Canvas");
+  platform::ScreenObject* found = canvas ? canvas->Find(path) : nullptr;
+  if (!found) throw std::logic_error("no object Canvas/" + std::string(path));
+  return *found;
+}
+
+TEST(GameSessionTest, AFullDiskAtStartKeepsProgressAndTheHomeScreenSaysItCannotBeSaved) {
+  testing_support::TempDir dir;
+  RunOptions options = HeadlessRun(dir, "");
+  {
+    auto store = platform::SqlitePreferenceStore::Open(options.prefsFile);
+    store.SetInt("MoneyAmount", 70);
+    ASSERT_TRUE(store.Save());
+  }
+  testing_support::FaultVfs vfs;
+  vfs.Inject(testing_support::kFullDisk);
+  platform::ScopedLogCapture log;
+  GameSession session(options);
+  ASSERT_TRUE(session.start()) << session.start().message();
+
+  ASSERT_TRUE(PlayUntilScene(session, "HomeScene"));
+
+  const auto& message = screen_contract::kPopUpMessage;
+  const auto* popUp = HomeCanvasAt(session, message.root).Find<Menu>();
+  ASSERT_NE(popUp, nullptr);
+  EXPECT_TRUE(popUp->IsOpen());
+  EXPECT_EQ(HomeCanvasAt(session, message.title()).Find<platform::Text>()->text,
+            "Progress not saved");
+  EXPECT_EQ(session.engine().preferences().GetInt("MoneyAmount"), 70);
+  EXPECT_TRUE(log.Contains("changes cannot be saved", platform::LogLevel::Error));
+
+  // Once a run: the home screen opened again leaves the message closed.
+  session.engine().scenes().LoadScene("HomeScene");
+  session.RunFrame(1.0f / 60);
+  ASSERT_TRUE(PlayUntilScene(session, "HomeScene"));
+  EXPECT_FALSE(HomeCanvasAt(session, message.root).Find<Menu>()->IsOpen());
 }
 
 TEST(GameSessionTest, ASceneOpenedOnItsOwnHasTheFirstScenesManagersButNoSplash) {

@@ -48,17 +48,23 @@ inline std::vector<std::string> QueryRows(const std::filesystem::path& path, con
   return rows;
 }
 
-/// Whether the name is "progress.db.corrupt-<unix time>", with "-wal" or "-shm" or neither.
+/// Whether the name is "progress.db.corrupt-<unix time>" or "...-<unix time>-<n>", with "-wal"
+/// or "-shm" or neither.
 inline bool IsMovedAsideName(std::string_view name) {
   constexpr std::string_view kPrefix = "progress.db.corrupt-";
   if (!name.starts_with(kPrefix)) return false;
   name.remove_prefix(kPrefix.size());
   if (name.ends_with("-wal") || name.ends_with("-shm")) name.remove_suffix(4);
-  return !name.empty() &&
-         std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const auto digits = [](std::string_view part) {
+    return !part.empty() &&
+           std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const std::size_t dash = name.find('-');
+  if (dash == std::string_view::npos) return digits(name);
+  return digits(name.substr(0, dash)) && digits(name.substr(dash + 1));
 }
 
-/// Every "progress.db.corrupt-<unix time>" entry of the folder, companions included, sorted.
+/// Every moved-aside entry of the folder (IsMovedAsideName), companions included, sorted.
 inline std::vector<std::string> MovedAsideNames(const std::filesystem::path& folder) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -69,14 +75,22 @@ inline std::vector<std::string> MovedAsideNames(const std::filesystem::path& fol
   return names;
 }
 
-/// A second connection holding a lock on the file while it lives: the write lock, or with
-/// exclusive set a lock that keeps readers out too.
+/// How a second connection holds a database.
+enum class HeldLock {
+  Write,          // BEGIN IMMEDIATE: the write lock; readers still read
+  Exclusive,      // BEGIN EXCLUSIVE: in WAL mode the write lock too
+  ExclusiveMode,  // locking_mode EXCLUSIVE, then BEGIN EXCLUSIVE: readers are kept out too
+};
+
+/// A second connection holding a lock on the file while it lives.
 class FileLockHolder {
  public:
-  FileLockHolder(const std::filesystem::path& path, bool exclusive) {
+  FileLockHolder(const std::filesystem::path& path, HeldLock lock) {
     sqlite3_open(path.c_str(), &db_);
-    const char* sql =
-        exclusive ? "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE";
+    const char* sql = lock == HeldLock::Write ? "BEGIN IMMEDIATE"
+                      : lock == HeldLock::Exclusive
+                          ? "BEGIN EXCLUSIVE"
+                          : "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE";
     EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
   }
   ~FileLockHolder() { sqlite3_close(db_); }

@@ -6,28 +6,60 @@
 namespace platform {
 namespace {
 
-std::filesystem::path WithSuffix(const std::filesystem::path& path, const char* suffix) {
-  std::filesystem::path suffixed = path;
+namespace fs = std::filesystem;
+
+// The main file goes last: a game killed part way through never leaves a WAL at the path
+// without its main file, which SQLite would discard when it makes a fresh file there.
+constexpr const char* kSuffixes[] = {"-wal", "-shm", ""};
+
+fs::path WithSuffix(const fs::path& path, const std::string& suffix) {
+  fs::path suffixed = path;
   suffixed += suffix;
   return suffixed;
 }
 
-}  // namespace
-
-std::filesystem::path CorruptCopyPath(const std::filesystem::path& path, std::int64_t unixTime) {
-  return WithSuffix(path, (".corrupt-" + std::to_string(unixTime)).c_str());
+bool Exists(const fs::path& path) {
+  std::error_code error;
+  return fs::exists(fs::symlink_status(path, error));
 }
 
-Status MoveDatabaseFiles(const std::filesystem::path& from, const std::filesystem::path& to) {
-  // The main file goes last: a game killed part way through never leaves a WAL at the path
-  // without its main file, which SQLite would discard when it makes a fresh file there.
-  for (const char* suffix : {"-wal", "-shm", ""}) {
-    const std::filesystem::path source = WithSuffix(from, suffix);
-    std::error_code error;
-    if (!std::filesystem::exists(source, error)) continue;
-    std::filesystem::rename(source, WithSuffix(to, suffix), error);
-    if (error) return Status::Error(error.message());
+// The copy's name for its attempt-th candidate, counted from 1.
+fs::path CandidateName(const fs::path& path, std::int64_t unixTime, int attempt) {
+  std::string suffix = ".corrupt-" + std::to_string(unixTime);
+  if (attempt > 1) suffix += "-" + std::to_string(attempt);
+  return WithSuffix(path, suffix);
+}
+
+bool AllNamesFree(const fs::path& copy) {
+  for (const char* suffix : kSuffixes) {
+    if (Exists(WithSuffix(copy, suffix))) return false;
   }
+  return true;
+}
+
+// A new hard link, then the old name goes: the link fails where the new name is taken, so
+// nothing there is replaced, as a rename would.
+Status MoveWithoutReplacing(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  fs::create_hard_link(from, to, error);
+  if (!error) fs::remove(from, error);
+  return error ? Status::Error(to.string() + ": " + error.message()) : Status::Ok();
+}
+
+}  // namespace
+
+Status MoveDatabaseAside(const fs::path& path, std::int64_t unixTime, fs::path& movedTo) {
+  int attempt = 1;
+  while (!AllNamesFree(CandidateName(path, unixTime, attempt))) ++attempt;
+  const fs::path copy = CandidateName(path, unixTime, attempt);
+  for (const char* suffix : kSuffixes) {
+    const fs::path source = WithSuffix(path, suffix);
+    if (!Exists(source)) continue;
+    if (Status moved = MoveWithoutReplacing(source, WithSuffix(copy, suffix)); !moved) {
+      return moved;
+    }
+  }
+  movedTo = copy;
   return Status::Ok();
 }
 

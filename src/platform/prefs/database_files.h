@@ -7,11 +7,12 @@
 
 namespace platform {
 
-/// Where a damaged database is moved so a fresh one can take its place:
-/// "<path>.corrupt-<unix time>".
-std::filesystem::path CorruptCopyPath(const std::filesystem::path& path, std::int64_t unixTime);
-/// Renames a database and whichever of its -wal and -shm companions exist, keeping the
-/// companions' suffixes so the moved copy still opens as a whole.
-Status MoveDatabaseFiles(const std::filesystem::path& from, const std::filesystem::path& to);
+/// Moves a database and whichever of its -wal and -shm companions exist aside, to
+/// "<path>.corrupt-<unix time>", or, when one of its names is taken, to the first of
+/// "<path>.corrupt-<unix time>-2", "-3", ... whose names are all free. The companions keep
+/// their suffixes, so the moved copy still opens as a whole. An existing file is never
+/// replaced. On success movedTo names the moved main file.
+Status MoveDatabaseAside(const std::filesystem::path& path, std::int64_t unixTime,
+                         std::filesystem::path& movedTo);
 
 }  // namespace platform

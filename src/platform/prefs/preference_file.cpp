@@ -28,6 +28,8 @@ PreferenceFileState StateAfterError(sqlite3* db) {
     case SQLITE_LOCKED:
       return PreferenceFileState::InUse;
     case SQLITE_READONLY:
+    case SQLITE_FULL:   // a full disk, as when SQLite writes its WAL or journal
+    case SQLITE_IOERR:  // as when it cannot grow the WAL's index on a full disk
       return PreferenceFileState::ReadOnly;
     default:  // errors of our own, such as a table that is not ours, land here too
       return PreferenceFileState::Unusable;
@@ -65,17 +67,19 @@ Status OpenConnection(const std::string& name, int flags, std::chrono::milliseco
   return Status::Ok();
 }
 
-// WAL with full sync makes every committed save durable, so a killed game loses nothing.
+// WAL with full sync makes every committed save durable, so a killed game loses nothing. The
+// table is made sure of under the write lock, so a file whose lock another process holds
+// longer than the busy timeout is found in use now rather than at every save.
 Status PrepareForSaves(sqlite3* db) {
   if (Status journal = ExecuteSql(db, "PRAGMA journal_mode = WAL"); !journal) return journal;
   if (Status sync = ExecuteSql(db, "PRAGMA synchronous = FULL"); !sync) return sync;
-  if (Status table = CreatePreferenceTable(db); !table) return table;
   if (sqlite3_db_readonly(db, "main") == 1) return Status::Error("the file cannot be written");
-  return Status::Ok();
+  return RunInWriteTransaction(db, [db] { return CreatePreferenceTable(db); });
 }
 
-// A WAL-mode file in a folder that cannot be written opens only read-only, and without its
-// -shm file only as immutable (which ignores a -wal file that SQLite could not read anyway).
+// A WAL-mode file in a folder that cannot be written, or on a full disk, opens only read-only,
+// and without a -shm file SQLite can use only as immutable (which ignores a -wal file that
+// SQLite could not read anyway).
 PreferenceFile ReadWithoutWriting(const std::filesystem::path& path,
                                   std::chrono::milliseconds busyTimeout, const Status& why) {
   for (const char* query : {"mode=ro", "immutable=1"}) {

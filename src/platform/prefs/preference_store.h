@@ -21,6 +21,9 @@ class PreferenceStore {
   virtual void DeleteKey(std::string_view key) = 0;
   /// Writes every change since the last save in one transaction.
   virtual Status Save() = 0;
+  /// False while changes are known not to reach storage (a file that could only be read, a
+  /// store kept in memory only), so the game can tell the player; Save then says why.
+  virtual bool CanSave() const { return true; }
 };
 
 }  // namespace platform

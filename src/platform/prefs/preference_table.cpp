@@ -146,11 +146,7 @@ Status CreatePreferenceTable(sqlite3* db) {
 }
 
 Status WritePreferences(sqlite3* db, const PreferenceValues& values, const PreferenceKeys& keys) {
-  if (Status begun = ExecuteSql(db, "BEGIN IMMEDIATE"); !begun) return begun;
-  Status written = WriteRows(db, values, keys);
-  if (written) written = ExecuteSql(db, "COMMIT");
-  if (!written) ExecuteSql(db, "ROLLBACK");
-  return written;
+  return RunInWriteTransaction(db, [&] { return WriteRows(db, values, keys); });
 }
 
 }  // namespace platform

@@ -29,4 +29,12 @@ Status StepToDone(sqlite3_stmt* statement) {
   return status;
 }
 
+Status RunInWriteTransaction(sqlite3* db, const std::function<Status()>& work) {
+  if (Status begun = ExecuteSql(db, "BEGIN IMMEDIATE"); !begun) return begun;
+  Status done = work();
+  if (done) done = ExecuteSql(db, "COMMIT");
+  if (!done) ExecuteSql(db, "ROLLBACK");
+  return done;
+}
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <memory>
 
 #include "platform/core/status.h"
@@ -28,5 +29,8 @@ Status ExecuteSql(sqlite3* db, const char* sql);
 SqliteStatement PrepareSql(sqlite3* db, const char* sql);
 /// Steps a statement that returns no rows, then resets it and clears its bindings for reuse.
 Status StepToDone(sqlite3_stmt* statement);
+/// Runs work between BEGIN IMMEDIATE and COMMIT, rolling back when a step fails, so it writes
+/// all or nothing. The write lock is waited for up to the connection's busy timeout.
+Status RunInWriteTransaction(sqlite3* db, const std::function<Status()>& work);
 
 }  // namespace platform

@@ -50,8 +50,8 @@ PreferenceFile MoveAsideAndReopen(const fs::path& path, const std::string& reaso
   if (TypeAt(path, false) != fs::file_type::regular) {
     return MemoryOnly(what + " and is a link, so it is left as it is");
   }
-  const fs::path destination = CorruptCopyPath(path, UnixTimeNow());
-  if (Status moved = MoveDatabaseFiles(path, destination); !moved) {
+  fs::path destination;
+  if (Status moved = MoveDatabaseAside(path, UnixTimeNow(), destination); !moved) {
     return MemoryOnly(what + " and could not be moved aside: " + moved.message());
   }
   DebugLog::Error("Preferences file " + path.string() + " is unreadable (" + reason +
@@ -111,9 +111,14 @@ SqlitePreferenceStore::SqlitePreferenceStore(fs::path path, PreferenceFile file)
       path_(std::move(path)),
       db_(std::move(file.db)),
       fileState_(file.state),
-      fileError_(db_ ? std::string() : std::move(file.error)) {}
+      fileError_(db_ ? std::string() : std::move(file.error)) {
+  // Saves never wait for a lock: one that finds the file locked fails at once, and its changes
+  // go with the next save, so a lock held elsewhere never stalls a frame.
+  if (db_) sqlite3_busy_timeout(db_.get(), 0);
+}
 
 Status SqlitePreferenceStore::Save() {
+  if (!db_ && fileState_ == PreferenceFileState::ReadOnly) ReopenForSaves();
   if (!db_) return Status::Error(SaveError(path_, fileState_, fileError_));
   if (changedKeys().empty()) return Status::Ok();
   if (Status written = WritePreferences(db_.get(), values(), changedKeys()); !written) {
@@ -121,6 +126,18 @@ Status SqlitePreferenceStore::Save() {
   }
   ForgetChanges();
   return Status::Ok();
+}
+
+void SqlitePreferenceStore::ReopenForSaves() {
+  PreferenceFile file = OpenPreferenceFile(path_, std::chrono::milliseconds(0));
+  if (file.state != PreferenceFileState::Writable) {
+    fileError_ = std::move(file.error);
+    return;
+  }
+  db_ = std::move(file.db);  // opened without waits, as saves are made
+  fileState_ = PreferenceFileState::Writable;
+  fileError_.clear();
+  DebugLog::Info("Preferences file " + path_.string() + " can be written again");
 }
 
 }  // namespace platform

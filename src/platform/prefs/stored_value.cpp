@@ -2,14 +2,25 @@
 
 #include <type_traits>
 
+#include "platform/core/run_static.h"
 #include "platform/log/debug_log.h"
 #include "platform/run/game_run.h"
 
 namespace platform {
 namespace {
 
+// Whether the latest save failed. A failure is logged once rather than at every write while
+// the store stays locked or full; the first save that works again says so.
+RunStatic<bool> saveFailing{false};
+
 PreferenceStore& Store() {
   return GameRun::Current().preferences();
+}
+
+void ReportSave(const Status& saved) {
+  if (!saved && !saveFailing) DebugLog::Error("progress not saved: " + saved.message());
+  if (saved && saveFailing) DebugLog::Info("progress saved again");
+  saveFailing = !saved;
 }
 
 }  // namespace
@@ -35,8 +46,7 @@ void StoredValue<T>::Write(const T& value) const {
   } else {
     Store().SetString(key_, value);
   }
-  const Status saved = Store().Save();
-  if (!saved) DebugLog::Error("progress not saved: " + saved.message());
+  ReportSave(Store().Save());
 }
 
 template class StoredValue<int>;

@@ -7,8 +7,8 @@ namespace platform {
 
 /// One value of player progress in the running game's preference store: its key, and what it
 /// reads as while the key holds no value of its kind. Every write saves the store at once, so a
-/// game killed afterwards loses nothing; a save that fails is logged as an error, and the value
-/// waits in the store for the next save.
+/// game killed afterwards loses nothing; a save that fails is logged as an error (once, until a
+/// save works again), and the value waits in the store for the next save.
 template <class T>
 class StoredValue {
  public:

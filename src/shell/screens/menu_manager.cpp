@@ -57,6 +57,7 @@ void MenuManager::OnStart() {
   }
   if (platform::Engine::Current().scenes().activeSceneName() == "HomeScene") {
     ApplyRateStartRules();
+    TellWhenProgressCannotBeSaved();
   }
 }
 

@@ -143,6 +143,9 @@ class MenuManager : public platform::ComponentOf<MenuManager> {
   /// On the home screen: hides the rate buttons the player is done with and opens the rate
   /// prompt once enough program starts have been counted since it last opened.
   void ApplyRateStartRules();
+  /// On the home screen, once a run: the message popup tells the player that progress cannot
+  /// be saved, while the store says so.
+  void TellWhenProgressCannotBeSaved();
 
   platform::ScreenObject* Below(std::string_view path) const { return object().Find(path); }
   void WriteText(const std::string& path, const std::string& text) const;

@@ -6,10 +6,9 @@
 
 #include <chrono>
 #include <cstring>
-#include <future>
 #include <string>
-#include <thread>
 
+#include "fault_vfs.h"
 #include "platform/log/debug_log.h"
 #include "platform/prefs/sqlite_preference_store.h"
 #include "prefs_test_files.h"
@@ -106,9 +105,22 @@ TEST_P(NotAFile, IsNeverRenamedAndProgressIsKeptInMemory) {
 INSTANTIATE_TEST_SUITE_P(Cases, NotAFile, ::testing::ValuesIn(kNotAFileCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SqliteFileAccessTest, AFileStillLockedIsInUseAndLeftUntouched) {
+struct LockCase {
+  const char* name;
+  HeldLock lock;
+};
+
+const LockCase kLockCases[] = {
+    {"WriteLock", HeldLock::Write},
+    {"ExclusiveTransaction", HeldLock::Exclusive},
+    {"ExclusiveLockingMode", HeldLock::ExclusiveMode},
+};
+
+class LockedAtOpen : public SqliteFileAccessTest, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(LockedAtOpen, IsInUseAndLeftUntouched) {
   SaveMoney(70);
-  FileLockHolder lock(path_, /*exclusive=*/true);
+  FileLockHolder lock(path_, GetParam().lock);
   const std::string original = ReadFile(path_);
   ScopedLogCapture log;
 
@@ -121,22 +133,60 @@ TEST_F(SqliteFileAccessTest, AFileStillLockedIsInUseAndLeftUntouched) {
   EXPECT_EQ(ReadFile(path_), original);
 }
 
-TEST_F(SqliteFileAccessTest, ASaveWaitsForAnotherCopysWriteToFinish) {
-  SqlitePreferenceStore store = SqlitePreferenceStore::Open(path_);
-  std::promise<void> locked;
-  std::thread otherCopy([&] {
-    FileLockHolder lock(path_, /*exclusive=*/false);
-    locked.set_value();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  });
-  locked.get_future().wait();
+INSTANTIATE_TEST_SUITE_P(Cases, LockedAtOpen, ::testing::ValuesIn(kLockCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-  store.SetInt("MoneyAmount", 80);
+// Another process takes the write lock during play: saves fail at once rather than wait for
+// it, and the first save after it is gone writes every change made meanwhile.
+TEST_F(SqliteFileAccessTest, ASaveFindingTheFileLockedDoesNotWaitAndTheNextOneSavesAll) {
+  testing_support::FaultVfs vfs;  // adds up the waits, which take no time
+  SqlitePreferenceStore store = SqlitePreferenceStore::Open(path_);
+  {
+    FileLockHolder lock(path_, HeldLock::Exclusive);
+    store.SetInt("MoneyAmount", 80);
+    EXPECT_FALSE(store.Save());
+    store.SetInt("StarsAmount", 3);
+    const Status saved = store.Save();
+    ASSERT_FALSE(saved);
+    EXPECT_NE(saved.message().find("database is locked"), std::string::npos) << saved.message();
+  }
+  EXPECT_EQ(vfs.sleptMicroseconds(), 0);
+
+  store.SetString("TutorialDone", "AA");
+  ASSERT_TRUE(store.Save());
+  const SqlitePreferenceStore reopened = Open();
+  EXPECT_EQ(reopened.GetInt("MoneyAmount"), 80);
+  EXPECT_EQ(reopened.GetInt("StarsAmount"), 3);
+  EXPECT_EQ(reopened.GetString("TutorialDone"), "AA");
+}
+
+// The disk fills up between two runs: the next run reads everything, says it cannot save, and
+// saves every change from the first save after room is made.
+TEST_F(SqliteFileAccessTest, AFullDiskAtStartIsReadAndSavingResumesWhenThereIsRoom) {
+  SaveMoney(70);
+  testing_support::FaultVfs vfs;
+  vfs.Inject(testing_support::kFullDisk);
+  ScopedLogCapture log;
+
+  SqlitePreferenceStore store = Open();
+  EXPECT_EQ(store.fileState(), PreferenceFileState::ReadOnly);
+  EXPECT_FALSE(store.CanSave());
+  EXPECT_EQ(store.GetInt("MoneyAmount"), 70);
+  EXPECT_TRUE(log.Contains("changes cannot be saved", LogLevel::Error));
+  store.SetInt("StarsAmount", 2);
+  EXPECT_FALSE(store.Save());
+  EXPECT_FALSE(store.CanSave());
+
+  vfs.Heal();
+  store.SetString("TutorialDone", "AA");
   const Status saved = store.Save();
-  otherCopy.join();
 
   ASSERT_TRUE(saved) << saved.message();
-  EXPECT_EQ(Open().GetInt("MoneyAmount"), 80);
+  EXPECT_TRUE(store.CanSave());
+  const SqlitePreferenceStore reopened = Open();
+  EXPECT_EQ(reopened.GetInt("MoneyAmount"), 70);
+  EXPECT_EQ(reopened.GetInt("StarsAmount"), 2);
+  EXPECT_EQ(reopened.GetString("TutorialDone"), "AA");
 }
 
 // A good store, then the folder (and for some the file) loses write permission.

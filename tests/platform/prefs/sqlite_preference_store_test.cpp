@@ -16,7 +16,7 @@ using namespace std::string_literals;
 
 class SqlitePreferenceStoreTest : public ::testing::Test {
  protected:
-  // A short busy timeout, for the test of a lock that outlasts it.
+  // A short wait for locks at open; saves never wait.
   SqlitePreferenceStore Open() const {
     return SqlitePreferenceStore::Open(path_, std::chrono::milliseconds(50));
   }
@@ -84,7 +84,7 @@ TEST_F(SqlitePreferenceStoreTest, FailedSaveReportsWhyAndKeepsTheChanges) {
   store.SetInt("MoneyAmount", 60);
   store.DeleteKey("TutorialDone");
   {
-    FileLockHolder lock(path_, /*exclusive=*/false);
+    FileLockHolder lock(path_, HeldLock::Write);
     const Status saved = store.Save();
     ASSERT_FALSE(saved);
     EXPECT_NE(saved.message().find("database is locked"), std::string::npos) << saved.message();

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/engine/engine.h"
 #include "platform/log/debug_log.h"
 #include "platform/prefs/sqlite_preference_store.h"
+#include "prefs_test_files.h"
 #include "temp_dir.h"
 
 namespace platform {
@@ -21,7 +23,7 @@ class StoredValueTest : public ::testing::Test {
 
   testing_support::TempDir dir_;
   std::filesystem::path path_ = dir_.path() / "progress.db";
-  // A short busy timeout, for the test of a lock that outlasts it.
+  // A short wait for locks at open; saves never wait.
   Engine engine_{std::make_unique<SqlitePreferenceStore>(
       SqlitePreferenceStore::Open(path_, std::chrono::milliseconds(50)))};
 };
@@ -67,6 +69,27 @@ TEST_F(StoredValueTest, AFailedSaveIsLoggedAndTheValueGoesWithTheNextSave) {
   EXPECT_FALSE(Reopened().HasKey("MoneyAmount"));
   StoredInt("StarsAmount").Write(4);
   EXPECT_EQ(Reopened().GetInt("MoneyAmount"), 60);
+}
+
+// Another process holds the write lock through several writes: the first failed save is
+// logged and the others are not, and the save that works again says so and stores them all.
+TEST_F(StoredValueTest, AStoreThatStaysLockedIsLoggedOnceUntilASaveWorks) {
+  const StoredInt coins("MoneyAmount");
+  ScopedLogCapture log;
+  {
+    FileLockHolder lock(path_, HeldLock::Exclusive);
+    for (int amount = 1; amount <= 5; ++amount) coins.Write(amount);
+  }
+  StoredInt("StarsAmount").Write(4);
+
+  const auto failures = std::count_if(log.lines().begin(), log.lines().end(), [](const auto& line) {
+    return line.message.find("progress not saved") != std::string::npos;
+  });
+  EXPECT_EQ(failures, 1);
+  EXPECT_TRUE(log.Contains("progress saved again", LogLevel::Info));
+  const SqlitePreferenceStore reopened = Reopened();
+  EXPECT_EQ(reopened.GetInt("MoneyAmount"), 5);
+  EXPECT_EQ(reopened.GetInt("StarsAmount"), 4);
 }
 
 }  // namespace
