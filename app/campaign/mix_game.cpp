@@ -69,9 +69,8 @@ std::vector<int> PlayMixFood(const PhaseVisit& visit) {
     KnobWatch watch(eyes);
     hand.DownOnMoment(*point, [&] { return watch.Moment(); });
     hand.Frame();  // the press reaches the game
-    // The grade shows at once, and may be gone before the finger lifts, or not show at all:
-    // the toast of the stir before hides whatever shows when its time is up. Such a grade is
-    // unseen (0); the knob turning back tells the player the stir was taken.
+    // The grade shows at once; one the toast does not show is unseen (0), a fault of the game
+    // the table makes plain, and the knob turning back tells the player the stir was taken.
     const int grade = ShownGrade(eyes);
     hand.LiftAfterTap();
     grades.push_back(grade);

@@ -37,8 +37,9 @@ void Toast::Show(int index, float time) {
   const auto picture = static_cast<std::size_t>(std::clamp(index, 1, kGrades) - 1);
   if (picture < background->childCount()) Arrive(background->child(picture));
   const platform::Ref<platform::ScreenObject> shown(background);
-  Timer::Schedule(this, time, [shown] {
-    if (!done && shown) shown->SetActiveFlag(false);
+  const int show = ++shows_;
+  Timer::Schedule(this, time, [this, shown, show] {
+    if (!done && shown && show == shows_) shown->SetActiveFlag(false);
   });
 }
 

@@ -20,8 +20,9 @@ class Toast : public platform::ComponentOf<Toast> {
   /// Shows the picture of grade `index` (1..5) for kShowSeconds.
   void Show(int index);
   /// Shows the picture of grade `index` (1..5) for `time` seconds, then hides it unless Stay
-  /// was called meanwhile. A grade outside 1..5 shows the nearest one. A picture with an
-  /// AnimationController plays it from its start at every show (its arrival flourish).
+  /// was called meanwhile or a later show took over (its own time then counts). A grade
+  /// outside 1..5 shows the nearest one. A picture with an AnimationController plays it from its
+  /// start at every show (its arrival flourish).
   void Show(int index, float time);
   static void Stay();
   /// Clears the stay flag and hides the toast.
@@ -34,6 +35,8 @@ class Toast : public platform::ComponentOf<Toast> {
   static inline platform::RunStatic<platform::Ref<Toast>> instance{};
 
   platform::ScreenObject* Background() const;
+  /// Counts the shows, so a hide belongs to the show that scheduled it.
+  int shows_ = 0;
   static void Arrive(platform::ScreenObject& grade);
 };
 

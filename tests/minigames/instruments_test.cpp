@@ -191,6 +191,19 @@ TEST_F(ToastTest, ShowsTheGradesPictureAloneForThreeSeconds) {
   EXPECT_FALSE(background->activeFlag());
 }
 
+// Two stirs graded 1 s apart: the first show's hide leaves the second grade up for its own
+// three seconds.
+TEST_F(ToastTest, ALaterShowKeepsItsGradeForItsOwnTime) {
+  Toast::Instance()->Show(5);
+  RunFor(1);
+  Toast::Instance()->Show(4);
+  RunFor(2.5);
+  EXPECT_TRUE(background->activeFlag());
+  EXPECT_TRUE(background->child(3).activeFlag());
+  RunFor(0.6);
+  EXPECT_FALSE(background->activeFlag());
+}
+
 TEST_F(ToastTest, AToastToldToStayIsNotHiddenUntilReset) {
   Toast::Instance()->Show(2);
   Toast::Stay();
