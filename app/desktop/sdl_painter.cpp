@@ -10,6 +10,7 @@
 #include "desktop/quad_geometry.h"
 #include "desktop/texel_split.h"
 #include "platform/draw/image_fill.h"
+#include "runner/quoted_value.h"
 
 namespace bistro {
 namespace {
@@ -261,7 +262,7 @@ bool SdlPainter::SavePng(const std::string& file, std::string& error) {
   SDL_RenderSetViewport(renderer_, &viewport_);
   std::string why = read ? "" : SDL_GetError();
   if (!read || !WritePng(file, *surface, why)) {
-    error = "cannot write the screenshot \"" + file + "\": " + why;
+    error = "cannot write the screenshot " + Quoted(file) + ": " + why;
     return false;
   }
   return true;
