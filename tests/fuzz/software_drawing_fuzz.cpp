@@ -4,7 +4,6 @@
 // outside the game area may change none of its pixels.
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
