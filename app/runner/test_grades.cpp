@@ -9,6 +9,7 @@
 #include "cooking/quality_manager.h"
 #include "data/data.h"
 #include "platform/log/debug_log.h"
+#include "runner/quoted_value.h"
 #include "runner/test_dish.h"
 
 namespace bistro {
@@ -38,10 +39,6 @@ std::string PhaseNameOf(const std::string& sceneName) {
     if (phase.sceneName == sceneName) return phase.phaseName;
   }
   return sceneName;
-}
-
-std::string Quoted(const std::string& text) {
-  return "\"" + text + "\"";
 }
 
 std::string DishNames() {

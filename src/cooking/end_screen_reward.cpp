@@ -1,6 +1,7 @@
 // The end screen's reward buttons: the reward taken as it is, or doubled by a rewarded video.
 // Either pays once: paying closes both buttons.
 
+#include <cstdint>
 #include <string>
 
 #include "ads/ads_manager.h"
@@ -8,6 +9,7 @@
 #include "cooking/end_screen_manager.h"
 #include "data/coin_flight.h"
 #include "data/game_balance.h"
+#include "data/saturated.h"
 #include "restaurant/screen_writes.h"
 #include "shell/screens/menu_manager.h"
 #include "shell/timer.h"
@@ -64,14 +66,15 @@ void EndScreenManager::DoubleReward() {
 void EndScreenManager::RewardDoubled() {
   if (rewardPaid) return;
   rewardPaid = true;
-  GameBalance::Add(2 * reward);
-  FlyCoins(2 * reward);
+  const int doubled = Saturated(std::int64_t{2} * reward);
+  GameBalance::Add(doubled);
+  FlyCoins(doubled);
   CloseRewardButtons();
   if (canvas) SetActiveAt(*canvas, contract::kBackButton, false);
-  Timer::Schedule(this, kRewardMessageDelay, [this] {
+  Timer::Schedule(this, kRewardMessageDelay, [this, doubled] {
     MenuManager* menus = canvas ? canvas->Find<MenuManager>() : nullptr;
     if (!menus) return;
-    menus->ShowPopUpMessage("Reward", "You got " + std::to_string(reward * 2) + " reward", [this] {
+    menus->ShowPopUpMessage("Reward", "You got " + std::to_string(doubled) + " reward", [this] {
       if (MenuManager* shown = canvas ? canvas->Find<MenuManager>() : nullptr) {
         shown->LoadSceneWithComingTransitionAndInterstitial(
             std::string(contract::kRestaurantScene));
