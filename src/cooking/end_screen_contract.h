@@ -26,8 +26,10 @@ inline constexpr std::string_view kCoinFlight = "DishFinished/Reward/CoinFlight"
 inline constexpr std::string_view kButtonOK = "TopUI/ButtonOK";
 inline constexpr std::string_view kBackButton = "TopUI/BackButton";
 
-// Below each row: the phase's name, and one child per grade, Failed to Perfect.
+// Below each row: the phase's name, what its grade came from (shown while the row is pressed,
+// RowReason), and one child per grade, Failed to Perfect.
 inline constexpr std::string_view kRowName = "NameOfPhase";
+inline constexpr std::string_view kRowReason = "Reason";
 inline constexpr std::string_view kRowGrades = "QualityTextHolder";
 
 // The scene the rewards lead back to, and the object of its manager.

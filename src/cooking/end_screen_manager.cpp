@@ -101,6 +101,7 @@ void EndScreenManager::FillRows(std::string_view listPath) {
   for (const QualityOfPhase& record : QualityManager::qualities.get()) {
     platform::ScreenObject& row = platform::ScreenObject::Clone(rowTemplate, *list);
     WriteTextAt(row, contract::kRowName, record.phaseName);
+    WriteTextAt(row, contract::kRowReason, record.reason);
     ShowGrade(row, record.quality);
   }
   platform::Destroy(rowTemplate);

@@ -32,7 +32,7 @@ class EndScreenSceneTest : public testing_support::EngineTest {
     bistro::QualityManager::qualities->clear();
     for (int i = 0; i < fours + threes; ++i) {
       bistro::QualityManager::qualities->push_back(
-          {i < fours ? Quality::Great : Quality::Good, "Mix food"});
+          {i < fours ? Quality::Great : Quality::Good, "Mix food", ""});
     }
     Load("EndGameScreen");
   }
