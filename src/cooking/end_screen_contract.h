@@ -19,6 +19,11 @@ inline constexpr std::string_view kStarMarkers[] = {
     "DishFinished/Score/ProgressBarHolder/ProgressBar/1Star",
     "DishFinished/Score/ProgressBarHolder/ProgressBar/2Star",
     "DishFinished/Score/ProgressBarHolder/ProgressBar/3Star"};
+// The dish's stars under its title, lit as this cooking earns them; child 0 of each is the lit
+// star, with the flourish it plays as it lights.
+inline constexpr std::string_view kTitleStars[] = {"DishFinished/DishHolder/TitleStars/1Star",
+                                                   "DishFinished/DishHolder/TitleStars/2Star",
+                                                   "DishFinished/DishHolder/TitleStars/3Star"};
 inline constexpr std::string_view kCoinsText = "DishFinished/Reward/CoinsText";
 inline constexpr std::string_view kDoubleRewardButton = "DishFinished/Reward/DoubleRewardButton";
 inline constexpr std::string_view kTakeRewardButton = "DishFinished/Reward/TakeRewardButton";

@@ -40,6 +40,7 @@ const platform::ComponentType<EndScreenManager> kEndScreenManagerType(
       for (std::string_view marker : contract::kStarMarkers) {
         type.RequiresPath(std::string(marker));
       }
+      for (std::string_view star : contract::kTitleStars) type.RequiresPath(std::string(star));
     });
 
 namespace {

@@ -61,6 +61,8 @@ class EndScreenManager : public platform::ComponentOf<EndScreenManager> {
   void FlyCoins(int coins);
   platform::Routine fillQualityBar(float finalQuality);
   void ShowStarsReached(float fill, bool lastStep);
+  /// Lights star 1, 2 or 3 under the title, with its flourish, unless it is lit already.
+  void LightTitleStar(int star);
 
   /// The coins this cooking pays, and the stars it earned.
   int reward = 0;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/animation/animation_controller.h"
 #include "platform/content/component_type.h"
 #include "platform/core/screen_object.h"
 #include "platform/ui/text.h"
+#include "restaurant/screen_writes.h"
 #include "shell/timer.h"
 #include "sound/sound_manager.h"
 
@@ -38,7 +38,8 @@ void Toast::Show(int index, float time) {
   if (SoundManager* sound = SoundManager::Instance()) sound->Play_ActionCompleted();
   background->SetActiveFlag(true);
   const auto picture = static_cast<std::size_t>(std::clamp(index, 1, kGrades) - 1);
-  if (picture < background->childCount()) Arrive(background->child(picture));
+  // The grade's controller starts over, so the grade pops in each time it shows.
+  if (picture < background->childCount()) ShowWithFlourish(background->child(picture));
   const platform::Ref<platform::ScreenObject> shown(background);
   Timer::Schedule(this, time, [shown] {
     if (!done && shown) shown->SetActiveFlag(false);
@@ -48,12 +49,6 @@ void Toast::Show(int index, float time) {
 void Toast::Show(const ExplainedGrade& graded, float time) {
   WriteReason(graded.reason);
   Show(static_cast<int>(graded.quality), time);
-}
-
-// The grade's controller starts over, so the grade pops in each time it shows.
-void Toast::Arrive(platform::ScreenObject& grade) {
-  grade.SetActiveFlag(true);
-  if (auto* flourish = grade.Find<platform::AnimationController>()) flourish->Restart();
 }
 
 void Toast::Stay() {

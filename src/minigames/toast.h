@@ -42,7 +42,6 @@ class Toast : public platform::ComponentOf<Toast> {
 
   platform::ScreenObject* Background() const;
   void WriteReason(const std::string& reason);
-  static void Arrive(platform::ScreenObject& grade);
 };
 
 }  // namespace bistro
