@@ -28,6 +28,8 @@ inline constexpr std::string_view kCoinsText = "DishFinished/Reward/CoinsText";
 inline constexpr std::string_view kDoubleRewardButton = "DishFinished/Reward/DoubleRewardButton";
 inline constexpr std::string_view kTakeRewardButton = "DishFinished/Reward/TakeRewardButton";
 inline constexpr std::string_view kCoinFlight = "DishFinished/Reward/CoinFlight";
+/// Takes the place of the two reward buttons once the reward is paid: on to the menu picker.
+inline constexpr std::string_view kContinueButton = "DishFinished/Reward/ContinueButton";
 inline constexpr std::string_view kButtonOK = "TopUI/ButtonOK";
 inline constexpr std::string_view kBackButton = "TopUI/BackButton";
 
