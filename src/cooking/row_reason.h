@@ -15,8 +15,6 @@ class RowReason : public platform::ComponentOf<RowReason>, public platform::Pres
   /// How far the name moves up while the reason shows, in canvas units.
   static constexpr float kNameLift = 22;
 
-  bool showing() const { return showing_; }
-
  protected:
   void OnPointerPress(const platform::PointerEvent& event) override;
   void OnPointerRelease(const platform::PointerEvent& event) override;

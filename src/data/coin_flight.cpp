@@ -9,7 +9,7 @@
 namespace bistro {
 
 const platform::ComponentType<CoinFlight> kCoinFlightType("CoinFlight", [](auto& type) {
-  type.Field("endPoint", &CoinFlight::endPoint).Operation("Play", &CoinFlight::Play);
+  type.Field("endPoint", &CoinFlight::endPoint);
 });
 
 namespace {
