@@ -100,7 +100,7 @@ platform::Status PrepareEndScreenDish(const std::string& dishName, const TestGra
   QualityManager::qualities->clear();
   for (std::size_t phase = 0; phase < grades.grades.size(); ++phase) {
     QualityManager::qualities->push_back({static_cast<Quality>(grades.grades[phase]),
-                                          PhaseNameOf(dish->creationPhases[phase].sceneName)});
+                                          PhaseNameOf(dish->creationPhases[phase].sceneName), ""});
   }
   EndScreenManager::failed = grades.failed;
   platform::DebugLog::Info("test end screen for " + dish->name);

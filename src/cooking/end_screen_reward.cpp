@@ -1,5 +1,5 @@
 // The end screen's reward buttons: the reward taken as it is, or doubled by a rewarded video.
-// Either pays once: paying closes both buttons.
+// Either pays once: paying closes both buttons, which give way to "Continue".
 
 #include <cstdint>
 #include <string>
@@ -32,7 +32,9 @@ void EndScreenManager::CloseRewardButtons() {
   if (!canvas) return;
   for (std::string_view path : {contract::kDoubleRewardButton, contract::kTakeRewardButton}) {
     if (platform::Button* button = ButtonAt(*canvas, path)) button->interactable = false;
+    SetActiveAt(*canvas, path, false);
   }
+  SetActiveAt(*canvas, contract::kContinueButton, true);
 }
 
 void EndScreenManager::TakeReward() {
@@ -62,7 +64,7 @@ void EndScreenManager::DoubleReward() {
   if (AdsManager* ads = AdsManager::Instance()) ads->ShowVideoReward();
 }
 
-// The message's OK leads back to the restaurant, with an interstitial on the way.
+// The message's OK leads on as "Continue" does, with an interstitial on the way.
 void EndScreenManager::RewardDoubled() {
   if (rewardPaid) return;
   rewardPaid = true;
@@ -75,6 +77,7 @@ void EndScreenManager::RewardDoubled() {
     MenuManager* menus = canvas ? canvas->Find<MenuManager>() : nullptr;
     if (!menus) return;
     menus->ShowPopUpMessage("Reward", "You got " + std::to_string(doubled) + " reward", [this] {
+      LoadNextMenuWhenReturnedToRestaurantScene();
       if (MenuManager* shown = canvas ? canvas->Find<MenuManager>() : nullptr) {
         shown->LoadSceneWithComingTransitionAndInterstitial(
             std::string(contract::kRestaurantScene));

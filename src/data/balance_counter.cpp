@@ -10,9 +10,6 @@
 namespace bistro {
 namespace {
 
-constexpr float kRollStep = 0.2f;
-constexpr float kRollPause = 0.04f;
-
 // The counters step a single-precision accumulator, so the values they show are the float ones.
 float Lerp(int from, int to, float t) {
   t = std::clamp(t, 0.0f, 1.0f);

@@ -1,6 +1,7 @@
 #include "minigames/phase_flow.h"
 
 #include "cooking/global_variables.h"
+#include "cooking/quality_manager.h"
 #include "data/dish.h"
 #include "platform/log/debug_log.h"
 #include "shell/screens/menu_manager.h"
@@ -14,6 +15,10 @@ const DishCreationPhase* CurrentPhase(std::string_view game) {
   }
   const Dish* dish = GlobalVariables::dishInCreation;
   return &dish->creationPhases[static_cast<std::size_t>(GlobalVariables::creationPhaseIndex.get())];
+}
+
+void RecordGrade(const ExplainedGrade& graded, const char* phaseName) {
+  QualityManager::qualities->push_back({graded.quality, phaseName, graded.reason});
 }
 
 void MoveToNextPhase() {

@@ -58,6 +58,9 @@ class GroceriesAndRestaurantManager : public platform::ComponentOf<GroceriesAndR
   void OpenChooseMenuScreen();
   /// The picker, scrolled to the last unlocked menu (used on the way back from cooking).
   void OpenChooseMenuScreenFocusLastUnlocked();
+  /// The picker, scrolled to `menu` by the carousel's own moves, so a new menu's card reveals
+  /// itself there (used by the end screen's way on, to the menu the dish opened or its own).
+  void OpenChooseMenuScreenFocusMenu(const FoodMenu& menu);
   /// The screen "Menu" with the dishes of `menu`.
   void OpenMenu(const FoodMenu& menu);
   /// The dish information screen of `dish`.
@@ -92,6 +95,8 @@ class GroceriesAndRestaurantManager : public platform::ComponentOf<GroceriesAndR
   /// been built in this scene.
   void LoadMenues();
   void ShowMenuCards();
+  /// Opens the picker and, kFocusDelay later, moves its carousel to the card at `index`.
+  void OpenChooseMenuScreenAt(int index);
   void FocusMenu(int index);
   ItemSnapperOnArrow* MenuCarousel();
   /// Reveals the menu of the card in the middle if no other card has come there and the picker
