@@ -67,4 +67,8 @@ void ShowCovered(platform::ScreenObject& row, bool covered) {
   SetActiveAt(row, contract::kRowBuy, !covered);
 }
 
+void ShowMissingHint(const platform::ScreenObject& screen, const Dish& dish) {
+  SetActiveAt(screen, contract::kDishHint, !dish.HasIngredients());
+}
+
 }  // namespace bistro
