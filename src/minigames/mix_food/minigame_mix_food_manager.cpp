@@ -67,6 +67,7 @@ void MinigameMixFoodManager::BuildBowl() {
     return;
   }
   prefab = phase.gameVersionPrefab.Instantiate(*prefabHolder);
+  PictureInTutorial<TutorialMixFood>(phase.gameVersionPrefab);
 }
 
 bool MinigameMixFoodManager::Accepting() const {
