@@ -1,19 +1,19 @@
-#include "shell/screens/covers_while_open.h"
+#include "shell/screens/covers_while_shown.h"
 
 #include "platform/content/component_type.h"
 #include "shell/screens/menu.h"
 
 namespace bistro {
 
-const platform::ComponentType<CoversWhileOpen> kCoversWhileOpenType(
-    "CoversWhileOpen", [](auto& type) { type.Field("covered", &CoversWhileOpen::covered); });
+const platform::ComponentType<CoversWhileShown> kCoversWhileShownType(
+    "CoversWhileShown", [](auto& type) { type.Field("covered", &CoversWhileShown::covered); });
 
-void CoversWhileOpen::OnUpdate() {
+void CoversWhileShown::OnUpdate() {
   const Menu* menu = object().Find<Menu>();
-  Cover(menu && menu->IsOpen());
+  Cover(!menu || menu->IsOpen());
 }
 
-void CoversWhileOpen::Cover(bool cover) {
+void CoversWhileShown::Cover(bool cover) {
   if (cover == covering_) return;
   covering_ = cover;
   if (!cover) {

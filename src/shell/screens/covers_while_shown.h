@@ -8,10 +8,12 @@
 
 namespace bistro {
 
-/// On a popup with a Menu: while the popup is open, the objects it covers are hidden, so the
-/// popup's own header stands in for the scene's title instead of over it. They show again as
-/// the popup starts to close (or is switched off); one that was already hidden stays so.
-class CoversWhileOpen : public platform::ComponentOf<CoversWhileOpen> {
+/// While its object shows, the objects it covers are hidden, so what shows stands in for them
+/// instead of over them: a popup's header for the scene's title, a grade for the instruction it
+/// lies on. On a popup (an object with a Menu) that is while the popup is open: they show again
+/// as it starts to close. They show again too when the object is switched off; one that was
+/// already hidden stays so.
+class CoversWhileShown : public platform::ComponentOf<CoversWhileShown> {
  public:
   std::vector<platform::Ref<platform::ScreenObject>> covered;
 
