@@ -25,6 +25,7 @@ shot() {
 shot home ""
 shot home_settings ""
 shot restaurant "" --scene GroceriesAndRestaurant
+shot restaurant_tutorial "restaurant_" --scene GroceriesAndRestaurant
 shot end_screen "finished_" --scene EndGameScreen --dish "Fried Rice" --grades 5,5,4
 shot end_screen "failed_" --scene EndGameScreen --dish "Cheese Pizza" --grades failed:5,3,1
 shot mini_game "tap_at_the_right_time_" --scene TapAtTheRightTime --dish "Fried Eggs"
@@ -35,6 +36,17 @@ shot mini_game "mix_food_" --scene MixFood --dish Pancakes
 shot mini_game "drag_the_ingredients_" --scene DragTheIngredients --dish "Buttered Toast"
 shot mini_game "kneading_" --scene Kneading --dish "Cheese Pizza"
 shot mini_game "dress_the_base_" --scene DressTheBase --dish "Cheese Pizza"
+shot grade_tap_at_the_right_time "tap_at_the_right_time_" --scene TapAtTheRightTime --dish "Fried Eggs"
+shot grade_slice "slice_" --scene SliceFood --dish "Buttered Toast"
+shot grade_tap_when_its_done "tap_when_its_done_" --scene TapWhenItsDone --dish "Fried Eggs"
+shot grade_touch_and_hold "touch_and_hold_" --scene TouchAndHold --dish Pancakes
+shot grade_mix_food "mix_food_" --scene MixFood --dish Pancakes --seed 20261222
+shot grade_drag_the_ingredients "drag_the_ingredients_" --scene DragTheIngredients --dish "Buttered Toast"
+shot grade_kneading "kneading_" --scene Kneading --dish "Cheese Pizza"
+shot grade_dress_the_base "dress_the_base_" --scene DressTheBase --dish "Cheese Pizza"
+# A phone taller than 9:16 (1080 × 2400 in canvas units), drawn at half its size.
+shot tall_home "tall_" --size 540x1200
+shot tall_restaurant "tall_" --scene GroceriesAndRestaurant --size 540x1200
 
 {
   echo "# Gallery"
