@@ -30,6 +30,7 @@ shot end_screen_timeline "finished_end_screen_" --scene EndGameScreen --dish "Fr
 shot end_screen_continue "finished_end_screen_" --scene EndGameScreen --dish "Fried Rice" \
   --grades 5,5,4
 shot end_screen_row_reason "finished_end_screen_" --scene TapAtTheRightTime --dish "Fried Eggs"
+shot restaurant_tutorial "restaurant_" --scene GroceriesAndRestaurant
 shot end_screen "failed_" --scene EndGameScreen --dish "Cheese Pizza" --grades failed:5,3,1
 shot mini_game "tap_at_the_right_time_" --scene TapAtTheRightTime --dish "Fried Eggs"
 shot mini_game "slice_" --scene SliceFood --dish "Buttered Toast"
@@ -50,6 +51,9 @@ shot drag_the_ingredients_toast "drag_the_ingredients_" --scene DragTheIngredien
   --dish "Buttered Toast"
 shot kneading_toast "kneading_" --scene Kneading --dish "Cheese Pizza"
 shot dress_the_base_toast "dress_the_base_" --scene DressTheBase --dish "Cheese Pizza"
+# A phone taller than 9:16 (1080 × 2400 in canvas units), drawn at half its size.
+shot tall_home "tall_" --size 540x1200
+shot tall_restaurant "tall_" --scene GroceriesAndRestaurant --size 540x1200
 
 {
   echo "# Gallery"

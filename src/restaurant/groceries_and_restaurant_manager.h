@@ -114,7 +114,8 @@ class GroceriesAndRestaurantManager : public platform::ComponentOf<GroceriesAndR
   void BuyIngredient(Dish& dish, const DishIngredient& line,
                      platform::Ref<platform::ScreenObject> row);
   void BuyAppliance(Dish& dish, Appliance& appliance, platform::Ref<platform::ScreenObject> row);
-  /// After a purchase: the make button answers exactly when the dish can be made now.
+  /// After a purchase: the make button answers, and the hint to buy what is missing goes,
+  /// exactly when the dish can be made now.
   void RefreshMakeButton(Dish& dish);
   void OfferFreeGroceries(Dish& dish);
   void WatchFreeGroceriesVideo(Dish& dish);

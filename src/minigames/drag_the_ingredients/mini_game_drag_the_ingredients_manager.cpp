@@ -8,6 +8,7 @@
 #include "minigames/phase_flow.h"
 #include "minigames/scene_paths.h"
 #include "minigames/toast.h"
+#include "minigames/tutorials/tutorials.h"
 #include "platform/content/component_type.h"
 #include "platform/engine/engine.h"
 #include "platform/log/debug_log.h"
@@ -63,6 +64,7 @@ void MiniGameDragTheIngredientsManager::BuildTemplate() {
   }
   prefab = phase_->gameVersionPrefab.Instantiate(*holder);
   if (!prefab) return;
+  PictureInTutorial<TutorialDragTheIngredients>(phase_->gameVersionPrefab);
   for (std::size_t i = 0; i < prefab->childCount(); ++i) {
     if (prefab->child(i).name().find(kItemMark) != std::string::npos) ++ingredientsToDrag;
   }

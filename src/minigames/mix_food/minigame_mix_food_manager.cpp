@@ -65,6 +65,7 @@ void MinigameMixFoodManager::BuildBowl() {
     return;
   }
   prefab = phase.gameVersionPrefab.Instantiate(*prefabHolder);
+  PictureInTutorial<TutorialMixFood>(phase.gameVersionPrefab);
 }
 
 bool MinigameMixFoodManager::Accepting() const {

@@ -11,6 +11,7 @@
 #include "minigames/phase_flow.h"
 #include "minigames/slice/slice_swipe.h"
 #include "minigames/toast.h"
+#include "minigames/tutorials/tutorials.h"
 #include "platform/content/component_type.h"
 #include "platform/engine/engine.h"
 #include "platform/input/pointer_input.h"
@@ -73,6 +74,7 @@ void MiniGameSliceManager::BuildIngredient() {
     return;
   }
   ingredientPrefabInstantiate = ingredient->prefabSlice.Instantiate(*prefabHolder);
+  PictureInTutorial<TutorialSlice>(ingredient->prefabSlice);
 }
 
 void MiniGameSliceManager::ListenForTimeOut() {

@@ -60,6 +60,9 @@ void MiniGameTapAtTheRightTimeManager::OnStart() {
     bar->SetGoalValue(phase.barPerfectGoal);
   }
   StartMiniGame();
+  if (phase.ingredient) {
+    PictureInTutorial<TutorialTapAtTheRightTime>(phase.ingredient->prefabTapAtTheRightTime);
+  }
   amountToDo = std::max(phase.ingredientAmount, 1);
   TutorialTapAtTheRightTime::closed->AddCallback([this] { RestartTurnAfterTutorial(); }, this);
 }

@@ -73,10 +73,12 @@ void MiniGameTapWhenItsDoneManager::BuildContent() {
   if (versionPrefabHolder && !phase_->gameVersionPrefab.empty()) {
     versionPrefab = phase_->gameVersionPrefab.Instantiate(*versionPrefabHolder);
   }
+  PictureInTutorial<TutorialtapWhenItsDone>(phase_->gameVersionPrefab);
   const Ingredient* ingredient = phase_->ingredient;
   if (prefabHolder && ingredient && !ingredient->prefabTapWhenItsDone.empty()) {
     prefab = ingredient->prefabTapWhenItsDone.Instantiate(*prefabHolder);
   }
+  if (ingredient) PictureInTutorial<TutorialtapWhenItsDone>(ingredient->prefabTapWhenItsDone);
   platform::ScreenObject* bar = canvas->Find(kProgressBar);
   if (GoalProgressBar* goalBar = bar ? bar->Find<GoalProgressBar>() : nullptr) {
     goalBar->SetGoalValue(phase_->barPerfectGoal);

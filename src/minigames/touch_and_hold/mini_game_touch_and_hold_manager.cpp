@@ -47,11 +47,7 @@ void MiniGameTouchAndHoldManager::OnStart() {
   GoalProgressBar::started = false;
   GoalProgressBar::timePassed = 0;
   BuildContent();
-  if (!TutorialTouchAndHold::done) {
-    if (TutorialTouchAndHold* tutorial = TutorialTouchAndHold::Instance()) {
-      tutorial->InstantiateVersionPrefab(phase_->gameVersionPrefab);
-    }
-  }
+  PictureInTutorial<TutorialTouchAndHold>(phase_->gameVersionPrefab);
 }
 
 bool MiniGameTouchAndHoldManager::FindScene() {
