@@ -12,7 +12,7 @@ Module.bistroAudio = (() => {
     context = new AudioContext();
     const jobs = [];
     for (const name of FS.readdir("/content/sounds")) {
-      if (!name.endsWith(".wav")) continue;
+      if (name === "." || name === "..") continue;
       const bytes = FS.readFile("/content/sounds/" + name);
       jobs.push(context.decodeAudioData(bytes.slice().buffer).then(
           (buffer) => clips.set("sounds/" + name, buffer)));
