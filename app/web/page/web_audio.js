@@ -17,7 +17,7 @@ Module.bistroAudio = (() => {
       jobs.push(context.decodeAudioData(bytes.slice().buffer).then(
           (buffer) => clips.set("sounds/" + name, buffer)));
     }
-    await Promise.all(jobs);
+    await Promise.all(jobs.map(Module.bistroDecoding));
     const unlock = () => {
       if (context.state === "running") return;
       context.resume().then(() => {
