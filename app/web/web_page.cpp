@@ -42,14 +42,19 @@ EM_JS(void, ReportFailedStartInPage, (const char* why),
       { Module.bistroPage.failedStart(UTF8ToString(why)); });
 
 // A session over the browser's storage, whose unreadable items are named once its log prints.
-struct StoredSession {
-  explicit StoredSession(const RunOptions& options, std::unique_ptr<WebPreferenceStore> store =
-                                                        std::make_unique<WebPreferenceStore>())
-      : storeRead(*store), session(options, std::move(store)) {
-    storeRead.ReportUnreadItems();
+class StoredSession {
+ public:
+  explicit StoredSession(const RunOptions& options)
+      : StoredSession(options, std::make_unique<WebPreferenceStore>()) {}
+  GameSession& session() { return session_; }
+
+ private:
+  StoredSession(const RunOptions& options, std::unique_ptr<WebPreferenceStore> store)
+      : store_(*store), session_(options, std::move(store)) {
+    store_.ReportUnreadItems();
   }
-  const WebPreferenceStore& storeRead;  // owned by the session's engine
-  GameSession session;
+  const WebPreferenceStore& store_;  // owned by the session's engine
+  GameSession session_;
 };
 
 // What the page keeps for as long as it is open.
@@ -59,7 +64,7 @@ struct PageGame {
   CanvasPainter painter;
   WebUrlOpener urlOpener;
   StoredSession stored;
-  GameSession& session = stored.session;
+  GameSession& session = stored.session();
   double lastFrame = 0;
 };
 PageGame* page = nullptr;
@@ -118,7 +123,7 @@ void RunInPage(const RunOptions& options) {
 
 int RunInNode(const RunOptions& options) {
   StoredSession stored(options);
-  GameSession& session = stored.session;
+  GameSession& session = stored.session();
   if (!session.start()) return ReportFailedStart(session);
   WebScriptHost host(session, false, false);
   host.RunFrame();
