@@ -231,7 +231,8 @@ test("reloaded with the server stopped, the page plays the home screen and a min
   await host.stop();
   await tab.visit(host.url + "index.html");
   await tab.waitForLine(/ scene HomeScene$/, 20000);
-  await tab.visit(host.url + "index.html?driver=1&script=cook_fried_eggs&scene=TapAtTheRightTime&dish=Fried%20Eggs");
+  await tab.visit(host.url + "index.html?driver=1&script=cook_fried_eggs" +
+                  "&scene=TapAtTheRightTime&dish=Fried%20Eggs");
   await scriptPassed(tab);
   await picture(tab, "web_offline.png");
   // Besides the browser's note that the page's sound waits for a touch.

@@ -132,9 +132,8 @@ if (Module.inPage) {
     },
     firstFrame() {
       window.bistroFirstFrameMs = performance.now();
-      if (logging) {
-        console.log(`first frame drawn ${window.bistroFirstFrameMs.toFixed(0)} ms after the page began loading`);
-      }
+      const ms = window.bistroFirstFrameMs.toFixed(0);
+      if (logging) console.log(`first frame drawn ${ms} ms after the page began loading`);
       window.bistroLoading.playing();
     },
     failedStart(why) {
