@@ -13,6 +13,8 @@ packages=(
   fonts-noto-color-emoji fonts-quicksand
   xvfb xauth libpng-dev
   python3  # tools/bench.sh reads the benchmark results with it
+  lame  # tools/make_sounds.sh encodes the sound clips as MP3
+  librsvg2-bin  # tools/web/icons.js draws the web app's icons with rsvg-convert
   # The web version (tools/web.sh) and its browser test: emscripten and Chromium; Box2D and
   # SQLite are built from Debian's source packages (apt-get source needs dpkg-dev; tcl makes
   # SQLite's one-file source).

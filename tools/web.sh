@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the game for the browser with Debian's emscripten into build/web/: index.html, the
-# script and WebAssembly module, and one file package holding the content, the emoji pictures
-# it shows, the game's font and the test scripts. Prints the download's gzip size.
+# Builds the game for the browser with Debian's emscripten: the script and WebAssembly module
+# and one file package holding the content, the emoji pictures it shows, the game's font and
+# the test scripts (build/web-obj), then the served folder build/web/ (tools/web/publish.js):
+# those files named by their content, index.html, the manifest and icons, the service worker,
+# and each file precompressed beside it. Prints the download's compressed size.
 # Serve build/web/ over HTTP to play it (the README says how to try it on a phone).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,15 +26,8 @@ fi
 emcmake cmake -S app/web -B build/web-obj -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DBISTRO_WEB_STAGE="$PWD/$stage" -DBISTRO_WEB_STAMP="$PWD/build/web-stage.stamp" >/dev/null 2>&1 ||
   { echo "configuring the web build failed: emcmake cmake -S app/web -B build/web-obj" >&2; exit 1; }
-cmake --build build/web-obj -j 6
+cmake --build build/web-obj -j 4
 
-out=build/web
-mkdir -p "$out"
-cp build/web-obj/bistro.js build/web-obj/bistro.wasm build/web-obj/bistro.data "$out/"
-cp app/web/page/index.html "$out/"
-total=0
-for file in index.html bistro.js bistro.wasm bistro.data; do
-  total=$((total + $(gzip -9 -c "$out/$file" | wc -c)))
-done
-echo "$total" >"$out/download-gzip-bytes"
-echo "web build in $out: download $(numfmt --to=iec --suffix=B "$total") gzipped"
+# The app's icons from the home screen's dish of the day.
+node tools/web/icons.js third_party/emoji/1f35d.svg build/web-icons
+node tools/web/publish.js build/web-obj app/web/page build/web-icons build/web

@@ -3,12 +3,13 @@
 # screen with its settings panel open (ms; the web's drawn on the page's canvas in Chromium at
 # 540 × 960, the desktop's by its software renderer at the same size: bench/home_screen_bench),
 # and the first frame after the start (ms; the web's from the page's load, the desktop's from
-# the window's start: bench's Figure 4). Prints one table; exits 1 when a goal is missed.
+# the window's start: bench's Figure 4), and the download's compressed size (what a first visit
+# fetches, brotli-compressed: tools/web.sh). Prints one table; exits 1 when a goal is missed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/setup.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j 6 --target bistro_bench bistro >/dev/null
+cmake --build --preset release -j 4 --target bistro_bench bistro >/dev/null
 desktop="$(mktemp --suffix=.json)"
 trap 'rm -f "$desktop"' EXIT
 xvfb-run -a build/release/bench/bistro_bench --benchmark_filter='Figure3|Figure4_FirstFrame' \
@@ -16,13 +17,13 @@ xvfb-run -a build/release/bench/bistro_bench --benchmark_filter='Figure3|Figure4
 tools/web.sh >/dev/null
 (cd tools/browser-test && npm ci --no-audit --no-fund --silent)
 web="$(node tools/browser-test/bench.js)"
-python3 - "$desktop" "$web" "$(cat build/web/download-gzip-bytes)" <<'PY'
+python3 - "$desktop" "$web" build/web/download-bytes.json <<'PY'
 import json, re, sys
 
 desktop = {re.sub(r"/iterations:\d+", "", run["name"]): run["value"]
            for run in json.load(open(sys.argv[1]))["benchmarks"] if "value" in run}
 web = json.loads(sys.argv[2])
-download_mb = int(sys.argv[3]) / 1024 / 1024
+download_mb = json.load(open(sys.argv[3]))["brotli"] / 1024 / 1024
 rows = [
     ("Web_Frame (ms)", web["frameMs"], desktop["BM_Figure3_SoftwareFrame"], 2),
     ("Web_FirstFrame (ms)", web["firstFrameMs"], desktop["BM_Figure4_FirstFrame"], None),
@@ -37,10 +38,10 @@ for name, value, reference, goal in rows:
                   "-" if goal is None else f"≤ {goal:g}", "-" if goal is None else
                   ("yes" if met else "NO")))
 first_ok = web["firstFrameMs"] <= 2000
-download_ok = download_mb < 8
+download_ok = download_mb <= 1.2
 table.append(("Web_FirstFrameLimit (ms)", f"{web['firstFrameMs']:.4g}", "2000", "-", "≤ 2000",
               "yes" if first_ok else "NO"))
-table.append(("Web_Download (MB gzip)", f"{download_mb:.3g}", "8", "-", "< 8",
+table.append(("Web_Download (MB brotli)", f"{download_mb:.3g}", "1.2", "-", "≤ 1.2",
               "yes" if download_ok else "NO"))
 widths = [max(len(row[i]) for row in table) for i in range(len(table[0]))]
 print()

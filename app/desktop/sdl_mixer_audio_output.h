@@ -2,8 +2,9 @@
 
 // The window's sound, through SDL2_mixer.
 // Supports:
-//  - WAV clips (what Mix_LoadWAV reads) named by content path, read from the content folder
-//    once and kept for the run; a clip that cannot be read plays nothing, with one warning.
+//  - The content's MP3 clips (any file Mix_LoadWAV reads) named by content path, read from the
+//    content folder once and kept for the run; a clip that cannot be read plays nothing, with
+//    one warning.
 //  - One mixer channel per voice; more channels are allocated when every one is busy.
 //  - Looping voices, a volume per voice (0..1), finished voices seen by polling the channel.
 //  - No audio device: Open fails with the reason and the window keeps the silent output.

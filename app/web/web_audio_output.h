@@ -5,7 +5,7 @@
 namespace bistro {
 
 /// The page's sound, through the browser's Web Audio (page/web_audio.js plays it): the
-/// content's WAV clips, decoded once from the module's files, looping or not, a volume per
+/// content's MP3 clips, decoded once from the module's files, looping or not, a volume per
 /// voice. Browsers start audio only after a touch or a click: voices started before that are
 /// silent but keep time like the desktop's, each finishing once its clip's length has passed.
 /// Not supported: streamed music, panning, pitch, pausing a voice.

@@ -41,14 +41,30 @@ EM_JS(bool, DriverAsked, (), { return Module.bistroPage.driven(); });
 EM_JS(void, ReportFailedStartInPage, (const char* why),
       { Module.bistroPage.failedStart(UTF8ToString(why)); });
 
+// A session over the browser's storage, whose unreadable items are named once its log prints.
+class StoredSession {
+ public:
+  explicit StoredSession(const RunOptions& options)
+      : StoredSession(options, std::make_unique<WebPreferenceStore>()) {}
+  GameSession& session() { return session_; }
+
+ private:
+  StoredSession(const RunOptions& options, std::unique_ptr<WebPreferenceStore> store)
+      : store_(*store), session_(options, std::move(store)) {
+    store_.ReportUnreadItems();
+  }
+  const WebPreferenceStore& store_;  // owned by the session's engine
+  GameSession session_;
+};
+
 // What the page keeps for as long as it is open.
 struct PageGame {
-  explicit PageGame(const RunOptions& options)
-      : session(options, std::make_unique<WebPreferenceStore>()) {}
+  explicit PageGame(const RunOptions& options) : stored(options) {}
   WebAudioOutput audio;  // outlives the session's engine, whose sounds it plays
   CanvasPainter painter;
   WebUrlOpener urlOpener;
-  GameSession session;
+  StoredSession stored;
+  GameSession& session = stored.session();
   double lastFrame = 0;
 };
 PageGame* page = nullptr;
@@ -106,7 +122,8 @@ void RunInPage(const RunOptions& options) {
 }
 
 int RunInNode(const RunOptions& options) {
-  GameSession session(options, std::make_unique<WebPreferenceStore>());
+  StoredSession stored(options);
+  GameSession& session = stored.session();
   if (!session.start()) return ReportFailedStart(session);
   WebScriptHost host(session, false, false);
   host.RunFrame();

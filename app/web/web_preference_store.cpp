@@ -49,8 +49,14 @@ WebPreferenceStore::WebPreferenceStore() {
     if (auto value = ValueOf(item)) {
       values().Set(key, std::move(*value));
     } else {
-      platform::DebugLog::Warning("progress item \"" + key + "\" is not one this game reads; kept");
+      unreadKeys_.push_back(key);
     }
+  }
+}
+
+void WebPreferenceStore::ReportUnreadItems() const {
+  for (const std::string& key : unreadKeys_) {
+    platform::DebugLog::Warning("progress item \"" + key + "\" is not one this game reads; kept");
   }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/prefs/change_tracking_store.h"
 
 namespace bistro {
@@ -15,6 +18,13 @@ class WebPreferenceStore : public platform::ChangeTrackingStore {
   WebPreferenceStore();
 
   platform::Status Save() override;
+  /// Warns of each stored item the game cannot read (a kind or value of a newer version; it
+  /// stays in the storage). The store is made before the run's log listens, so the run calls
+  /// this once it does.
+  void ReportUnreadItems() const;
+
+ private:
+  std::vector<std::string> unreadKeys_;
 };
 
 }  // namespace bistro

@@ -34,8 +34,8 @@ constexpr float kLimit = 2;
 // its fried egg.
 constexpr const char* kPan = "templates/minigames/stove_pan.json";
 constexpr const char* kEgg = "templates/minigames/done_egg.json";
-constexpr const char* kFrying = "sounds/pan_frying.wav";
-constexpr const char* kEggBreak = "sounds/egg_break.wav";
+constexpr const char* kFrying = "sounds/pan_frying.mp3";
+constexpr const char* kEggBreak = "sounds/egg_break.mp3";
 constexpr const char* kTutorialKey = "TutorialTapWhenItsDone";
 const std::string kTutorialExit = "PopUpTutorialTapWhenItsDone/AnimationHolder/Body/ButtonExit";
 

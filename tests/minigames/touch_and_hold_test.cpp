@@ -36,7 +36,7 @@ constexpr const char* kBowl = "templates/minigames/touch_and_hold/bowl_flour.jso
 constexpr const char* kMilk = "templates/minigames/touch_and_hold/milk.json";
 // A template whose controller is on its root, its first child having none.
 constexpr const char* kEgg = "templates/minigames/done_egg.json";
-constexpr const char* kPouring = "sounds/liquid.wav";
+constexpr const char* kPouring = "sounds/liquid.mp3";
 constexpr const char* kTutorialKey = "TutorialTouchAndHold";
 const std::string kTutorialExit = "PopUpTutorialTouchAndHolder/AnimationHolder/Body/ButtonExit";
 const std::string kTutorialCopies =

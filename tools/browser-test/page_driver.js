@@ -1,31 +1,19 @@
-// Serves build/web on 127.0.0.1 and opens it in Debian's Chromium, headless, on a phone's
-// screen (390 × 844 CSS pixels, touch). A page's script asks for its taps on the console
+// Serves build/web on 127.0.0.1 (static_server.js) and opens it in Debian's Chromium, headless,
+// on a phone's screen (390 × 844 CSS pixels, touch), with the game's log on the console
+// (?log=1) unless asked otherwise. A page's script asks for its taps on the console
 // ("tap-request X Y"); the driver makes each one a real touch at that page point. It asks for
 // its pictures the same way ("screenshot-request FILE"); the driver writes a picture of the
 // canvas to build/web-pictures/FILE. A script's `app pause` hides the page behind another
 // tab ("hidden-request 1") and `app resume` shows it again ("hidden-request 0").
-const {spawn} = require("node:child_process");
 const fs = require("node:fs");
 const path = require("node:path");
 const puppeteer = require("puppeteer-core");
+const {serveFolder} = require("./static_server");
 
 const kRoot = path.resolve(__dirname, "../..");
 const kPhone = {width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
 const kChromium = process.env.BISTRO_CHROMIUM || "/usr/bin/chromium";
 const kPictures = path.join(kRoot, "build/web-pictures");
-
-// python3's HTTP server on a free loopback port; resolves to {url, stop}.
-function serve(folder) {
-  return new Promise((resolve, reject) => {
-    const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1",
-                                     "--directory", folder], {stdio: ["ignore", "pipe", "pipe"]});
-    server.on("error", reject);
-    server.stdout.on("data", (data) => {
-      const port = /port (\d+)/.exec(String(data));
-      if (port) resolve({url: `http://127.0.0.1:${port[1]}/`, stop: () => server.kill()});
-    });
-  });
-}
 
 async function openBrowser() {
   return puppeteer.launch({
@@ -35,17 +23,27 @@ async function openBrowser() {
   });
 }
 
-// A phone page at `address`, whose console lines are kept (and taps made) as they come.
-async function openPhonePage(browser, address) {
+// Adds the log option to a page's address.
+function withLog(address) {
+  if (!address.startsWith("http")) return address;
+  return address + (address.includes("?") ? "&" : "?") + "log=1";
+}
+
+// A phone page at `address`, whose console lines are kept (and taps made) as they come; `log`:
+// the game's log lines are among them. Its `visit` opens another address (or the same again)
+// in the same tab, as a new start of the app, with the lines kept from then on.
+async function openPhonePage(browser, address, {log = true} = {}) {
   const page = await browser.newPage();
   await page.setViewport(kPhone);
   const lines = [];
+  const messages = [];  // {type, text}: "log", "warning", "error", …
   const waiters = [];
   let taps = 0;
   let cover = null;  // the tab in front of the page while a script has it hidden
   page.on("console", async (message) => {
     const text = message.text();
     lines.push(text);
+    messages.push({type: message.type(), text});
     for (const waiter of [...waiters]) {
       if (waiter.pattern.test(text)) {
         waiters.splice(waiters.indexOf(waiter), 1);
@@ -96,8 +94,13 @@ async function openPhonePage(browser, address) {
       }, timeoutMs);
     });
   };
-  await page.goto(address);
-  return {page, lines, waitForLine, taps: () => taps};
+  const visit = async (next, {log: logged = log} = {}) => {
+    lines.length = 0;
+    messages.length = 0;
+    await page.goto(logged ? withLog(next) : next);
+  };
+  await visit(address);
+  return {page, lines, messages, waitForLine, visit, taps: () => taps};
 }
 
-module.exports = {kRoot, kPhone, serve, openBrowser, openPhonePage};
+module.exports = {kRoot, kPhone, serve: serveFolder, openBrowser, openPhonePage, withLog};

@@ -66,7 +66,7 @@ Module.bistroCanvas = (() => {
       if (mimeOf(file)) jobs.push(decode(file.slice("/content/".length), file, mimeOf(file)));
     }
     for (const file of listFiles("/emoji")) jobs.push(decode(file, file, "image/svg+xml"));
-    await Promise.all(jobs);
+    await Promise.all(jobs.map(Module.bistroDecoding));
   }
 
   function picture(sprite) {
@@ -281,10 +281,7 @@ Module.bistroCanvas = (() => {
   function end() {
     ++frameCount;
     forgetUnused();
-    if (frameCount === 1) {
-      window.bistroFirstFrameMs = performance.now();
-      console.log(`first frame drawn ${window.bistroFirstFrameMs.toFixed(0)} ms after the page began loading`);
-    }
+    if (frameCount === 1) Module.bistroPage.firstFrame();
   }
 
   // Waits until the canvas has set every pixel it was asked to (reading one back does).

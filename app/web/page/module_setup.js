@@ -1,7 +1,9 @@
 // The module's settings and the page's glue, before the module starts. In the page the
 // address's options become the command line (?script=NAME plays tests/scripts/NAME.script;
 // scene, dish, grades and seed as on the desktop), and the start waits until the content's
-// pictures, sounds and fonts are decoded, so the first frame shows them all.
+// pictures, sounds and fonts are decoded, so the first frame shows them all. The game's
+// warnings and errors go to the console; its other lines only with ?log=1, so a player's page
+// spends nothing on them.
 var Module = typeof Module !== "undefined" ? Module : {};
 Module.inPage = typeof document !== "undefined";
 
@@ -62,7 +64,12 @@ if (Module.inPage) {
     if (query.has(name)) args.push("--" + name, query.get(name));
   }
   Module.arguments = args;
-  Module.print = (text) => console.log(text);
+  const logging = query.get("log") === "1";
+  Module.print = (text) => {
+    const level = /^\[ *[\d.]+\] (warning|error):/.exec(text);
+    if (level) (level[1] === "error" ? console.error : console.warn)(text);
+    else if (logging) console.log(text);
+  };
   Module.printErr = (text) => console.error(text);
   Module.preRun = Module.preRun || [];
   Module.preRun.push(() => {
@@ -75,6 +82,16 @@ if (Module.inPage) {
     };
     waitForFiles();
   });
+  // The loading screen's bar follows the pictures, sounds and fonts as they are decoded.
+  const decoding = {started: 0, done: 0};
+  Module.bistroDecoding = (job) => {
+    ++decoding.started;
+    return job.then((result) => {
+      ++decoding.done;
+      window.bistroLoading.decoding(decoding.done / decoding.started);
+      return result;
+    });
+  };
   Module.onRuntimeInitialized = () => Module.bistroInput.attach();
 
   Module.bistroPage = {
@@ -113,10 +130,15 @@ if (Module.inPage) {
       console.log(failure ? "script failed: " + failure : "script passed");
       window.bistroScriptResult = failure;
     },
+    firstFrame() {
+      window.bistroFirstFrameMs = performance.now();
+      const ms = window.bistroFirstFrameMs.toFixed(0);
+      if (logging) console.log(`first frame drawn ${ms} ms after the page began loading`);
+      window.bistroLoading.playing();
+    },
     failedStart(why) {
-      console.error(why);
       window.bistroScriptResult = why;
-      document.getElementById("message").textContent = why;
+      window.bistroLoading.failed(why);
     },
   };
 }

@@ -1,15 +1,17 @@
-// The page's side of the game: the canvas fitted to the window (the whole screen of a phone
-// held upright, whose layout grows taller than the 9:16 design; the largest 9:16 area of a wider
-// window, letterboxed), the browser's pointers (touch
-// and mouse) as the game's, the game paused while the page is hidden, and the taps a script
-// hands to the test's driver (?driver=1).
+// The page's side of the game: the canvas fitted to the window at its pixel density (the whole
+// screen of a phone held upright, whose layout grows taller than the 9:16 design; the largest
+// 9:16 area of a wider window, letterboxed), the browser's pointers (touch and mouse) as the
+// game's, the game paused while the page is hidden, and the taps a script hands to the test's
+// driver (?driver=1).
 Module.bistroInput = (() => {
   let canvas = null;
   let tapStage = 2;
+  let fittedDensity = 0;
   const held = new Set();
 
   function fit() {
     const dpr = window.devicePixelRatio || 1;
+    fittedDensity = dpr;
     const cssW = Math.min(window.innerWidth, (window.innerHeight * 9) / 16);
     const cssH = window.innerHeight;
     canvas.style.width = cssW + "px";
@@ -44,9 +46,17 @@ Module.bistroInput = (() => {
     };
   }
 
+  // A new pixel density (the page zoomed, the window moved to another screen) need not come
+  // with a resize, nor tell a query on the old one: every animation frame looks at it.
+  function watchDensity() {
+    if ((window.devicePixelRatio || 1) !== fittedDensity) fit();
+    requestAnimationFrame(watchDensity);
+  }
+
   function attach() {
     canvas = document.getElementById("game");
     fit();
+    requestAnimationFrame(watchDensity);
     window.addEventListener("resize", fit);
     canvas.addEventListener("pointerdown", pointer(0));
     canvas.addEventListener("pointermove", pointer(1));

@@ -12,12 +12,12 @@ Module.bistroAudio = (() => {
     context = new AudioContext();
     const jobs = [];
     for (const name of FS.readdir("/content/sounds")) {
-      if (!name.endsWith(".wav")) continue;
+      if (name === "." || name === "..") continue;
       const bytes = FS.readFile("/content/sounds/" + name);
       jobs.push(context.decodeAudioData(bytes.slice().buffer).then(
           (buffer) => clips.set("sounds/" + name, buffer)));
     }
-    await Promise.all(jobs);
+    await Promise.all(jobs.map(Module.bistroDecoding));
     const unlock = () => {
       if (context.state === "running") return;
       context.resume().then(() => {

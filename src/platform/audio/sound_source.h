@@ -13,7 +13,7 @@ namespace platform {
 /// destroying it stops the clip.
 class SoundSource : public ComponentOf<SoundSource> {
  public:
-  /// A content path ("sounds/knife.wav"); empty plays nothing.
+  /// A content path ("sounds/knife.mp3"); empty plays nothing.
   std::string clip;
   /// 0..1.
   float volume = 1;

@@ -17,7 +17,7 @@ struct SpriteRef {
   static constexpr std::string_view kEmojiPrefix = "emoji:";
 };
 
-/// A sound clip below the content folder ("sounds/knife.wav").
+/// A sound clip below the content folder ("sounds/knife.mp3").
 struct SoundRef {
   std::string path;
   bool empty() const { return path.empty(); }

@@ -18,7 +18,7 @@ bool ClickSounded() {
   auto& output =
       dynamic_cast<platform::SilentAudioOutput&>(platform::AudioService::Current().output());
   for (const auto& voice : output.PlayingVoices()) {
-    if (voice.clip == "sounds/button_click.wav") return true;
+    if (voice.clip == "sounds/button_click.mp3") return true;
   }
   return false;
 }

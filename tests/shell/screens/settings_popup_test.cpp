@@ -10,7 +10,7 @@ using namespace screen_test;
 const std::string kPanel = "SettingsPanel";
 const std::string kSwitches = kPanel + "/AnimationHolder/Body/ButtonsHolder/Switches";
 const std::string kClose = kPanel + "/AnimationHolder/Body/ButtonsHolder/CloseButton";
-constexpr const char* kClick = "sounds/button_click.wav";
+constexpr const char* kClick = "sounds/button_click.mp3";
 
 bool Clicked() {
   const std::vector<std::string> clips = PlayingClips();

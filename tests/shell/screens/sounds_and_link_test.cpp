@@ -34,11 +34,11 @@ TEST_P(ButtonSoundTest, PlaysTheSoundManagersClip) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forwards, ButtonSoundTest,
-    ::testing::Values(ButtonSound{"Play_ButtonClick", "sounds/button_click.wav"},
-                      ButtonSound{"PlayButtonClick", "sounds/button_click.wav"},
-                      ButtonSound{"PlayButtonClick2", "sounds/button_click2.wav"},
-                      ButtonSound{"PlayButtonClick3", "sounds/button_click3.wav"},
-                      ButtonSound{"Play_CashRegisterCloseSound", "sounds/cash_register.wav"}),
+    ::testing::Values(ButtonSound{"Play_ButtonClick", "sounds/button_click.mp3"},
+                      ButtonSound{"PlayButtonClick", "sounds/button_click.mp3"},
+                      ButtonSound{"PlayButtonClick2", "sounds/button_click2.mp3"},
+                      ButtonSound{"PlayButtonClick3", "sounds/button_click3.mp3"},
+                      ButtonSound{"Play_CashRegisterCloseSound", "sounds/cash_register.mp3"}),
     [](const auto& info) { return std::string(info.param.operation); });
 
 class PrivacyLinkTest : public HomeScreenTest {};
