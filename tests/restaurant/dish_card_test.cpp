@@ -4,29 +4,21 @@
 #include <string>
 
 #include "data/data.h"
-#include "engine_fixture.h"
-#include "platform/content/scene_file.h"
 #include "platform/layout/layout_rect.h"
 #include "restaurant/groceries_and_restaurant_manager.h"
+#include "restaurant_scene_fixture.h"
 
 namespace {
 
-using Manager = bistro::GroceriesAndRestaurantManager;
+using restaurant_testing::Manager;
 
 constexpr const char* kCard = "DishInformationScreen/DishHolder";
 
 // The dish screen's card in the real restaurant scene: it holds the dish's rows, and the hint
 // to buy what is missing only while something is.
-class DishCardTest : public testing_support::EngineTest {
+class DishCardTest : public restaurant_testing::RestaurantSceneTest {
  protected:
-  DishCardTest() {
-    platform::RegisterSceneFiles(engine.scenes());
-    engine.scenes().LoadScene("GroceriesAndRestaurant");
-    Frames(2);
-    scene = engine.scenes().activeScene();
-    manager = scene->FindRoot("GroceriesAndRestaurantManager")->Find<Manager>();
-    manager->Tut4Remove();
-  }
+  DishCardTest() { manager->Tut4Remove(); }
   platform::ScreenObject& At(const std::string& path) const {
     return *scene->FindRoot("Canvas")->Find(path);
   }
@@ -57,9 +49,6 @@ class DishCardTest : public testing_support::EngineTest {
     return (Bottom(std::string(kCard) + "/Content/" + lastRow) - Bottom(kCard)) * height / unit;
   }
   bool HintShown() const { return At(std::string(kCard) + "/Hint").activeInTree(); }
-
-  platform::Scene* scene = nullptr;
-  Manager* manager = nullptr;
 };
 
 TEST_F(DishCardTest, TheHintShowsInsideTheCardUnderTheRowsOnlyWhileSomethingIsMissing) {

@@ -5,22 +5,18 @@
 
 #include "data/data.h"
 #include "data/game_balance.h"
-#include "engine_fixture.h"
-#include "platform/content/scene_file.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "restaurant/groceries_and_restaurant_manager.h"
 #include "restaurant/template_list.h"
+#include "restaurant_scene_fixture.h"
 
 namespace {
 
-using Manager = bistro::GroceriesAndRestaurantManager;
+using restaurant_testing::Manager;
 
-constexpr const char* kTabs = "GroceriesAndAppliancesShopScreen/GroceriesOrAppliances";
-const std::string kGroceryList =
-    std::string(kTabs) + "/GroceriesHolder/Groceries/ScrollHolder/Scroll View/Viewport/Content";
-const std::string kApplianceList =
-    std::string(kTabs) + "/AppliancesHolder/Appliances/ScrollHolder/Content";
+using restaurant_testing::kApplianceList;
+using restaurant_testing::kGroceryList;
 constexpr const char* kDishRows = "DishInformationScreen/DishHolder/Content";
 constexpr const char* kShortFace = "sprites/ui/button_short.svg";
 constexpr const char* kBuyFace = "sprites/ui/button_green.svg";
@@ -66,18 +62,10 @@ platform::ScreenObject& OpenDishRow(Manager& manager, platform::ScreenObject& ca
   return *canvas.Find(std::string(kDishRows) + "/" + row);
 }
 
-class PriceTagTest : public testing_support::EngineTest,
+class PriceTagTest : public restaurant_testing::RestaurantSceneTest,
                      public testing::WithParamInterface<BuyControl> {
  protected:
-  PriceTagTest() {
-    platform::RegisterSceneFiles(engine.scenes());
-    engine.scenes().LoadScene("GroceriesAndRestaurant");
-    Frames(2);
-    scene = engine.scenes().activeScene();
-    manager = scene->FindRoot("GroceriesAndRestaurantManager")->Find<Manager>();
-    manager->Tut4Remove();
-  }
-  platform::ScreenObject& Canvas() const { return *scene->FindRoot("Canvas"); }
+  PriceTagTest() { manager->Tut4Remove(); }
   platform::ScreenObject& OpenWithCoins(int coins) {
     bistro::GameBalance::Add(coins - bistro::GameBalance::CurrentAmount());
     platform::ScreenObject& row = GetParam().open(*manager, Canvas());
@@ -109,9 +97,6 @@ class PriceTagTest : public testing_support::EngineTest,
     EXPECT_TRUE(Badge(row).activeInTree());
     EXPECT_EQ(BadgeText(row), missing);
   }
-
-  platform::Scene* scene = nullptr;
-  Manager* manager = nullptr;
 };
 
 TEST_P(PriceTagTest, WithTooFewCoinsThePriceIsRedWithTheCoinsMissingUntilTheWalletCoversIt) {

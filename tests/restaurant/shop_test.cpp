@@ -5,38 +5,26 @@
 
 #include "data/data.h"
 #include "data/game_balance.h"
-#include "engine_fixture.h"
-#include "platform/content/scene_file.h"
 #include "platform/input/pointer_input.h"
 #include "platform/input/tap_point.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "restaurant/groceries_and_restaurant_manager.h"
 #include "restaurant/template_list.h"
+#include "restaurant_scene_fixture.h"
 #include "sound/sound_manager.h"
 
 namespace {
 
-using Manager = bistro::GroceriesAndRestaurantManager;
+using restaurant_testing::Manager;
 
-constexpr const char* kTabs = "GroceriesAndAppliancesShopScreen/GroceriesOrAppliances";
-const std::string kGroceryList =
-    std::string(kTabs) + "/GroceriesHolder/Groceries/ScrollHolder/Scroll View/Viewport/Content";
-const std::string kApplianceList =
-    std::string(kTabs) + "/AppliancesHolder/Appliances/ScrollHolder/Content";
+using restaurant_testing::kApplianceList;
+using restaurant_testing::kGroceryList;
 
 // The real restaurant scene opened on its own, without the first scene: no sound manager and
 // no ads manager, as for a scene tried alone.
-class ShopTest : public testing_support::EngineTest {
+class ShopTest : public restaurant_testing::RestaurantSceneTest {
  protected:
-  ShopTest() {
-    platform::RegisterSceneFiles(engine.scenes());
-    engine.scenes().LoadScene("GroceriesAndRestaurant");
-    Frames(2);
-    scene = engine.scenes().activeScene();
-    manager = scene->FindRoot("GroceriesAndRestaurantManager")->Find<Manager>();
-  }
-  platform::ScreenObject& Canvas() const { return *scene->FindRoot("Canvas"); }
   platform::ScreenObject& Row(const std::string& list, std::size_t index) const {
     return *bistro::ListEntries(*Canvas().Find(list)).at(index);
   }
@@ -58,9 +46,6 @@ class ShopTest : public testing_support::EngineTest {
     }
     throw std::runtime_error("no ingredient " + name);
   }
-
-  platform::Scene* scene = nullptr;
-  Manager* manager = nullptr;
 };
 
 void ExpectColor(platform::Color found, int r, int g, int b) {
@@ -104,7 +89,7 @@ TEST_F(ShopTest, TheAppliancesTabChosenRightAfterTheGroceriesKeepsItsLook) {
   manager->OpenGroceriesOrAppliancesShop();
   manager->OpenAppliancesShop();
   RunFor(Manager::kGroceriesTabLookDelay * 3);
-  const std::string pages = std::string(kTabs);
+  const std::string pages = std::string(restaurant_testing::kShopTabs);
   EXPECT_TRUE(Canvas().Find(pages + "/AppliancesHolder/TitleHolderSelected")->activeFlag());
   EXPECT_FALSE(Canvas().Find(pages + "/GroceriesHolder/TitleHolderSelected")->activeFlag());
   EXPECT_TRUE(Canvas().Find(pages + "/GroceriesHolder/NotSelected")->activeFlag());
@@ -118,7 +103,8 @@ TEST_F(ShopTest, TwoQuickPressesOnATabBuildItsListOnce) {
   RunFor(0.3);
   manager->OpenAppliancesShop();
   RunFor(0.3);
-  platform::ScreenObject& tab = *Canvas().Find(std::string(kTabs) + "/GroceriesHolder/NotSelected");
+  platform::ScreenObject& tab =
+      *Canvas().Find(std::string(restaurant_testing::kShopTabs) + "/GroceriesHolder/NotSelected");
   Tap(tab);
   const platform::Ref<platform::ScreenObject> firstRow(&Row(kGroceryList, 0));
   Tap(tab);
@@ -137,7 +123,7 @@ TEST_F(ShopTest, QuickPressesOnBothLooksOfATabBuildItsListOnce) {
   RunFor(0.3);
   manager->OpenAppliancesShop();
   RunFor(0.3);
-  const std::string page = std::string(kTabs) + "/GroceriesHolder";
+  const std::string page = std::string(restaurant_testing::kShopTabs) + "/GroceriesHolder";
   Tap(*Canvas().Find(page + "/NotSelected"));
   const platform::Ref<platform::ScreenObject> firstRow(&Row(kGroceryList, 0));
   RunFor(Manager::kGroceriesTabLookDelay + kFrame);
