@@ -4,6 +4,7 @@
 
 #include "data/appliance.h"
 #include "data/ingredient.h"
+#include "platform/prefs/progress_saves.h"
 #include "platform/prefs/stored_value.h"
 
 namespace bistro {
@@ -50,6 +51,7 @@ void Dish::AddIngredientsNeededForDish() {
 }
 
 void Dish::ChangeStock(int sign) {
+  platform::SaveAsOne save;
   for (const DishIngredient& line : ingredients) {
     line.ingredient->Stock(line.ingredient->Stock() + sign * line.amount);
   }
