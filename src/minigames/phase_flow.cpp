@@ -1,6 +1,7 @@
 #include "minigames/phase_flow.h"
 
 #include "cooking/global_variables.h"
+#include "cooking/kept_cooking.h"
 #include "data/dish.h"
 #include "platform/log/debug_log.h"
 #include "shell/screens/menu_manager.h"
@@ -18,6 +19,7 @@ const DishCreationPhase* CurrentPhase(std::string_view game) {
 
 void MoveToNextPhase() {
   GlobalVariables::creationPhaseIndex = GlobalVariables::creationPhaseIndex + 1;
+  kept_cooking::Update();
 }
 
 bool DishDone() {

@@ -16,7 +16,8 @@ inline constexpr const char* kEndGameScene = "EndGameScreen";
 /// The phase being played: the one at GlobalVariables::creationPhaseIndex of the dish in
 /// creation, or nullptr, with an error naming the game, when no dish phase is being cooked.
 const DishCreationPhase* CurrentPhase(std::string_view game);
-/// Moves the cooking past the phase just passed: GlobalVariables::creationPhaseIndex up by one.
+/// Moves the cooking past the phase just passed: GlobalVariables::creationPhaseIndex up by one,
+/// stored with the records so far when the cooking is kept in progress (kept_cooking).
 void MoveToNextPhase();
 /// True once the phase index is past the last phase of the dish in creation (or outside its
 /// phases, which only broken content gives).

@@ -1,6 +1,7 @@
 #include "shell/screens/menu_manager.h"
 
 #include "ads/ads_manager.h"
+#include "cooking/last_run_leftovers.h"
 #include "platform/content/component_type.h"
 #include "platform/engine/engine.h"
 #include "platform/log/debug_log.h"
@@ -59,6 +60,7 @@ void MenuManager::OnStart() {
     ApplyRateStartRules();
     TellWhenProgressCannotBeSaved();
   }
+  StartRoutine(OfferWhatTheLastRunLeft(this));
 }
 
 void MenuManager::ShowMenu(platform::ScreenObject* menu) {
