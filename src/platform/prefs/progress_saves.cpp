@@ -12,18 +12,17 @@ RunStatic<int> openScopes{0};
 // Whether the latest save failed. A failure is logged once rather than at every write while
 // the store stays locked or full; the first save that works again says so.
 RunStatic<bool> saveFailing{false};
-RunStatic<SaveOutcomeListeners> outcomeNews{};
+RunStatic<int> failingSpells{0};
+RunStatic<SaveFailureListeners> failureNews{};
 
 void ReportSave(const Status& saved) {
-  const bool changed = saved ? saveFailing.get() : !saveFailing.get();
-  if (!changed) return;
+  if (saved && saveFailing) DebugLog::Info("progress saved again");
+  const bool spellBegins = !saved && !saveFailing;
   saveFailing = !saved;
-  if (saved) {
-    DebugLog::Info("progress saved again");
-  } else {
-    DebugLog::Error("progress not saved: " + saved.message());
-  }
-  outcomeNews->Invoke(static_cast<bool>(saved));
+  if (!spellBegins) return;
+  DebugLog::Error("progress not saved: " + saved.message());
+  failingSpells = failingSpells + 1;
+  failureNews->Invoke();
 }
 
 }  // namespace
@@ -42,12 +41,12 @@ SaveAsOne::~SaveAsOne() {
   SaveProgress();
 }
 
-bool LastSaveFailed() {
-  return saveFailing;
+int TimesSavesStartedFailing() {
+  return failingSpells;
 }
 
-SaveOutcomeListeners& SaveOutcomeNews() {
-  return outcomeNews.get();
+SaveFailureListeners& SaveFailureNews() {
+  return failureNews.get();
 }
 
 }  // namespace platform

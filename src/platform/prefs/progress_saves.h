@@ -26,13 +26,12 @@ class SaveAsOne {
   SaveAsOne& operator=(const SaveAsOne&) = delete;
 };
 
-/// Whether the run's latest save failed.
-bool LastSaveFailed();
+/// How many times this run's saves have started to fail: a save that fails after the last one
+/// worked (or as the run's first save) begins a failing spell, which lasts until one works.
+int TimesSavesStartedFailing();
 
-/// Listeners told each time the saves' outcome changes: false when a save fails after the
-/// run's last save worked (or as its first save), true when one works again after failing.
-/// The list belongs to the run.
-using SaveOutcomeListeners = ListenerList<std::function<void(bool saved)>>;
-SaveOutcomeListeners& SaveOutcomeNews();
+/// Listeners told as each failing spell begins. The list belongs to the run.
+using SaveFailureListeners = ListenerList<std::function<void()>>;
+SaveFailureListeners& SaveFailureNews();
 
 }  // namespace platform

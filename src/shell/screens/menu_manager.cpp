@@ -56,10 +56,9 @@ void MenuManager::OnStart() {
   for (const auto& disabled : disabledObjects) {
     if (disabled) disabled->SetActiveFlag(false);
   }
-  if (platform::Engine::Current().scenes().activeSceneName() == "HomeScene") {
-    ApplyRateStartRules();
-    TellWhenProgressCannotBeSaved();
-  }
+  const bool home = platform::Engine::Current().scenes().activeSceneName() == "HomeScene";
+  if (home) ApplyRateStartRules();
+  ListenToSaves(home);
   StartRoutine(OfferWhatTheLastRunLeft(this));
 }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <vector>
 
 #include "platform/engine/engine.h"
 #include "platform/log/debug_log.h"
@@ -88,21 +87,25 @@ TEST_F(SaveAsOneTest, AScopeWhoseSaveFailsLeavesEveryValueOldUntilTheNextSave) {
   EXPECT_EQ(Reopened().GetInt("ButterStock"), 8);
 }
 
-TEST_F(SaveAsOneTest, TheNewsTellsWhenSavesStartToFailAndWhenOneWorksAgain) {
-  std::vector<bool> news;
-  SaveOutcomeNews().Add([&news](bool saved) { news.push_back(saved); });
+// Three spells: two failed saves in a row, a save that works, one more failure.
+TEST_F(SaveAsOneTest, EachSpellOfFailingSavesIsToldOnceAsItBegins) {
+  int told = 0;
+  SaveFailureNews().Add([&told] { ++told; });
   coins_.Write(1);
+  ScopedLogCapture quiet;
   {
     FileLockHolder lock(path_, HeldLock::Exclusive);
-    ScopedLogCapture quiet;
     coins_.Write(2);
-    EXPECT_TRUE(LastSaveFailed());
     coins_.Write(3);
   }
   coins_.Write(4);
-  coins_.Write(5);
-  EXPECT_FALSE(LastSaveFailed());
-  EXPECT_EQ(news, (std::vector<bool>{false, true}));
+  EXPECT_EQ(told, 1);
+  {
+    FileLockHolder lock(path_, HeldLock::Exclusive);
+    coins_.Write(5);
+  }
+  EXPECT_EQ(told, 2);
+  EXPECT_EQ(TimesSavesStartedFailing(), 2);
 }
 
 }  // namespace
