@@ -36,8 +36,10 @@ async function openBrowser() {
 }
 
 // A phone page at `address`, whose console lines are kept (and taps made) as they come.
-async function openPhonePage(browser, address) {
+// `beforeLoad`, when given, runs in the page before any of its scripts.
+async function openPhonePage(browser, address, beforeLoad) {
   const page = await browser.newPage();
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
   await page.setViewport(kPhone);
   const lines = [];
   const waiters = [];

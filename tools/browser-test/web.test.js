@@ -1,5 +1,6 @@
 // The web build on a phone in Chromium: the home screen, a whole dish cooked with touches,
-// progress kept over a reload, the first frame's time and the download's size.
+// progress kept over a reload, a cooking offered again after a reload, a storage with no room,
+// the first frame's time and the download's size.
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const path = require("node:path");
@@ -23,11 +24,24 @@ after(async () => {
 });
 
 // Plays a shipped script in a fresh tab, its taps as touches; returns the tab.
-async function playScript(context, query) {
-  const tab = await openPhonePage(context, server.url + "index.html?driver=1&" + query);
+async function playScript(context, query, beforeLoad) {
+  const tab = await openPhonePage(context, server.url + "index.html?driver=1&" + query, beforeLoad);
+  await scriptPasses(tab);
+  return tab;
+}
+async function scriptPasses(tab) {
   const result = await tab.waitForLine(/^script (passed|failed)/, 60000);
   assert.equal(result, "script passed", tab.lines.slice(-20).join("\n"));
-  return tab;
+}
+
+// The browser's storage with no room for the coins: writing their item throws, as a full
+// quota makes it.
+function refuseTheCoins() {
+  const setItem = Storage.prototype.setItem;
+  Storage.prototype.setItem = function (key, value) {
+    if (key === "tiny-bistro/MoneyAmount") throw new DOMException("no room", "QuotaExceededError");
+    return setItem.call(this, key, value);
+  };
 }
 
 test("the home screen appears, its first frame within 2 s of the load", async () => {
@@ -77,6 +91,25 @@ test("the coins and the sound setting are still there after a reload", async () 
   const reloaded = await playScript(context, "script=progress_after_reload");
   await tab.page.close();
   await reloaded.page.close();
+  await context.close();
+});
+
+test("a reload in the middle of a cooking offers it, and going on opens its phase", async () => {
+  const context = await browser.createBrowserContext();
+  const tab = await playScript(context, "script=cooking_kept_01_closed_in_the_first_phase");
+  tab.lines.length = 0;
+  await tab.page.goto(server.url + "index.html?driver=1&script=cooking_kept_02_go_on");
+  await scriptPasses(tab);
+  await context.close();
+});
+
+test("a storage with no room keeps the game playing, says so and keeps no part of an action",
+     async () => {
+  const context = await browser.createBrowserContext();
+  const full = await playScript(context, "script=storage_full&scene=GroceriesAndRestaurant",
+                                refuseTheCoins);
+  await full.page.close();
+  await playScript(context, "script=storage_full_reopened&scene=GroceriesAndRestaurant");
   await context.close();
 });
 
