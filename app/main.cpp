@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "campaign/campaign.h"
 #include "desktop/headless_frontend.h"
 #include "desktop/window_frontend.h"
 #include "monkey/monkey.h"
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
   const auto& line = std::get<bistro::CommandLine>(read);
   if (line.validateRoot) return bistro::RunValidate(*line.validateRoot);
   if (line.run.monkeySeed) return bistro::RunMonkey(line.run);
+  if (line.run.campaignDay) return bistro::RunCampaign(line.run);
   return line.run.headless ? bistro::RunHeadless(line.run) : bistro::RunWindow(line.run);
 }

@@ -20,7 +20,7 @@ struct HeavyScene {
 
 // The heaviest menu scene, steady once its opening animations end, and the heaviest mini-game
 // scene, cooking the first dish of the catalogue that plays in it (as `bistro --scene` does),
-// measured within its phase's 12 s, before the timer runs out.
+// measured within its phase's 14 s, before the timer runs out.
 constexpr HeavyScene kHeaviestMenuScene{"HomeScene", 180, 2000};
 constexpr HeavyScene kHeaviestMiniGameScene{"SliceFood", 30, 90, "TutorialSliceFood"};
 

@@ -2,7 +2,8 @@
 # Builds the fuzz targets with clang and runs each for a bounded time (default 45 s), seeded
 # with the real files it reads: the scene loader's with the scenes and templates, the script
 # parser's with the test scripts, the catalogue reader's with the catalogue, and the progress
-# store's reader with a progress file the game writes.
+# store's reader with a progress file the game writes; the software drawing's starts from
+# nothing, its bytes being sizes, turns and places.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-45}"
@@ -31,3 +32,4 @@ fuzz scene_loader_fuzz content/scenes content/templates
 fuzz script_parser_fuzz tests/scripts
 fuzz catalogue_fuzz "$work/catalogue"
 fuzz preference_table_fuzz "$work/progress"
+fuzz software_drawing_fuzz

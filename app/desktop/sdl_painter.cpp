@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numeric>
 
 #include "desktop/guard_band.h"
 #include "desktop/png_file.h"
 #include "desktop/quad_geometry.h"
+#include "desktop/texel_split.h"
 #include "platform/draw/image_fill.h"
+#include "runner/quoted_value.h"
 
 namespace bistro {
 namespace {
@@ -23,10 +26,15 @@ SDL_Point PixelSize(platform::Vec2 size) {
   return {side(size.x), side(size.y)};
 }
 
+SDL_Point TextureSize(SDL_Texture* texture) {
+  SDL_Point size{0, 0};
+  SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
+  return size;
+}
+
 // The rectangle of a picture of `natural` proportions fitted inside `rect`.
 platform::ScreenRect Fitted(platform::ScreenRect rect, SDL_Texture* texture) {
-  int w = 0, h = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  const auto [w, h] = TextureSize(texture);
   if (w <= 0 || h <= 0) return rect;
   const float scale = std::min(rect.size.x / w, rect.size.y / h);
   rect.size = {w * scale, h * scale};
@@ -80,6 +88,7 @@ void SdlPainter::Clip(const std::optional<platform::Rect>& clip) {
   if (!SDL_IntersectRect(&whole, &rect, &area_)) area_ = {0, 0, 0, 0};
 }
 
+// Only what can show reaches the renderer, in triangles it can draw.
 void SdlPainter::Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices) {
   const std::vector<SDL_Vertex> cut = GuardBand(area_).Cut(vertices);
   if (cut.empty()) return;
@@ -88,7 +97,17 @@ void SdlPainter::Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& v
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
-  SDL_RenderGeometry(renderer_, texture, cut.data(), static_cast<int>(cut.size()), nullptr, 0);
+  const auto split = texture ? SplitForTexture(cut, TextureSize(texture)) : std::nullopt;
+  if (!split) {
+    SDL_RenderGeometry(renderer_, texture, cut.data(), static_cast<int>(cut.size()), nullptr, 0);
+    return;
+  }
+  // Each triangle by its own indices: given none, the renderer draws neighbours that look like
+  // a rectangle's halves as one rectangle, which loses parts of the grid's pieces.
+  std::vector<int> indices(split->size());
+  std::iota(indices.begin(), indices.end(), 0);
+  SDL_RenderGeometry(renderer_, texture, split->data(), static_cast<int>(split->size()),
+                     indices.data(), static_cast<int>(indices.size()));
 }
 
 // Unturned, whole and inside the drawing area: a plain copy. Anything else (turned, partly
@@ -181,11 +200,10 @@ SdlPainter::Picture SdlPainter::PictureOf(const platform::TextDraw& text) {
   const auto [texture, opaque] =
       textures_.Text(text.text, text.font, pixelSize, ink, wrapWidth, text.alignment.x);
   if (!texture) return {};
-  int w = 0, h = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  const auto [w, h] = TextureSize(texture);
   // The set text's own rectangle, placed inside the element's by the alignment.
-  const platform::Vec2 unitSize{w / std::max(text.rect.size.x, 1.0f),
-                                h / std::max(text.rect.size.y, 1.0f)};
+  const platform::Vec2 unitSize{static_cast<float>(w) / std::max(text.rect.size.x, 1.0f),
+                                static_cast<float>(h) / std::max(text.rect.size.y, 1.0f)};
   const platform::Vec2 low{(1 - unitSize.x) * text.alignment.x,
                            (1 - unitSize.y) * text.alignment.y};
   return {texture, PartOf(text.rect, low, unitSize), {1, 1, 1, text.color.a}, opaque};
@@ -244,7 +262,7 @@ bool SdlPainter::SavePng(const std::string& file, std::string& error) {
   SDL_RenderSetViewport(renderer_, &viewport_);
   std::string why = read ? "" : SDL_GetError();
   if (!read || !WritePng(file, *surface, why)) {
-    error = "cannot write the screenshot \"" + file + "\": " + why;
+    error = "cannot write the screenshot " + Quoted(file) + ": " + why;
     return false;
   }
   return true;

@@ -1,25 +1,26 @@
 #include "runner/command_line.h"
 
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string_view>
 
 #include "platform/content/content_folder.h"
 #include "runner/number_text.h"
+#include "runner/quoted_value.h"
 #include "runner/test_grades.h"
 
 namespace bistro {
 namespace {
 
-std::string Quoted(const std::string& text) {
-  return "\"" + text + "\"";
-}
-
-// A number of seconds: finite and zero or more.
+// A number of seconds: finite, from zero to kMostSeconds.
 CLI::Validator Seconds() {
   return CLI::Validator(
       [](std::string& text) -> std::string {
@@ -27,9 +28,31 @@ CLI::Validator Seconds() {
         if (!value) return Quoted(text) + " is not a number";
         if (!std::isfinite(*value)) return Quoted(text) + " is not a finite number";
         if (*value < 0) return Quoted(text) + " is below zero; give zero or more seconds";
+        if (*value > kMostSeconds) {
+          return fmt::format("{} is above {}; give at most {} seconds (a day)", Quoted(text),
+                             kMostSeconds, kMostSeconds);
+        }
         return "";
       },
       "SECONDS");
+}
+
+// A name of something the run looks for, which an empty text cannot be.
+CLI::Validator Named(const std::string& what) {
+  return CLI::Validator(
+      [what](std::string& text) { return text.empty() ? "\"\" is not " + what : ""; }, "NAME");
+}
+
+// A path to an existing file, or folder.
+CLI::Validator Existing(std::filesystem::file_type type) {
+  const bool folder = type == std::filesystem::file_type::directory;
+  return CLI::Validator(
+      [type, folder](std::string& text) -> std::string {
+        std::error_code error;
+        if (!text.empty() && std::filesystem::status(text, error).type() == type) return "";
+        return Quoted(text) + (folder ? " is not a folder" : " is not a file");
+      },
+      folder ? "DIR" : "FILE");
 }
 
 // A whole number from `least` to `most`, written in digits.
@@ -96,6 +119,7 @@ CLI::Validator Grades() {
 
 constexpr std::uint64_t kLargestSeed = std::numeric_limits<std::uint32_t>::max();
 constexpr std::uint64_t kMostFrames = 1'000'000'000;  // about six months of play
+constexpr std::uint64_t kMostCampaignDays = 1000;
 
 // The options of a run of the game.
 void AddRunOptions(CLI::App& app, RunOptions& options) {
@@ -110,17 +134,21 @@ void AddRunOptions(CLI::App& app, RunOptions& options) {
       ->check(Size())
       ->needs(headless);
   app.add_option("--seconds", options.seconds, "Stop after this many seconds")->check(Seconds());
-  app.add_option("--prefs", options.prefsFile, "The progress file (SQLite)");
+  CLI::Option* prefs = app.add_option("--prefs", options.prefsFile, "The progress file (SQLite)")
+                           ->check(Named("a file name"));
   app.add_option("--content", options.contentDir, "The content folder")
-      ->check(CLI::ExistingDirectory);
-  app.add_option("--scene", options.scene, "Open this scene instead of the first one");
-  app.add_option("--dish", options.dish, "Cook this catalogue dish in the --scene");
+      ->check(Existing(std::filesystem::file_type::directory));
+  app.add_option("--scene", options.scene, "Open this scene instead of the first one")
+      ->check(Named("a scene name"));
+  app.add_option("--dish", options.dish, "Cook this catalogue dish in the --scene")
+      ->check(Named("a dish name"));
   app.add_option("--grades", options.grades,
                  "With --scene EndGameScreen: the grades its --dish's phases left")
       ->check(Grades());
   app.add_option("--script", options.scriptFile, "Play a script (see the README)")
-      ->check(CLI::ExistingFile);
-  app.add_option("--screenshot", options.screenshotFile, "Write a PNG of the last frame");
+      ->check(Existing(std::filesystem::file_type::regular));
+  app.add_option("--screenshot", options.screenshotFile, "Write a PNG of the last frame")
+      ->check(Named("a file name"));
   app.add_option("--seed", options.seed, "The random seed")->check(WholeNumber(0, kLargestSeed));
   CLI::Option* monkey = app.add_option("--monkey", options.monkeySeed,
                                        "Play at random from this seed (see the README)")
@@ -129,6 +157,31 @@ void AddRunOptions(CLI::App& app, RunOptions& options) {
   app.add_option("--frames", options.frames, "How many frames --monkey plays")
       ->check(WholeNumber(1, kMostFrames))
       ->needs(monkey);
+  CLI::Option* campaign =
+      app.add_option("--campaign", options.campaignDay,
+                     "Play this day of the whole-game run over --prefs (see the README)")
+          ->check(WholeNumber(1, kMostCampaignDays))
+          ->needs(headless)
+          ->needs(prefs)
+          ->excludes(monkey);
+  app.add_option("--jitter", options.jitterSeed,
+                 "With --campaign: the player's timing and aim jitter from this seed")
+      ->check(WholeNumber(0, kLargestSeed))
+      ->needs(campaign);
+}
+
+// The parser's own message with each long word, an argument it echoes, shortened as the
+// values of ours are.
+std::string ShortFailure(const CLI::App* app, const CLI::Error& error) {
+  const std::string message = CLI::FailureMessage::simple(app, error);
+  std::string shortened;
+  for (std::size_t at = 0; at < message.size();) {
+    const std::size_t end = std::min(message.find_first_of(" \n", at), message.size());
+    shortened += Shortened(std::string_view(message).substr(at, end - at));
+    if (end < message.size()) shortened += message[end];
+    at = end + 1;
+  }
+  return shortened;
 }
 
 }  // namespace
@@ -141,7 +194,9 @@ std::variant<CommandLine, int> ReadCommandLine(int argc, const char* const* argv
 
   std::string validateRoot = platform::DefaultContentRoot().string();
   CLI::App* validate = app.add_subcommand("validate", "Check a content folder and exit");
-  validate->add_option("DIR", validateRoot, "The content folder")->check(CLI::ExistingDirectory);
+  validate->add_option("DIR", validateRoot, "The content folder")
+      ->check(Existing(std::filesystem::file_type::directory));
+  app.failure_message(ShortFailure);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -10,6 +10,7 @@
 #include "platform/prefs/sqlite_preference_store.h"
 #include "runner/first_scene_survivors.h"
 #include "runner/game_scenes.h"
+#include "runner/quoted_value.h"
 #include "runner/test_dish.h"
 #include "runner/test_grades.h"
 
@@ -39,7 +40,7 @@ platform::Status UnknownScene(const std::string& name, const platform::SceneSyst
     known += (known.empty() ? "" : ", ") + scene;
   }
   const auto folder = platform::ContentLibrary::Folder().root() / "scenes";
-  return platform::Status::Error("no scene \"" + name + "\" in " + folder.string() +
+  return platform::Status::Error("no scene " + Quoted(name) + " in " + folder.string() +
                                  "; the scenes are: " + known);
 }
 
@@ -87,8 +88,8 @@ platform::Status GameSession::OpenFirstScene(const RunOptions& options) {
   scenes.LoadScene(firstScene);
   scenes.PerformPendingLoad();
   if (scenes.activeSceneName() == firstScene) return platform::Status::Ok();
-  return platform::Status::Error("the first scene \"" + firstScene +
-                                 "\" failed to load; the log names its problems");
+  return platform::Status::Error("the first scene " + Quoted(firstScene) +
+                                 " failed to load; the log names its problems");
 }
 
 int ReportFailedStart(const GameSession& session) {

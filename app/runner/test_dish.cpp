@@ -7,13 +7,10 @@
 #include "cooking/quality_manager.h"
 #include "data/data.h"
 #include "platform/log/debug_log.h"
+#include "runner/quoted_value.h"
 
 namespace bistro {
 namespace {
-
-std::string Quoted(const std::string& text) {
-  return "\"" + text + "\"";
-}
 
 // The index of the dish's first phase played in the scene.
 std::optional<std::size_t> FirstPhaseIn(const Dish& dish, const std::string& sceneName) {

@@ -9,6 +9,7 @@
 #include "cooking/quality_manager.h"
 #include "data/data.h"
 #include "platform/log/debug_log.h"
+#include "runner/quoted_value.h"
 #include "runner/test_dish.h"
 
 namespace bistro {
@@ -38,10 +39,6 @@ std::string PhaseNameOf(const std::string& sceneName) {
     if (phase.sceneName == sceneName) return phase.phaseName;
   }
   return sceneName;
-}
-
-std::string Quoted(const std::string& text) {
-  return "\"" + text + "\"";
 }
 
 std::string DishNames() {
@@ -103,7 +100,7 @@ platform::Status PrepareEndScreenDish(const std::string& dishName, const TestGra
   QualityManager::qualities->clear();
   for (std::size_t phase = 0; phase < grades.grades.size(); ++phase) {
     QualityManager::qualities->push_back({static_cast<Quality>(grades.grades[phase]),
-                                          PhaseNameOf(dish->creationPhases[phase].sceneName)});
+                                          PhaseNameOf(dish->creationPhases[phase].sceneName), ""});
   }
   EndScreenManager::failed = grades.failed;
   platform::DebugLog::Info("test end screen for " + dish->name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,8 +68,27 @@ struct ScriptError {
 /// step after its "#" is not a whole number written in digits.
 std::optional<std::size_t> ChildPosition(std::string_view step);
 
-/// Reads a script: one command per line, `#` comments and blank lines allowed. Returns the
-/// script, or the first malformed or unknown line.
+/// The longest line a script may have, in bytes.
+inline constexpr std::size_t kMostScriptLine = 64 * 1024;
+
+/// Reads a script's commands from a stream one line at a time, as it plays: one command per
+/// line, `#` comments and blank lines allowed. A script of any length takes no more memory than
+/// its longest line, and a line is read only once the commands before it have run.
+class ScriptReader {
+ public:
+  explicit ScriptReader(std::istream& lines) : lines_(lines) {}
+
+  /// The next command; a ScriptError for a malformed or unknown line (the script stops there);
+  /// nullopt after the last line.
+  std::optional<std::variant<ScriptCommand, ScriptError>> Next();
+
+ private:
+  std::istream& lines_;
+  int line_ = 0;
+};
+
+/// Reads a whole script from its text. Returns the script, or the first malformed or unknown
+/// line.
 std::variant<Script, ScriptError> ParseScript(const std::string& text);
 
 }  // namespace bistro

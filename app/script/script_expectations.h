@@ -14,6 +14,5 @@ std::string ExpectNoPref(const std::string& key);
 
 /// "expected EXPECTED, found FOUND".
 std::string Mismatch(const std::string& expected, const std::string& found);
-std::string Quoted(const std::string& text);
 
 }  // namespace bistro

@@ -1,23 +1,18 @@
 #include "script/script_file.h"
 
 #include <fstream>
-#include <sstream>
 
+#include "runner/quoted_value.h"
 #include "script/script_runner.h"
 
 namespace bistro {
 
 std::string RunScriptFile(const std::string& file, ScriptHost& host) {
   std::ifstream in(file);
-  if (!in) return file + ": cannot read the script";
-  std::stringstream text;
-  text << in.rdbuf();
-  const auto parsed = ParseScript(text.str());
-  if (const auto* error = std::get_if<ScriptError>(&parsed)) {
-    return file + " line " + std::to_string(error->line) + ": " + error->message;
-  }
+  if (!in) return Shortened(file) + ": cannot read the script";
+  ScriptReader reader(in);
   ScriptRunner runner(host);
-  if (auto failure = runner.Run(std::get<Script>(parsed))) return file + " " + *failure;
+  if (auto failure = runner.Run(reader)) return Shortened(file) + " " + *failure;
   return "";
 }
 

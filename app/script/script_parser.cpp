@@ -1,10 +1,15 @@
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
+#include <istream>
 #include <limits>
 #include <map>
 #include <sstream>
 
 #include "runner/number_text.h"
+#include "runner/quoted_value.h"
+#include "runner/run_options.h"
 #include "script/script.h"
 
 namespace bistro {
@@ -45,7 +50,7 @@ struct Amount {
   long most;
   bool whole;
 };
-constexpr Amount kSeconds{"seconds", 24L * 60 * 60, false};
+constexpr Amount kSeconds{"seconds", kMostSeconds, false};
 constexpr Amount kFrames{"frames", 24L * 60 * 60 * 60, true};
 constexpr Amount kHours{"hours", 100L * 366 * 24, false};
 
@@ -53,7 +58,7 @@ constexpr Amount kHours{"hours", 100L * 366 * 24, false};
 // `problem` and returns false.
 bool ReadAmount(const std::string& word, const Amount& amount, double& number,
                 std::string& problem) {
-  const std::string found = ", found \"" + word + "\"";
+  const std::string found = ", found " + Quoted(word);
   const auto value = ReadDouble(word);
   if (!value) {
     problem = std::string("expected a number of ") + amount.unit + found;
@@ -83,7 +88,7 @@ std::optional<ScriptTarget> ReadTarget(const std::string& word, std::string& pro
   const auto y = ReadDouble(word.substr(comma + 1));
   if (!x || !y) return ScriptTarget{word};
   if (!FitsFloat(*x) || !FitsFloat(*y)) {
-    problem = "expected a point of finite screen pixels, found \"" + word + "\"";
+    problem = "expected a point of finite screen pixels, found " + Quoted(word);
     return std::nullopt;
   }
   return ScriptTarget{"", static_cast<float>(*x), static_cast<float>(*y)};
@@ -92,7 +97,7 @@ std::optional<ScriptTarget> ReadTarget(const std::string& word, std::string& pro
 // A path's steps below its top-level object may give a child's position ("#2"); empty when
 // each of them is a whole number.
 std::string CheckPathSteps(const std::string& path) {
-  const std::string found = ", found \"" + path + "\"";
+  const std::string found = ", found " + Quoted(path);
   if (path.starts_with('#')) {
     return "expected a top-level object's name first, not a position" + found;
   }
@@ -208,6 +213,44 @@ std::string CheckArguments(ScriptCommand& command) {
   return problem;
 }
 
+// The command a line's words give, with its line number.
+std::variant<ScriptCommand, ScriptError> ReadCommand(const std::vector<std::string>& words,
+                                                     const std::string& line, int number) {
+  auto shape = Shapes().find(words.front());
+  std::size_t leading = 1;
+  if (shape == Shapes().end() && words.size() > 1) {
+    shape = Shapes().find(words[0] + " " + words[1]);
+    leading = 2;
+  }
+  if (shape == Shapes().end()) return ScriptError{number, "unknown command " + Quoted(line)};
+  ScriptCommand command;
+  command.line = number;
+  command.kind = shape->second.kind;
+  command.words.assign(words.begin() + static_cast<std::ptrdiff_t>(leading), words.end());
+  if (command.words.size() != shape->second.arguments) {
+    return ScriptError{number, std::string("expected: ") + shape->second.usage};
+  }
+  if (std::string problem = CheckArguments(command); !problem.empty()) {
+    return ScriptError{number, problem + " (" + shape->second.usage + ")"};
+  }
+  return command;
+}
+
+enum class LineRead { Line, TooLong, End };
+
+// Reads one line, without its end, from the stream's buffer: a line longer than
+// kMostScriptLine stops there.
+LineRead ReadLine(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf* buffer = in.rdbuf();
+  for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
+    if (c == '\n') return LineRead::Line;
+    if (line.size() == kMostScriptLine) return LineRead::TooLong;
+    line.push_back(static_cast<char>(c));
+  }
+  return line.empty() ? LineRead::End : LineRead::Line;
+}
+
 }  // namespace
 
 std::optional<std::size_t> ChildPosition(std::string_view step) {
@@ -219,32 +262,29 @@ std::optional<std::size_t> ChildPosition(std::string_view step) {
   return position;
 }
 
-std::variant<Script, ScriptError> ParseScript(const std::string& text) {
-  Script script;
-  std::istringstream lines(text);
+std::optional<std::variant<ScriptCommand, ScriptError>> ScriptReader::Next() {
   std::string line;
-  for (int number = 1; std::getline(lines, line); ++number) {
+  for (LineRead read = ReadLine(lines_, line); read != LineRead::End;
+       read = ReadLine(lines_, line)) {
+    ++line_;
+    if (read == LineRead::TooLong) {
+      return ScriptError{line_, fmt::format("a line longer than {} bytes", kMostScriptLine)};
+    }
     auto words = SplitWords(line);
-    if (!words) return ScriptError{number, "a quoted text has no closing quote"};
+    if (!words) return ScriptError{line_, "a quoted text has no closing quote"};
     if (words->empty() || words->front().starts_with('#')) continue;
-    auto shape = Shapes().find(words->front());
-    std::size_t leading = 1;
-    if (shape == Shapes().end() && words->size() > 1) {
-      shape = Shapes().find(words->at(0) + " " + words->at(1));
-      leading = 2;
-    }
-    if (shape == Shapes().end()) return ScriptError{number, "unknown command \"" + line + "\""};
-    ScriptCommand command;
-    command.line = number;
-    command.kind = shape->second.kind;
-    command.words.assign(words->begin() + leading, words->end());
-    if (command.words.size() != shape->second.arguments) {
-      return ScriptError{number, std::string("expected: ") + shape->second.usage};
-    }
-    if (std::string problem = CheckArguments(command); !problem.empty()) {
-      return ScriptError{number, problem + " (" + shape->second.usage + ")"};
-    }
-    script.commands.push_back(std::move(command));
+    return ReadCommand(*words, line, line_);
+  }
+  return std::nullopt;
+}
+
+std::variant<Script, ScriptError> ParseScript(const std::string& text) {
+  std::istringstream lines(text);
+  ScriptReader reader(lines);
+  Script script;
+  while (auto next = reader.Next()) {
+    if (auto* error = std::get_if<ScriptError>(&*next)) return *error;
+    script.commands.push_back(std::move(std::get<ScriptCommand>(*next)));
   }
   return script;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/content/component_registry.h"
 #include "platform/engine/engine.h"
+#include "runner/quoted_value.h"
 #include "script/script_expectations.h"
 #include "script/script_targets.h"
 
@@ -28,7 +29,7 @@ std::string SetPref(const std::string& key, const std::string& value) {
     store.SetString(key, value);
   }
   const platform::Status saved = store.Save();
-  return saved.ok() ? "" : Mismatch("pref " + key + " saved", Quoted(saved.message()));
+  return saved.ok() ? "" : Mismatch("pref " + Shortened(key) + " saved", Quoted(saved.message()));
 }
 
 std::string CallOperation(const std::string& path, const std::string& component,
@@ -38,10 +39,11 @@ std::string CallOperation(const std::string& path, const std::string& component,
   if (!object) return problem;
   const platform::ComponentTypeInfo* type = platform::ComponentRegistry::Get().Find(component);
   platform::Component* found = type ? type->findOn(*object) : nullptr;
-  if (!found) return Mismatch("a " + component + " on " + path, "none");
+  if (!found) return Mismatch("a " + Shortened(component) + " on " + Shortened(path), "none");
   const platform::OperationInfo* call = type->FindOperation(operation);
   if (!call || call->argument != platform::ArgKind::None) {
-    return Mismatch("an operation " + operation + " of " + component + " without an argument",
+    return Mismatch("an operation " + Shortened(operation) + " of " + Shortened(component) +
+                        " without an argument",
                     "none");
   }
   call->call(*found, std::monostate{});

@@ -7,6 +7,7 @@
 #include "platform/device/device_clock.h"
 #include "platform/engine/engine.h"
 #include "platform/input/pointer_input.h"
+#include "runner/quoted_value.h"
 #include "script/script_expectations.h"
 #include "script/script_presets.h"
 #include "script/script_targets.h"
@@ -31,11 +32,25 @@ std::optional<platform::LocalDateTime> ParseScriptDateTime(const std::string& te
 
 std::optional<std::string> ScriptRunner::Run(const Script& script) {
   for (const ScriptCommand& command : script.commands) {
-    if (std::string problem = Execute(command); !problem.empty()) {
-      return "line " + std::to_string(command.line) + ": " + problem;
-    }
+    if (auto failure = Play(command)) return failure;
   }
   return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Run(ScriptReader& reader) {
+  while (auto next = reader.Next()) {
+    if (const auto* error = std::get_if<ScriptError>(&*next)) {
+      return "line " + std::to_string(error->line) + ": " + error->message;
+    }
+    if (auto failure = Play(std::get<ScriptCommand>(*next))) return failure;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Play(const ScriptCommand& command) {
+  std::string problem = Execute(command);
+  if (problem.empty()) return std::nullopt;
+  return "line " + std::to_string(command.line) + ": " + problem;
 }
 
 std::string ScriptRunner::Execute(const ScriptCommand& command) {

@@ -18,8 +18,13 @@ class ScriptRunner {
 
   /// Runs every command; returns the failure ("line 7: expected ..., found ...") or nullopt.
   std::optional<std::string> Run(const Script& script);
+  /// Reads and runs the commands one after another, each line read once the one before has
+  /// run; returns the first failure or unreadable line ("line 9: unknown command ...").
+  std::optional<std::string> Run(ScriptReader& reader);
 
  private:
+  /// Runs one command; returns its failure with its line, or nullopt.
+  std::optional<std::string> Play(const ScriptCommand& command);
   /// Runs one command; returns what went wrong, or an empty string.
   std::string Execute(const ScriptCommand& command);
   std::string Pointer(const ScriptCommand& command);

@@ -4,6 +4,7 @@
 #include "platform/input/tap_point.h"
 #include "platform/ui/text.h"
 #include "platform/ui/visible_elements.h"
+#include "runner/quoted_value.h"
 
 namespace bistro {
 
@@ -17,8 +18,8 @@ platform::ScreenObject* ChildFor(const platform::ScreenObject& parent, std::stri
   const std::optional<std::size_t> position = ChildPosition(step);
   if (!position) return nullptr;
   if (*position < parent.childCount()) return &parent.child(*position);
-  missing = parentPath + " has " + std::to_string(parent.childCount()) + " children, so no " +
-            std::string(step);
+  missing = Shortened(parentPath) + " has " + std::to_string(parent.childCount()) +
+            " children, so no " + Shortened(step);
   return nullptr;
 }
 
@@ -52,7 +53,7 @@ platform::ScreenObject* FindFromSceneRoot(const std::string& path, std::string* 
     }
   }
   if (problem) {
-    *problem = "expected an object at " + path + ", found none";
+    *problem = "expected an object at " + Shortened(path) + ", found none";
     if (!missing.empty()) *problem += " (" + missing + ")";
   }
   return nullptr;
@@ -71,7 +72,7 @@ std::optional<platform::Vec2> TextPoint(const std::string& text, std::string& pr
     auto* shown = dynamic_cast<platform::Text*>(it->graphic);
     if (shown && shown->text == text) return platform::ScreenCenterOf(shown->object());
   }
-  problem = "expected a visible text \"" + text + "\", found none";
+  problem = "expected a visible text " + Quoted(text) + ", found none";
   return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 // The end screen's quality bar: after a pause it fills to the final quality in small steps,
-// and lights each star the dish earned as the fill passes its goal, sending it to the counter.
+// and lights each star the dish earned as the fill passes its goal, sending it to the counter;
+// the same star under the title lights then and stays, so the screen keeps showing what was
+// earned once the bar's stars have flown.
 
 #include "cooking/end_screen_contract.h"
 #include "cooking/end_screen_manager.h"
@@ -7,6 +9,7 @@
 #include "cooking/global_variables.h"
 #include "data/star_fly_to_point.h"
 #include "platform/ui/image.h"
+#include "restaurant/screen_writes.h"
 
 namespace bistro {
 
@@ -45,7 +48,14 @@ void EndScreenManager::ShowStarsReached(float fill, bool lastStep) {
     if (!StarShowsLit(star, starsEarned, fill, GoalOfStar(dish->goals, star), lastStep)) continue;
     marker->child(0).SetActiveFlag(true);
     if (auto* flight = marker->Find<StarFlyToPoint>()) flight->Fly();
+    LightTitleStar(star);
   }
+}
+
+void EndScreenManager::LightTitleStar(int star) {
+  platform::ScreenObject* title = Below(contract::kTitleStars[star - 1]);
+  if (!title || title->childCount() == 0 || title->child(0).activeFlag()) return;
+  ShowWithFlourish(title->child(0));
 }
 
 }  // namespace bistro

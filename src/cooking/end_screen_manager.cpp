@@ -6,6 +6,7 @@
 #include "cooking/end_screen_score.h"
 #include "cooking/global_variables.h"
 #include "cooking/kept_cooking.h"
+#include "cooking/menu_after_cooking.h"
 #include "cooking/quality_manager.h"
 #include "data/game_balance.h"
 #include "platform/content/component_type.h"
@@ -28,6 +29,8 @@ const platform::ComponentType<EndScreenManager> kEndScreenManagerType(
                      &Manager::LoadDishMenuWhenReturnedToRestaurantScene)
           .Operation("LoadMenuPickerWhenreturnedToRestaurantScene",
                      &Manager::LoadMenuPickerWhenreturnedToRestaurantScene)
+          .Operation("LoadNextMenuWhenReturnedToRestaurantScene",
+                     &Manager::LoadNextMenuWhenReturnedToRestaurantScene)
           .Operation("PositionStarsOnProgressBar", &Manager::PositionStarsOnProgressBar)
           .Operation("ShowQualitiesFinishedDish", &Manager::ShowQualitiesFinishedDish)
           .Operation("ShowQualitiesFailedDish", &Manager::ShowQualitiesFailedDish);
@@ -35,13 +38,14 @@ const platform::ComponentType<EndScreenManager> kEndScreenManagerType(
            {contract::kDishFailed, contract::kFailedRows, contract::kFailedTitle,
             contract::kFinishedRows, contract::kFinishedTitle, contract::kDishIcon,
             contract::kPercentText, contract::kProgressBar, contract::kCoinsText,
-            contract::kDoubleRewardButton, contract::kTakeRewardButton, contract::kButtonOK,
-            contract::kBackButton}) {
+            contract::kDoubleRewardButton, contract::kTakeRewardButton, contract::kContinueButton,
+            contract::kButtonOK, contract::kBackButton}) {
         type.RequiresPath(std::string(path));
       }
       for (std::string_view marker : contract::kStarMarkers) {
         type.RequiresPath(std::string(marker));
       }
+      for (std::string_view star : contract::kTitleStars) type.RequiresPath(std::string(star));
     });
 
 namespace {
@@ -106,6 +110,7 @@ void EndScreenManager::FillRows(std::string_view listPath) {
   for (const QualityOfPhase& record : QualityManager::qualities.get()) {
     platform::ScreenObject& row = platform::ScreenObject::Clone(rowTemplate, *list);
     WriteTextAt(row, contract::kRowName, record.phaseName);
+    WriteTextAt(row, contract::kRowReason, record.reason);
     ShowGrade(row, record.quality);
   }
   platform::Destroy(rowTemplate);
@@ -143,10 +148,12 @@ void EndScreenManager::ShowQualitiesFinishedDish() {
   reward = score.reward;
   starsEarned = score.stars;
   WriteTextAt(*canvas, contract::kCoinsText, std::to_string(reward));
+  const std::vector<const FoodMenu*> lockedBefore = LockedMenus();
   if (dish->Stars() < score.stars) {
     GameBalance::AddStars(score.stars - dish->Stars());
     dish->Stars(score.stars);
   }
+  menuAfter_ = MenuAfterCooking(*dish, lockedBefore);
   OfferReward();
   StartRoutine(fillQualityBar(finalQuality));
 }

@@ -10,12 +10,14 @@
 namespace bistro {
 
 class Dish;
+class FoodMenu;
 
 /// The end screen of a cooking, on the scene "EndGameScreen": a row per phase with its grade,
 /// and for a finished dish the quality bar with its flying stars, the percentage, the stars
 /// awarded and the coin reward, paid once by the take button or twice after a rewarded video.
-/// Its two return operations make the restaurant reopen the dish screen or the menu picker
-/// once it has loaded.
+/// Its return operations make the restaurant reopen the dish screen or the menu picker once it
+/// has loaded. Once the reward is paid the two reward buttons give way to "Continue", on to the
+/// picker at the menu the cooking's stars opened, or else at the dish's own menu.
 class EndScreenManager : public platform::ComponentOf<EndScreenManager> {
  public:
   /// From the start of the bar's routine until it begins to fill, and between its steps.
@@ -39,6 +41,10 @@ class EndScreenManager : public platform::ComponentOf<EndScreenManager> {
   void LoadDishMenuWhenReturnedToRestaurantScene();
   /// Once the next scene has loaded, the restaurant opens the picker on the last unlocked menu.
   void LoadMenuPickerWhenreturnedToRestaurantScene();
+  /// Once the next scene has loaded, the restaurant opens the picker on the menu this cooking's
+  /// stars have just opened, or else on the dish's own menu (the last unlocked one when the
+  /// screen shows no finished dish).
+  void LoadNextMenuWhenReturnedToRestaurantScene();
 
   /// Places the star markers along the bar at the dish's goals.
   void PositionStarsOnProgressBar();
@@ -57,6 +63,7 @@ class EndScreenManager : public platform::ComponentOf<EndScreenManager> {
   void TakeReward();
   void DoubleReward();
   void RewardDoubled();
+  /// Paying closes both reward buttons, and they give way to "Continue".
   void CloseRewardButtons();
   /// Pays the coins, taking the reward off what is owed, in one save.
   void Pay(int coins);
@@ -64,12 +71,16 @@ class EndScreenManager : public platform::ComponentOf<EndScreenManager> {
   void FlyCoins(int coins);
   platform::Routine fillQualityBar(float finalQuality);
   void ShowStarsReached(float fill, bool lastStep);
+  /// Lights star 1, 2 or 3 under the title, with its flourish, unless it is lit already.
+  void LightTitleStar(int star);
 
   /// The coins this cooking pays, and the stars it earned.
   int reward = 0;
   int starsEarned = 0;
   /// The reward has been paid (taken or doubled); nothing pays again.
   bool rewardPaid = false;
+  /// Where "Continue" leads: the menu the cooking opened, or the dish's own.
+  const FoodMenu* menuAfter_ = nullptr;
 };
 
 }  // namespace bistro

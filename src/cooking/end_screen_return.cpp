@@ -1,6 +1,7 @@
 // The end screen's ways back: the next scene to load, when it is the restaurant, reopens the
-// cooked dish's screen or the menu picker. The handler outlives the end screen, hears one load
-// only, and replaces an earlier one not yet run.
+// cooked dish's screen or the menu picker (on the last unlocked menu, or on the one to go on to).
+// The handler outlives the end screen, hears one load only, and replaces an earlier one not yet
+// run.
 
 #include <functional>
 #include <optional>
@@ -56,6 +57,17 @@ void ReopenOnNextLoad(std::string handlerName, Reopen reopen) {
 void EndScreenManager::LoadDishMenuWhenReturnedToRestaurantScene() {
   ReopenOnNextLoad("DishMenuSceneLoadedCallBack", [](GroceriesAndRestaurantManager& manager) {
     if (Dish* dish = GlobalVariables::dishInCreation) manager.OpenDishInformationScreen(*dish);
+  });
+}
+
+void EndScreenManager::LoadNextMenuWhenReturnedToRestaurantScene() {
+  const FoodMenu* menu = menuAfter_;
+  ReopenOnNextLoad("NextMenuSceneLoadedCallBack", [menu](GroceriesAndRestaurantManager& manager) {
+    if (menu) {
+      manager.OpenChooseMenuScreenFocusMenu(*menu);
+    } else {
+      manager.OpenChooseMenuScreenFocusLastUnlocked();
+    }
   });
 }
 

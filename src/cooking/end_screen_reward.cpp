@@ -1,7 +1,8 @@
 // The end screen's reward buttons: the reward taken as it is, or doubled by a rewarded video.
-// Either pays once: paying closes both buttons. Until then the reward is owed in progress, so
-// a game closed on this screen pays it at its next start.
+// Either pays once: paying closes both buttons, which give way to "Continue". Until then the
+// reward is owed in progress, so a game closed on this screen pays it at its next start.
 
+#include <cstdint>
 #include <string>
 
 #include "ads/ads_manager.h"
@@ -10,6 +11,7 @@
 #include "cooking/reward_not_taken.h"
 #include "data/coin_flight.h"
 #include "data/game_balance.h"
+#include "data/saturated.h"
 #include "platform/prefs/progress_saves.h"
 #include "restaurant/screen_writes.h"
 #include "shell/screens/menu_manager.h"
@@ -34,7 +36,9 @@ void EndScreenManager::CloseRewardButtons() {
   if (!canvas) return;
   for (std::string_view path : {contract::kDoubleRewardButton, contract::kTakeRewardButton}) {
     if (platform::Button* button = ButtonAt(*canvas, path)) button->interactable = false;
+    SetActiveAt(*canvas, path, false);
   }
+  SetActiveAt(*canvas, contract::kContinueButton, true);
 }
 
 void EndScreenManager::TakeReward() {
@@ -71,18 +75,20 @@ void EndScreenManager::DoubleReward() {
   if (AdsManager* ads = AdsManager::Instance()) ads->ShowVideoReward();
 }
 
-// The message's OK leads back to the restaurant, with an interstitial on the way.
+// The message's OK leads on as "Continue" does, with an interstitial on the way.
 void EndScreenManager::RewardDoubled() {
   if (rewardPaid) return;
   rewardPaid = true;
-  Pay(2 * reward);
-  FlyCoins(2 * reward);
+  const int doubled = Saturated(std::int64_t{2} * reward);
+  Pay(doubled);
+  FlyCoins(doubled);
   CloseRewardButtons();
   if (canvas) SetActiveAt(*canvas, contract::kBackButton, false);
-  Timer::Schedule(this, kRewardMessageDelay, [this] {
+  Timer::Schedule(this, kRewardMessageDelay, [this, doubled] {
     MenuManager* menus = canvas ? canvas->Find<MenuManager>() : nullptr;
     if (!menus) return;
-    menus->ShowPopUpMessage("Reward", "You got " + std::to_string(reward * 2) + " reward", [this] {
+    menus->ShowPopUpMessage("Reward", "You got " + std::to_string(doubled) + " reward", [this] {
+      LoadNextMenuWhenReturnedToRestaurantScene();
       if (MenuManager* shown = canvas ? canvas->Find<MenuManager>() : nullptr) {
         shown->LoadSceneWithComingTransitionAndInterstitial(
             std::string(contract::kRestaurantScene));

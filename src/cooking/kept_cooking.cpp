@@ -19,23 +19,37 @@ const platform::StoredText kDish("CookingDish");
 const platform::StoredInt kPhase("CookingPhase");
 const platform::StoredText kRecords("CookingRecords");
 constexpr char kRecordSeparator = ';';
+constexpr char kReasonSeparator = '|';
 
 // The cooking under way in this run is the kept one.
 platform::RunStatic<bool> kept{false};
+
+// "5 Mix food|right on time": a grade from Failed to Perfect, a space, the name, and the reason
+// after a bar when there is one.
+std::string RecordText(const QualityOfPhase& record) {
+  std::string text = std::to_string(static_cast<int>(record.quality)) + " " + record.phaseName;
+  if (!record.reason.empty()) text += kReasonSeparator + record.reason;
+  return text;
+}
 
 std::string RecordsText(const std::vector<QualityOfPhase>& records) {
   std::string text;
   for (const QualityOfPhase& record : records) {
     if (!text.empty()) text += kRecordSeparator;
-    text += std::to_string(static_cast<int>(record.quality)) + " " + record.phaseName;
+    text += RecordText(record);
   }
   return text;
 }
 
-// "5 Mix food": a grade from Failed to Perfect, a space and a name.
 std::optional<QualityOfPhase> ReadRecord(std::string_view text) {
   if (text.size() < 3 || text[1] != ' ' || text[0] < '1' || text[0] > '5') return std::nullopt;
-  return QualityOfPhase{static_cast<Quality>(text[0] - '0'), std::string(text.substr(2))};
+  const std::string_view rest = text.substr(2);
+  const std::size_t bar = rest.find(kReasonSeparator);
+  const std::string_view name = rest.substr(0, bar);
+  if (name.empty()) return std::nullopt;
+  const std::string_view reason = bar == std::string_view::npos ? "" : rest.substr(bar + 1);
+  return QualityOfPhase{static_cast<Quality>(text[0] - '0'), std::string(name),
+                        std::string(reason)};
 }
 
 std::optional<std::vector<QualityOfPhase>> ReadRecords(std::string_view text) {

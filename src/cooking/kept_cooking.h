@@ -12,7 +12,8 @@ class Dish;
 /// The cooking under way, kept in progress so that one the game closed on can go on at its
 /// next start: the dish ("CookingDish", its name), the phase being played ("CookingPhase"; the
 /// number of phases once the last one has passed, when the end screen is next) and the records
-/// of the phases before it ("CookingRecords", "grade name" per record, joined by ";"). Only a
+/// of the phases before it ("CookingRecords": "grade name|reason" per record, the reason left
+/// out with its bar when there is none, joined by ";"). Only a
 /// cooking started by the make button, or one gone on with, is kept; a mini-game opened on its
 /// own (--scene) cooks without touching it.
 namespace kept_cooking {

@@ -20,6 +20,7 @@ void QualityManager::NormalizeQualities() {
   for (const QualityOfPhase& record : qualities.get()) {
     if (!normalized.empty() && normalized.back().phaseName == record.phaseName) {
       normalized.back().quality = Merged(normalized.back().quality, record.quality);
+      normalized.back().reason = record.reason;
     } else {
       normalized.push_back(record);
     }

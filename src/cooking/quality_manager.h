@@ -21,7 +21,8 @@ class QualityManager : public platform::ComponentOf<QualityManager> {
   static inline platform::RunStatic<std::vector<QualityOfPhase>> qualities{};
 
   /// Merges every run of consecutive records of one phase into its first record: a running
-  /// mean of the grades (halves dropped), or Failed when a later record of the run failed.
+  /// mean of the grades (halves dropped), or Failed when a later record of the run failed; the
+  /// merged record keeps the reason of the run's last record.
   static void NormalizeQualities();
   /// The mean grade as a fraction of Perfect, in single precision; 0 with no records.
   static float FinalQuality();

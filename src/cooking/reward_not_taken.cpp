@@ -1,6 +1,9 @@
 #include "cooking/reward_not_taken.h"
 
+#include <cstdint>
+
 #include "data/game_balance.h"
+#include "data/saturated.h"
 #include "platform/prefs/progress_saves.h"
 #include "platform/prefs/stored_value.h"
 
@@ -20,11 +23,11 @@ void Owe(int coins) {
 }  // namespace
 
 void Offered(int coins) {
-  if (coins > 0) Owe(kOwed.Read() + coins);
+  if (coins > 0) Owe(Saturated(std::int64_t{kOwed.Read()} + coins));
 }
 
 void Taken(int coins) {
-  if (coins > 0) Owe(kOwed.Read() - coins);
+  if (coins > 0) Owe(Saturated(std::int64_t{kOwed.Read()} - coins));
 }
 
 int PayOwed() {

@@ -1,5 +1,7 @@
 #include "data/balance_counter.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "platform/core/screen_object.h"
@@ -8,13 +10,16 @@
 namespace bistro {
 namespace {
 
-constexpr float kRollStep = 0.2f;
-constexpr float kRollPause = 0.04f;
-
 // The counters step a single-precision accumulator, so the values they show are the float ones.
 float Lerp(int from, int to, float t) {
   t = std::clamp(t, 0.0f, 1.0f);
   return static_cast<float>(from) + (static_cast<float>(to) - static_cast<float>(from)) * t;
+}
+
+// The float as the int a counter shows: near the int limits a float rounds past them.
+int Shown(float value) {
+  return static_cast<int>(
+      std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -34,7 +39,7 @@ platform::Routine BalanceCounter::lerpToNumber(int lastAmount, int newAmount) {
   while (true) {
     a += kRollStep;
     co_await platform::WaitSeconds(kRollPause);
-    UpdateState(static_cast<int>(Lerp(lastAmount, newAmount, a)));
+    UpdateState(Shown(Lerp(lastAmount, newAmount, a)));
     if (a >= 1) {
       UpdateState(newAmount);
       co_return;

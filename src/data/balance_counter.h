@@ -12,6 +12,12 @@ namespace bistro {
 /// GameBalanceObserver and StarsObserver are counters of the two balances.
 class BalanceCounter : public platform::Component {
  public:
+  /// A roll goes a fifth of the way every kRollPause, so it shows kRollSteps values, the last
+  /// one kRollSteps pauses after it began.
+  static constexpr float kRollStep = 0.2f;
+  static constexpr float kRollPause = 0.04f;
+  static constexpr int kRollSteps = 5;
+
   /// Shows the amount at once.
   void UpdateState(int moneyAmount);
   /// Starts a roll from one amount to the other; a roll already running goes on beside it.

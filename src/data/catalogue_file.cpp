@@ -51,6 +51,7 @@ class CatalogueFile {
       reader.Field("sprite", ingredient.sprite);
       reader.Field("startingAmount", ingredient.startingAmount);
       reader.Field("cost", ingredient.cost);
+      CheckCoins("cost", ingredient.cost, reader);
       reader.Field("prefabTapAtTheRightTime", ingredient.prefabTapAtTheRightTime);
       reader.Field("prefabSlice", ingredient.prefabSlice);
       reader.Field("prefabDragIngredients", ingredient.prefabDragIngredients);
@@ -66,6 +67,7 @@ class CatalogueFile {
       Appliance& appliance = AddNamed(catalogue_.AllAppliances, appliances_, reader, Appliance());
       reader.Field("sprite", appliance.sprite);
       reader.Field("cost", appliance.cost);
+      CheckCoins("cost", appliance.cost, reader);
       reader.Field("applianceSound", appliance.applianceSound);
     });
   }

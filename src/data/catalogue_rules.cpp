@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -19,6 +20,32 @@ std::string MiniGameSceneNames() {
 }
 
 }  // namespace
+
+void CheckCoins(std::string_view key, int& coins, const RecordReader& reader) {
+  if (coins >= 0 && coins <= kMostCoins) return;
+  reader.Error(key, fmt::format("expected 0 to {} coins, found {}", kMostCoins, coins));
+  coins = std::clamp(coins, 0, kMostCoins);
+}
+
+void CheckLineAmount(int& amount, const RecordReader& reader) {
+  if (amount >= 0) return;
+  reader.Error("amount", "expected at least 0, found " + std::to_string(amount));
+  amount = 0;
+}
+
+void CheckGroceryCost(const Dish& dish, const RecordReader& reader) {
+  if (dish.Cost() <= kMostCoins) return;
+  reader.Error("ingredients",
+               fmt::format("one cooking's groceries cost more than {} coins, the reward of a dish "
+                           "cooked to no star",
+                           kMostCoins));
+}
+
+void CheckHasPhase(const platform::Json& phases, const RecordReader& reader) {
+  if (phases.empty()) {
+    reader.Error("creationPhases", "a dish needs at least one creation phase to cook");
+  }
+}
 
 void CheckBuyingAmount(Ingredient& ingredient, const RecordReader& reader) {
   if (ingredient.buyingAmount >= 1) return;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "data/dish.h"
 #include "data/dish_records.h"
 #include "data/ingredient.h"
 #include "data/record_reader.h"
@@ -11,6 +13,27 @@ namespace bistro {
 // The authoring rules of the catalogue, checked as each record is read and reported through
 // its reader. Each stops a fault of the game; what the game handles, such as equal goals, is
 // allowed. A name that matches no record is reported by the reference itself.
+
+/// The most coins a price or a reward may be: half the largest int, rounded down to a round
+/// number, so a doubled reward still fits.
+inline constexpr int kMostCoins = 1'000'000'000;
+
+/// A price or a reward of `key` lies in 0..kMostCoins: a negative price would pay the player
+/// for buying, a negative reward take coins for cooking, a larger one overflow when doubled.
+/// A value outside is reported and read as the nearer end.
+void CheckCoins(std::string_view key, int& coins, const RecordReader& reader);
+
+/// A grocery line takes no fewer than 0 units: a negative amount would add stock when cooking.
+/// A negative amount is reported and read as 0.
+void CheckLineAmount(int& amount, const RecordReader& reader);
+
+/// One cooking's groceries cost at most kMostCoins: a dish cooked to no star pays that cost
+/// back, maybe doubled.
+void CheckGroceryCost(const Dish& dish, const RecordReader& reader);
+
+/// A dish has a creation phase: "Cook it!" starts the first, and without one it would do
+/// nothing.
+void CheckHasPhase(const platform::Json& phases, const RecordReader& reader);
 
 /// A purchase adds at least one unit. A smaller amount is reported and read as 1, so the unit
 /// price stays defined.

@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+
 #include "ads/ads_manager.h"
 #include "data/coin_flight.h"
 #include "data/daily_calendar.h"
 #include "data/game_balance.h"
+#include "data/saturated.h"
 #include "platform/content/component_type.h"
 #include "platform/device/device_clock.h"
 #include "platform/engine/engine.h"
@@ -147,7 +150,7 @@ void DailyCoinsReward::DoubleReward() {
 // The take button's own listeners go first, so its authored wiring runs without paying again.
 void DailyCoinsReward::DoubledRewardEarned() {
   if (paid) return;
-  Pay(2 * reward);
+  Pay(Saturated(std::int64_t{2} * reward));
   if (auto* take = ButtonAt(kTakeReward)) {
     take->onClick.RemoveAllCallbacks();
     take->onClick.Invoke();

@@ -1,9 +1,11 @@
 #include "data/dish.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "data/appliance.h"
 #include "data/ingredient.h"
+#include "data/saturated.h"
 #include "platform/prefs/progress_saves.h"
 #include "platform/prefs/stored_value.h"
 
@@ -17,9 +19,11 @@ platform::StoredInt StarsRecord(const std::string& name, int authoredStars) {
 }  // namespace
 
 int Dish::Cost() const {
-  int total = 0;
-  for (const DishIngredient& line : ingredients) total += line.ingredient->Cost() * line.amount;
-  return total;
+  std::int64_t total = 0;
+  for (const DishIngredient& line : ingredients) {
+    total = Saturated(total + std::int64_t{line.ingredient->Cost()} * line.amount);
+  }
+  return static_cast<int>(total);
 }
 
 int Dish::Stars() const {
@@ -53,7 +57,8 @@ void Dish::AddIngredientsNeededForDish() {
 void Dish::ChangeStock(int sign) {
   platform::SaveAsOne save;
   for (const DishIngredient& line : ingredients) {
-    line.ingredient->Stock(line.ingredient->Stock() + sign * line.amount);
+    line.ingredient->Stock(
+        Saturated(std::int64_t{line.ingredient->Stock()} + std::int64_t{sign} * line.amount));
   }
 }
 

@@ -34,7 +34,8 @@ class Dish {
   /// The cooking steps, played in this order.
   std::vector<DishCreationPhase> creationPhases;
 
-  /// The grocery cost of one cooking: each line's unit price, rounded down, times its amount.
+  /// The grocery cost of one cooking: each line's unit price, rounded down, times its amount;
+  /// at most the largest int.
   int Cost() const;
   /// The best star rating: the stored one once written, the authored one before.
   int Stars() const;

@@ -1,5 +1,7 @@
 #include "data/dish_reader.h"
 
+#include <utility>
+
 #include "data/catalogue_rules.h"
 
 namespace bistro {
@@ -30,8 +32,10 @@ void ReadIngredientLines(RecordReader& dishReader, Dish& dish, const DishReferen
                   line.ingredient = references.ingredients.Find(
                       ingredientName, reader.PointerTo("ingredient"), reader.build());
                   reader.Field("amount", line.amount);
+                  CheckLineAmount(line.amount, reader);
                   if (line.ingredient) dish.ingredients.push_back(line);
                 });
+  CheckGroceryCost(dish, dishReader);
 }
 
 void ReadAppliances(RecordReader& dishReader, Dish& dish, const DishReferences& references) {
@@ -60,6 +64,7 @@ DishCreationPhase ReadPhase(RecordReader& reader, const Dish& dish,
 void ReadPhases(RecordReader& dishReader, Dish& dish, const DishReferences& references) {
   const platform::Json* list = dishReader.List("creationPhases");
   if (!list) return;
+  CheckHasPhase(*list, dishReader);
   ForEachRecord(*list, dishReader.PointerTo("creationPhases"), dishReader.build(),
                 [&](RecordReader& reader) {
                   dish.creationPhases.push_back(ReadPhase(reader, dish, references));
@@ -71,9 +76,12 @@ void ReadPhases(RecordReader& dishReader, Dish& dish, const DishReferences& refe
 void ReadDish(RecordReader& reader, Dish& dish, const DishReferences& references) {
   reader.Field("sprite", dish.sprite);
   reader.Field("prefab", dish.prefab);
-  reader.Field("earnings1Star", dish.earnings1Star);
-  reader.Field("earnings2Star", dish.earnings2Star);
-  reader.Field("earnings3Star", dish.earnings3Star);
+  for (const auto& [key, earnings] : {std::pair{"earnings1Star", &dish.earnings1Star},
+                                      std::pair{"earnings2Star", &dish.earnings2Star},
+                                      std::pair{"earnings3Star", &dish.earnings3Star}}) {
+    reader.Field(key, *earnings);
+    CheckCoins(key, *earnings, reader);
+  }
   ReadGoals(reader, dish.goals);
   ReadIngredientLines(reader, dish, references);
   ReadAppliances(reader, dish, references);

@@ -1,5 +1,8 @@
 #include "data/game_balance.h"
 
+#include <cstdint>
+
+#include "data/saturated.h"
 #include "platform/content/component_type.h"
 #include "platform/prefs/stored_value.h"
 
@@ -20,22 +23,26 @@ void GameBalance::OnCreate() {
   LoadStarsFromPrefs();
 }
 
+// The counters roll from the balance before, which is the balance less the amount unless the
+// sum stopped at a limit.
 void GameBalance::Add(int amount) {
-  currentAmount = currentAmount + amount;
+  const int before = currentAmount;
+  currentAmount = Saturated(std::int64_t{before} + amount);
   SaveCoinsToPrefs();
-  UpdateObserversWithLerp(currentAmount - amount, currentAmount);
+  UpdateObserversWithLerp(before, currentAmount);
 }
 
 bool GameBalance::Spend(int amount) {
   if (currentAmount < amount) return false;
-  currentAmount = currentAmount - amount;
+  const int before = currentAmount;
+  currentAmount = Saturated(std::int64_t{before} - amount);
   SaveCoinsToPrefs();
-  UpdateObserversWithLerp(currentAmount + amount, currentAmount);
+  UpdateObserversWithLerp(before, currentAmount);
   return true;
 }
 
 void GameBalance::AddStars(int amount) {
-  starsAmount = starsAmount + amount;
+  starsAmount = Saturated(std::int64_t{starsAmount} + amount);
   SaveStarsToPrefs();
 }
 

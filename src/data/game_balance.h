@@ -26,12 +26,14 @@ class GameBalance : public platform::ComponentOf<GameBalance> {
   static int CurrentAmount() { return currentAmount; }
   static int StarsAmount() { return starsAmount; }
 
-  /// Adds coins (a negative amount takes them), saves and rolls the coin counters.
+  /// Adds coins (a negative amount takes them), saves and rolls the coin counters. The
+  /// balance stops at the int limits rather than wrapping around.
   static void Add(int amount);
   /// Takes the coins if the balance covers them, saves, rolls the counters and returns true;
-  /// otherwise changes nothing and returns false.
+  /// otherwise changes nothing and returns false. A negative price adds coins, up to the
+  /// largest int.
   static bool Spend(int amount);
-  /// Adds stars and saves; the star counters are not told.
+  /// Adds stars and saves, stopping at the int limits; the star counters are not told.
   static void AddStars(int amount);
   /// Sets every live coin counter to the balance at once.
   static void UpdateObservers();

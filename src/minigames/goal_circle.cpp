@@ -75,6 +75,9 @@ void GoalCircle::Measure() {
   float apart = std::fabs(knobdegrees - zonedefrees);
   if (apart > kFullTurn / 2) apart = kFullTurn - apart;
   difference = apart;
+  // The knob's angle runs ahead of the zone's, the shorter way round, in its sense of turning.
+  const float ahead = Wrapped(knobdegrees - zonedefrees + kFullTurn / 2) - kFullTurn / 2;
+  knobPastZone = direction == 0 ? ahead < 0 : ahead > 0;
   platform::DebugLog::Info("DIFF " + std::to_string(difference.get()));
 }
 

@@ -32,6 +32,9 @@ class GoalCircle : public platform::ComponentOf<GoalCircle> {
   static inline platform::RunStatic<platform::Vec3> rot{};
   /// The shorter angular distance between knob and zone, 0..180 degrees.
   static inline platform::RunStatic<float> difference{0};
+  /// In the same measurement: the knob had turned past the zone (rather than not reached it
+  /// yet) in its sense of turning.
+  static inline platform::RunStatic<bool> knobPastZone{false};
 
   static void StartMoving(float time, int directio);
   /// Puts the zone at a random angle on the next frame.

@@ -28,11 +28,16 @@ void GoalProgressBar::StartArrowBarMoving(float time) {
   limitTime = time;
   timePassed = 0;
   started = true;
+  travellingRight = true;
 }
 
 float GoalProgressBar::Stop() {
   started = false;
   return timePassed / limitTime;
+}
+
+float GoalProgressBar::PastGoal(float fraction, float goal) {
+  return travellingRight ? fraction - goal : goal - fraction;
 }
 
 void GoalProgressBar::SetGoalValue(float goal) {
@@ -50,7 +55,8 @@ void GoalProgressBar::SetGoalValue(float goal) {
 void GoalProgressBar::OnUpdate() {
   if (!started) return;
   const float step = platform::GameRun::Current().clock().frameStep();
-  if (!twoway || ascend) {
+  travellingRight = !twoway || ascend;
+  if (travellingRight) {
     timePassed = timePassed + step;
   } else {
     timePassed = timePassed - step;

@@ -30,6 +30,9 @@ class GoalProgressBar : public platform::ComponentOf<GoalProgressBar> {
   /// Seconds of one pass.
   static inline platform::RunStatic<float> limitTime{0};
   static inline platform::RunStatic<bool> started{false};
+  /// The arrow went right in the latest frame that moved it (and before its first move): with
+  /// the fraction Stop returns, it tells whether the arrow had reached the goal yet.
+  static inline platform::RunStatic<bool> travellingRight{true};
   /// Raised at the end of a one-way pass; its listeners stay across scenes.
   static inline platform::RunStatic<platform::GameEvent> timeOut{};
 
@@ -37,6 +40,9 @@ class GoalProgressBar : public platform::ComponentOf<GoalProgressBar> {
   /// Stops the arrow and returns its fraction of the bar (a little above 1 after a one-way
   /// pass ran out).
   static float Stop();
+  /// How far past `goal` the arrow at `fraction` is along its travel, in fractions of the bar:
+  /// negative while it has not reached the goal yet.
+  static float PastGoal(float fraction, float goal);
   /// Places the goal zone at that fraction of the bar.
   void SetGoalValue(float goal);
 

@@ -2,6 +2,7 @@
 
 #include "cooking/global_variables.h"
 #include "cooking/kept_cooking.h"
+#include "cooking/quality_manager.h"
 #include "data/dish.h"
 #include "platform/log/debug_log.h"
 #include "shell/screens/menu_manager.h"
@@ -15,6 +16,10 @@ const DishCreationPhase* CurrentPhase(std::string_view game) {
   }
   const Dish* dish = GlobalVariables::dishInCreation;
   return &dish->creationPhases[static_cast<std::size_t>(GlobalVariables::creationPhaseIndex.get())];
+}
+
+void RecordGrade(const ExplainedGrade& graded, const char* phaseName) {
+  QualityManager::qualities->push_back({graded.quality, phaseName, graded.reason});
 }
 
 void MoveToNextPhase() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "cooking/grade_reason.h"
 #include "data/dish_records.h"
 #include "platform/core/screen_object.h"
 
@@ -16,6 +17,8 @@ inline constexpr const char* kEndGameScene = "EndGameScreen";
 /// The phase being played: the one at GlobalVariables::creationPhaseIndex of the dish in
 /// creation, or nullptr, with an error naming the game, when no dish phase is being cooked.
 const DishCreationPhase* CurrentPhase(std::string_view game);
+/// Appends the grade and its reason to the cooking's records, under `phaseName`.
+void RecordGrade(const ExplainedGrade& graded, const char* phaseName);
 /// Moves the cooking past the phase just passed: GlobalVariables::creationPhaseIndex up by one,
 /// stored with the records so far when the cooking is kept in progress (kept_cooking).
 void MoveToNextPhase();

@@ -2,21 +2,24 @@
 
 #include <algorithm>
 
-#include "platform/animation/animation_controller.h"
 #include "platform/content/component_type.h"
 #include "platform/core/screen_object.h"
+#include "platform/ui/text.h"
+#include "restaurant/screen_writes.h"
 #include "shell/timer.h"
 #include "sound/sound_manager.h"
 
 namespace bistro {
 
-const platform::ComponentType<Toast> kToastType("Toast", [](auto&) {});
-
 namespace {
 
 constexpr int kGrades = 5;
+constexpr const char* kReason = "ToastBg/Reason";
 
 }  // namespace
+
+const platform::ComponentType<Toast> kToastType("Toast",
+                                                [](auto& type) { type.RequiresPath(kReason); });
 
 void Toast::OnCreate() {
   instance = platform::Ref<Toast>(this);
@@ -29,23 +32,24 @@ void Toast::Show(int index) {
 void Toast::Show(int index, float time) {
   platform::ScreenObject* background = Background();
   if (!background) return;
-  for (std::size_t i = 0; i < background->childCount(); ++i) {
+  for (std::size_t i = 0; i < std::min<std::size_t>(kGrades, background->childCount()); ++i) {
     background->child(i).SetActiveFlag(false);
   }
   if (SoundManager* sound = SoundManager::Instance()) sound->Play_ActionCompleted();
   background->SetActiveFlag(true);
   const auto picture = static_cast<std::size_t>(std::clamp(index, 1, kGrades) - 1);
-  if (picture < background->childCount()) Arrive(background->child(picture));
+  // The grade's controller starts over, so the grade pops in each time it shows.
+  if (picture < background->childCount()) ShowWithFlourish(background->child(picture));
   const platform::Ref<platform::ScreenObject> shown(background);
-  Timer::Schedule(this, time, [shown] {
-    if (!done && shown) shown->SetActiveFlag(false);
+  const int show = ++shows_;
+  Timer::Schedule(this, time, [this, shown, show] {
+    if (!done && shown && show == shows_) shown->SetActiveFlag(false);
   });
 }
 
-// The grade's controller starts over, so the grade pops in each time it shows.
-void Toast::Arrive(platform::ScreenObject& grade) {
-  grade.SetActiveFlag(true);
-  if (auto* flourish = grade.Find<platform::AnimationController>()) flourish->Restart();
+void Toast::Show(const ExplainedGrade& graded, float time) {
+  WriteReason(graded.reason);
+  Show(static_cast<int>(graded.quality), time);
 }
 
 void Toast::Stay() {
@@ -54,7 +58,13 @@ void Toast::Stay() {
 
 void Toast::Reset() {
   done = false;
+  WriteReason("");
   if (platform::ScreenObject* background = Background()) background->SetActiveFlag(false);
+}
+
+void Toast::WriteReason(const std::string& reason) {
+  platform::ScreenObject* line = object().Find(kReason);
+  if (auto* text = line ? line->Find<platform::Text>() : nullptr) text->text = reason;
 }
 
 platform::ScreenObject* Toast::Background() const {

@@ -36,7 +36,9 @@ void GroceriesAndRestaurantManager::BuyAppliance(Dish& dish, Appliance& applianc
 
 void GroceriesAndRestaurantManager::RefreshMakeButton(Dish& dish) {
   platform::ScreenObject* screen = Below(contract::kDishScreen);
-  platform::Button* make = screen ? ButtonAt(*screen, contract::kMakeButton) : nullptr;
+  if (!screen) return;
+  ShowMissingHint(*screen, dish);
+  platform::Button* make = ButtonAt(*screen, contract::kMakeButton);
   if (!make) return;
   if (!dish.HasIngredients()) {
     make->interactable = false;

@@ -4,6 +4,7 @@
 
 #include "data/ingredient.h"
 #include "platform/ui/text.h"
+#include "restaurant/price_tag.h"
 #include "restaurant/restaurant_contract.h"
 #include "restaurant/screen_writes.h"
 
@@ -33,7 +34,7 @@ void ShowApplianceRow(platform::ScreenObject& row, const Appliance& appliance) {
   SetActiveAt(row, contract::kRowNeeded, false);
   SetActiveAt(row, contract::kRowBuyAmount, false);
   ShowCovered(row, !appliance.Locked());
-  if (appliance.Locked()) WriteTextAt(row, contract::kRowBuyCost, std::to_string(appliance.cost));
+  if (appliance.Locked()) ShowPriceAt(row, contract::kRowBuyCost, appliance.cost);
 }
 
 void ShowIngredientRow(platform::ScreenObject& row, const DishIngredient& line) {
@@ -49,7 +50,7 @@ void ShowIngredientRow(platform::ScreenObject& row, const DishIngredient& line) 
   const bool covered = ingredient.Stock() >= line.amount;
   ShowCovered(row, covered);
   if (covered) return;
-  WriteTextAt(row, contract::kRowBuyCost, std::to_string(ingredient.cost));
+  ShowPriceAt(row, contract::kRowBuyCost, ingredient.cost);
   WriteTextAt(row, contract::kRowBuyAmount, std::to_string(ingredient.buyingAmount));
 }
 
@@ -64,6 +65,10 @@ void ShowStock(platform::ScreenObject& row, int stock) {
 void ShowCovered(platform::ScreenObject& row, bool covered) {
   SetActiveAt(row, contract::kRowHaveEnough, covered);
   SetActiveAt(row, contract::kRowBuy, !covered);
+}
+
+void ShowMissingHint(const platform::ScreenObject& screen, const Dish& dish) {
+  SetActiveAt(screen, contract::kDishHint, !dish.HasIngredients());
 }
 
 }  // namespace bistro

@@ -22,5 +22,7 @@ void ShowIngredientRow(platform::ScreenObject& row, const DishIngredient& line);
 void ShowStock(platform::ScreenObject& row, int stock);
 /// The row's check mark when `covered`, otherwise its buy control.
 void ShowCovered(platform::ScreenObject& row, bool covered);
+/// The screen's hint to buy what is missing, shown only while the dish cannot be made.
+void ShowMissingHint(const platform::ScreenObject& screen, const Dish& dish);
 
 }  // namespace bistro

@@ -76,6 +76,7 @@ void GroceriesAndRestaurantManager::FillIngredientRows(platform::ScreenObject& r
 }
 
 void GroceriesAndRestaurantManager::ShowDishButtons(platform::ScreenObject& screen, Dish& dish) {
+  ShowMissingHint(screen, dish);
   platform::Button* make = ButtonAt(screen, contract::kMakeButton);
   if (dish.HasIngredients()) {
     SetActiveAt(screen, contract::kFreeGroceries, false);

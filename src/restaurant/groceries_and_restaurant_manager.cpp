@@ -47,6 +47,12 @@ const platform::ComponentType<GroceriesAndRestaurantManager> kGroceriesAndRestau
           .Operation("OpenChooseMenuScreenFocusLastUnlocked",
                      &Manager::OpenChooseMenuScreenFocusLastUnlocked)
           .Operation(
+              "OpenChooseMenuScreenFocusMenu", platform::ArgKind::String,
+              [](Manager& manager, const platform::OperationArg& arg) {
+                if (const FoodMenu* menu = Named(Data::AllMenus(), std::get<std::string>(arg)))
+                  manager.OpenChooseMenuScreenFocusMenu(*menu);
+              })
+          .Operation(
               "OpenMenu", platform::ArgKind::String,
               [](Manager& manager, const platform::OperationArg& arg) {
                 if (const FoodMenu* menu = Named(Data::AllMenus(), std::get<std::string>(arg)))

@@ -58,6 +58,9 @@ class GroceriesAndRestaurantManager : public platform::ComponentOf<GroceriesAndR
   void OpenChooseMenuScreen();
   /// The picker, scrolled to the last unlocked menu (used on the way back from cooking).
   void OpenChooseMenuScreenFocusLastUnlocked();
+  /// The picker, scrolled to `menu` by the carousel's own moves, so a new menu's card reveals
+  /// itself there (used by the end screen's way on, to the menu the dish opened or its own).
+  void OpenChooseMenuScreenFocusMenu(const FoodMenu& menu);
   /// The screen "Menu" with the dishes of `menu`.
   void OpenMenu(const FoodMenu& menu);
   /// The dish information screen of `dish`.
@@ -92,6 +95,8 @@ class GroceriesAndRestaurantManager : public platform::ComponentOf<GroceriesAndR
   /// been built in this scene.
   void LoadMenues();
   void ShowMenuCards();
+  /// Opens the picker and, kFocusDelay later, moves its carousel to the card at `index`.
+  void OpenChooseMenuScreenAt(int index);
   void FocusMenu(int index);
   ItemSnapperOnArrow* MenuCarousel();
   /// Reveals the menu of the card in the middle if no other card has come there and the picker
@@ -109,7 +114,8 @@ class GroceriesAndRestaurantManager : public platform::ComponentOf<GroceriesAndR
   void BuyIngredient(Dish& dish, const DishIngredient& line,
                      platform::Ref<platform::ScreenObject> row);
   void BuyAppliance(Dish& dish, Appliance& appliance, platform::Ref<platform::ScreenObject> row);
-  /// After a purchase: the make button answers exactly when the dish can be made now.
+  /// After a purchase: the make button answers, and the hint to buy what is missing goes,
+  /// exactly when the dish can be made now.
   void RefreshMakeButton(Dish& dish);
   void OfferFreeGroceries(Dish& dish);
   void WatchFreeGroceriesVideo(Dish& dish);

@@ -1,6 +1,6 @@
 // The menu picker of the restaurant manager: its cards, their dish lists, the reveal of a menu
-// the player sees unlocked for the first time, and the focus entry that scrolls to the last
-// unlocked menu.
+// the player sees unlocked for the first time, and the focus entries that scroll to the last
+// unlocked menu or to a given one.
 
 #include <algorithm>
 #include <string>
@@ -97,6 +97,17 @@ void GroceriesAndRestaurantManager::OpenChooseMenuScreenFocusLastUnlocked() {
       static_cast<int>(std::count_if(menus.begin(), menus.end(),
                                      [](const FoodMenu& menu) { return !menu.Locked(); })) -
       1;
+  OpenChooseMenuScreenAt(index);
+}
+
+void GroceriesAndRestaurantManager::OpenChooseMenuScreenFocusMenu(const FoodMenu& menu) {
+  const auto& menus = Data::AllMenus();
+  const auto found = std::find_if(menus.begin(), menus.end(),
+                                  [&menu](const FoodMenu& listed) { return &listed == &menu; });
+  OpenChooseMenuScreenAt(found == menus.end() ? 0 : static_cast<int>(found - menus.begin()));
+}
+
+void GroceriesAndRestaurantManager::OpenChooseMenuScreenAt(int index) {
   OpenChooseMenuScreen();
   Timer::Schedule(this, kFocusDelay, [this, index] { FocusMenu(index); });
 }

@@ -53,6 +53,7 @@ inline constexpr std::string_view kDishCost = "DishHolder/CostText";
 inline constexpr std::string_view kDishProfit = "DishHolder/ProfitText";
 inline constexpr std::string_view kDishRating = "DishHolder/RatingHolder";
 inline constexpr std::string_view kDishRows = "DishHolder/Content";
+inline constexpr std::string_view kDishHint = "DishHolder/Hint";
 inline constexpr std::string_view kMakeButton = "MakeBtn";
 inline constexpr std::string_view kFreeGroceries = "FreeGroceriesVideo";
 

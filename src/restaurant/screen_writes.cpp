@@ -1,5 +1,6 @@
 #include "restaurant/screen_writes.h"
 
+#include "platform/animation/animation_controller.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -26,6 +27,11 @@ void WriteTextAt(const platform::ScreenObject& from, std::string_view path,
 void ShowSpriteAt(const platform::ScreenObject& from, std::string_view path,
                   const std::string& sprite) {
   if (auto* image = FoundAt<platform::Image>(from, path)) image->sprite = sprite;
+}
+
+void ShowWithFlourish(platform::ScreenObject& object) {
+  object.SetActiveFlag(true);
+  if (auto* flourish = object.Find<platform::AnimationController>()) flourish->Restart();
 }
 
 platform::Button* ButtonAt(const platform::ScreenObject& from, std::string_view path) {

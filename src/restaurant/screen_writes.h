@@ -21,6 +21,9 @@ void WriteTextAt(const platform::ScreenObject& from, std::string_view path,
 /// Shows `sprite` on the Image at `path` below `from`.
 void ShowSpriteAt(const platform::ScreenObject& from, std::string_view path,
                   const std::string& sprite);
+/// Activates `object` and plays its AnimationController, if it has one, from the start: the
+/// flourish of its arrival, every time it shows.
+void ShowWithFlourish(platform::ScreenObject& object);
 /// The Button at `path` below `from`, or nullptr.
 platform::Button* ButtonAt(const platform::ScreenObject& from, std::string_view path);
 /// Clears the code listeners of the button (authored ones stay) and adds `action`, owned by

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/ui/text.h"
+#include "restaurant/price_tag.h"
 #include "restaurant/restaurant_contract.h"
 #include "restaurant/screen_writes.h"
 
@@ -34,7 +35,7 @@ void ShowOwned(platform::ScreenObject& row, bool owned) {
 
 void ShowGroceryRow(platform::ScreenObject& row, const Ingredient& ingredient) {
   ShowSpriteAt(row, contract::kShopRowIcon, ingredient.sprite.path);
-  WriteTextAt(row, contract::kShopRowPrice, std::to_string(ingredient.cost));
+  ShowPriceAt(row, contract::kShopRowPrice, ingredient.cost);
   WriteTextAt(row, contract::kShopRowPackSize, std::to_string(ingredient.buyingAmount));
   const int stock = ingredient.Stock();
   ShowStock(row, stock, stock <= 0 ? kNoStockColor : kStockColor);
@@ -49,7 +50,7 @@ void ShowApplianceShopRow(platform::ScreenObject& row, const Appliance& applianc
   ShowSpriteAt(row, contract::kShopRowIcon, appliance.sprite.path);
   WriteTextAt(row, contract::kShopRowName, appliance.name);
   ShowOwned(row, !appliance.Locked());
-  if (appliance.Locked()) WriteTextAt(row, contract::kShopRowPrice, std::to_string(appliance.cost));
+  if (appliance.Locked()) ShowPriceAt(row, contract::kShopRowPrice, appliance.cost);
 }
 
 }  // namespace bistro

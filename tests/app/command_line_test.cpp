@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -52,10 +53,37 @@ TEST(CommandLine, ADishWithoutItsSceneStopsTheRunAsAMissingSceneDoes) {
   EXPECT_NE(read.err.find("--dish requires --scene"), std::string::npos) << read.err;
 }
 
+TEST(CommandLine, ReadsADayOfTheWholeGameRun) {
+  const Read read =
+      ReadArguments({"--headless", "--campaign", "3", "--prefs", "run.db", "--jitter", "7"});
+  ASSERT_TRUE(std::holds_alternative<CommandLine>(read.result)) << read.err;
+  const auto& run = std::get<CommandLine>(read.result).run;
+  EXPECT_EQ(run.campaignDay, 3);
+  EXPECT_EQ(run.jitterSeed, 7u);
+  EXPECT_EQ(run.prefsFile, "run.db");
+}
+
+TEST(CommandLine, ARunMayLastADay) {
+  const Read read = ReadArguments({"--headless", "--seconds", "86400"});
+  ASSERT_TRUE(std::holds_alternative<CommandLine>(read.result)) << read.err;
+  EXPECT_EQ(std::get<CommandLine>(read.result).run.seconds, 86400.0);
+}
+
 struct BadValue {
   std::vector<const char*> arguments;
   const char* message;
 };
+
+// Values far longer than a line, and how an error line shows them: their start and end.
+const std::string kLongPath = "/tmp/" + std::string(100000, 'a') + "/progress.db";
+const std::string kLongWord(100000, 'x');
+const std::string kLongPathShown =
+    "\"/tmp/" + std::string(59, 'a') + "…" + std::string(12, 'a') + "/progress.db\"";
+const std::string kLongWordShown = "\"" + std::string(64, 'x') + "…" + std::string(24, 'x') + "\"";
+const std::string kLongPathNotAFile = "--script: " + kLongPathShown + " is not a file";
+const std::string kLongWordNotANumber = "--seconds: " + kLongWordShown + " is not a number";
+const std::string kLongArgumentNotExpected =
+    "not expected: /tmp/" + std::string(59, 'a') + "…" + std::string(12, 'a') + "/progress.db";
 
 class CommandLineErrors : public ::testing::TestWithParam<BadValue> {};
 
@@ -74,6 +102,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{{"--seconds", "abc"}, "--seconds: \"abc\" is not a number"},
         BadValue{{"--seconds", "nan"}, "--seconds: \"nan\" is not a finite number"},
         BadValue{{"--seconds", "inf"}, "--seconds: \"inf\" is not a finite number"},
+        BadValue{{"--seconds", "1e308"},
+                 "--seconds: \"1e308\" is above 86400; give at most 86400 seconds (a day)"},
+        BadValue{{"--seconds", "86400.5"}, "--seconds: \"86400.5\" is above 86400"},
+        BadValue{{"--seconds", kLongWord.c_str()}, kLongWordNotANumber.c_str()},
+        BadValue{{"--prefs", ""}, "--prefs: \"\" is not a file name"},
+        BadValue{{"--scene", ""}, "--scene: \"\" is not a scene name"},
+        BadValue{{"--screenshot", ""}, "--screenshot: \"\" is not a file name"},
+        BadValue{{"--scene", "SliceFood", "--dish", ""}, "--dish: \"\" is not a dish name"},
+        BadValue{{"--script", ""}, "--script: \"\" is not a file"},
+        BadValue{{"--script", kLongPath.c_str()}, kLongPathNotAFile.c_str()},
+        BadValue{{"--content", ""}, "--content: \"\" is not a folder"},
+        BadValue{{"--headless", kLongPath.c_str()}, kLongArgumentNotExpected.c_str()},
         BadValue{{"--seed", ""}, "--seed: \"\" is not a whole number from 0 to 4294967295"},
         BadValue{{"--seed", "-1"}, "--seed: \"-1\" is not a whole number"},
         BadValue{{"--seed", "1.5"}, "--seed: \"1.5\" is not a whole number"},
@@ -99,6 +139,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{{"--scene", "HomeScene", "--dish", "Pancakes", "--grades", "5"},
                  "--grades requires --scene EndGameScreen and --dish"},
         BadValue{{"--scene", "EndGameScreen", "--grades", "5"},
-                 "--grades requires --scene EndGameScreen and --dish"}));
+                 "--grades requires --scene EndGameScreen and --dish"},
+        BadValue{{"--campaign", "1", "--prefs", "run.db"}, "--campaign requires --headless"},
+        BadValue{{"--headless", "--campaign", "1"}, "--campaign requires --prefs"},
+        BadValue{{"--headless", "--campaign", "0", "--prefs", "run.db"},
+                 "--campaign: \"0\" is not a whole number from 1 to 1000"},
+        BadValue{{"--headless", "--prefs", "run.db", "--jitter", "1"},
+                 "--jitter requires --campaign"}));
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "script/script.h"
 
 namespace {
@@ -59,6 +61,9 @@ struct BadLine {
   const char* message;
 };
 
+// A line longer than a script may have, after a good one.
+const std::string kTooLongLine = "wait 1\ntap Canvas/" + std::string(70000, 'a');
+
 class ScriptParserErrors : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(ScriptParserErrors, NameTheLine) {
@@ -101,6 +106,19 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"expect text Canvas/#-1 \"A\"", 1, "child's position"},
                       BadLine{"drag Canvas/Knife Canvas/#2a 1", 1, "child's position"},
                       BadLine{"tap #0/Play", 1, "top-level object's name first"},
-                      BadLine{"app sleep", 1, "pause or resume"}));
+                      BadLine{"app sleep", 1, "pause or resume"},
+                      BadLine{kTooLongLine.c_str(), 2, "a line longer than 65536 bytes"}));
+
+// An error echoes what it found cut to its start and end, however long the line.
+TEST(ScriptParser, AnErrorShowsALongValueShortened) {
+  const auto parsed = ParseScript("tap Canvas/" + std::string(60000, 'b') + "/#x");
+  ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed));
+  const std::string& message = std::get<ScriptError>(parsed).message;
+  EXPECT_NE(
+      message.find("found \"Canvas/" + std::string(57, 'b') + "…" + std::string(21, 'b') + "/#x\""),
+      std::string::npos)
+      << message;
+  EXPECT_LT(message.size(), 200u);
+}
 
 }  // namespace

@@ -13,7 +13,7 @@ class TestDishTest : public testing_support::EngineTest {
  protected:
   // What an earlier cooking left behind.
   void SetUp() override {
-    bistro::QualityManager::qualities->push_back({bistro::Quality::Failed, "Mix food"});
+    bistro::QualityManager::qualities->push_back({bistro::Quality::Failed, "Mix food", ""});
     bistro::EndScreenManager::failed = true;
   }
 };

@@ -29,8 +29,8 @@ TEST_F(TestGradesTest, RecordsEachGradeUnderItsPhasesName) {
   ASSERT_TRUE(bistro::PrepareEndScreenDish("Cheese Pizza", Read("failed:5,1")));
   EXPECT_TRUE(bistro::EndScreenManager::failed);
   EXPECT_EQ(bistro::GlobalVariables::dishInCreation.get()->name, "Cheese Pizza");
-  const std::vector<QualityOfPhase> expected = {{Quality::Perfect, "Kneading the dough"},
-                                                {Quality::Failed, "Dress the base"}};
+  const std::vector<QualityOfPhase> expected = {{Quality::Perfect, "Kneading the dough", ""},
+                                                {Quality::Failed, "Dress the base", ""}};
   EXPECT_EQ(bistro::QualityManager::qualities.get(), expected);
 }
 

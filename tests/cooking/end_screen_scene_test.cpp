@@ -32,7 +32,7 @@ class EndScreenSceneTest : public testing_support::EngineTest {
     bistro::QualityManager::qualities->clear();
     for (int i = 0; i < fours + threes; ++i) {
       bistro::QualityManager::qualities->push_back(
-          {i < fours ? Quality::Great : Quality::Good, "Mix food"});
+          {i < fours ? Quality::Great : Quality::Good, "Mix food", ""});
     }
     Load("EndGameScreen");
   }
@@ -47,6 +47,11 @@ class EndScreenSceneTest : public testing_support::EngineTest {
         "DishFinished/Score/ProgressBarHolder/ProgressBar/" + std::to_string(star) + "Star/Lit";
     return Canvas().Find(marker)->activeFlag();
   }
+  bool TitleStarLit(int star) {
+    return Canvas()
+        .Find("DishFinished/DishHolder/TitleStars/" + std::to_string(star) + "Star/Lit")
+        ->activeFlag();
+  }
 };
 
 // 52/75 rounds to 69 %: one star. The fill ends 1 % past the quality, above the second goal's
@@ -57,6 +62,20 @@ TEST_F(EndScreenSceneTest, TheBarLightsTheStarsAwardedAndNoMore) {
   EXPECT_TRUE(Lit(1));
   EXPECT_FALSE(Lit(2));
   EXPECT_FALSE(Lit(3));
+}
+
+// 69 %: the title's first star lights once the fill passes the first goal (0.40, about 58 steps
+// in) and stays lit after the bar's star has flown; the stars not earned stay dark.
+TEST_F(EndScreenSceneTest, TheTitlesStarsLightAsTheBarPassesTheirGoalsAndStayLit) {
+  OpenWithGrades(7, 8);
+  RunFor(EndScreenManager::kBarFillDelay + 50 * EndScreenManager::kBarStepPause);
+  EXPECT_FALSE(TitleStarLit(1));
+  RunFor(20 * EndScreenManager::kBarStepPause + 0.5);
+  EXPECT_TRUE(TitleStarLit(1));
+  RunFor(6);
+  EXPECT_TRUE(TitleStarLit(1));
+  EXPECT_FALSE(TitleStarLit(2));
+  EXPECT_FALSE(TitleStarLit(3));
 }
 
 // The player left for another scene: the handler goes without opening anything, says so, and

@@ -38,14 +38,14 @@ class KeptCookingTest : public testing_support::EngineTest {
 
 // Fried Eggs has two phases: its kept phase runs from 0 to 2, the end screen's turn.
 TEST_F(KeptCookingTest, ACookingLeftInProgressReadsBackWithItsPhaseAndRecords) {
-  StoreCooking("Fried Eggs", 2, "5 Tap at the right time;3 Tap when it's done");
+  StoreCooking("Fried Eggs", 2, "5 Tap at the right time|right on time;3 Tap when it's done");
   const auto left = kept_cooking::Left();
   ASSERT_TRUE(left);
   EXPECT_EQ(left->dish, &FriedEggs());
   EXPECT_EQ(left->phase, 2);
-  EXPECT_EQ(left->records,
-            (std::vector<QualityOfPhase>{{Quality::Perfect, bistro::kTapAtTheRightTimePhase},
-                                         {Quality::Good, bistro::kTapWhenItsDonePhase}}));
+  EXPECT_EQ(left->records, (std::vector<QualityOfPhase>{
+                               {Quality::Perfect, bistro::kTapAtTheRightTimePhase, "right on time"},
+                               {Quality::Good, bistro::kTapWhenItsDonePhase, ""}}));
 }
 
 struct Unreadable {
@@ -75,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Unreadable{"phase_past_the_end_screen", "Fried Eggs", 3, ""},
                       Unreadable{"grade_out_of_range", "Fried Eggs", 1, "9 Mix food"},
                       Unreadable{"grade_without_a_name", "Fried Eggs", 1, "5"},
+                      Unreadable{"reason_without_a_name", "Fried Eggs", 1, "5 |0.1 s late"},
                       Unreadable{"empty_record", "Fried Eggs", 2, "5 Mix food;;4 Mix food"}),
     [](const auto& info) { return std::string(info.param.what); });
 
@@ -96,10 +97,11 @@ TEST_F(KeptCookingTest, AKeptCookingStoresEachPhasePassedAndLeavesWithItsEnd) {
   kept_cooking::Start();
   EXPECT_EQ(store().GetString("CookingDish"), "Fried Eggs");
   EXPECT_EQ(store().GetInt("CookingPhase", -1), 0);
-  bistro::QualityManager::qualities->push_back({Quality::Great, bistro::kTapAtTheRightTimePhase});
+  bistro::QualityManager::qualities->push_back(
+      {Quality::Great, bistro::kTapAtTheRightTimePhase, "0.1 s late"});
   bistro::MoveToNextPhase();
   EXPECT_EQ(store().GetInt("CookingPhase"), 1);
-  EXPECT_EQ(store().GetString("CookingRecords"), "4 Tap at the right time");
+  EXPECT_EQ(store().GetString("CookingRecords"), "4 Tap at the right time|0.1 s late");
   EXPECT_FALSE(kept_cooking::Left());  // this run's own cooking is not offered
   kept_cooking::End();
   EXPECT_FALSE(store().HasKey("CookingDish"));

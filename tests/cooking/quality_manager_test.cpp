@@ -10,7 +10,8 @@
 namespace bistro {
 
 void PrintTo(const QualityOfPhase& record, std::ostream* out) {
-  *out << record.phaseName << " " << static_cast<int>(record.quality);
+  *out << record.phaseName << " " << static_cast<int>(record.quality) << " \"" << record.reason
+       << "\"";
 }
 
 }  // namespace bistro
@@ -22,8 +23,8 @@ using bistro::QualityManager;
 using bistro::QualityOfPhase;
 using Records = std::vector<QualityOfPhase>;
 
-QualityOfPhase Record(const char* phase, int grade) {
-  return {static_cast<Quality>(grade), phase};
+QualityOfPhase Record(const char* phase, int grade, const char* reason = "") {
+  return {static_cast<Quality>(grade), phase, reason};
 }
 
 struct NormalizeCase {
@@ -66,6 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
         NormalizeCase{"failed_first", {Record("A", 1), Record("A", 5)}, {Record("A", 3)}},
         NormalizeCase{
             "failed_later", {Record("A", 5), Record("A", 5), Record("A", 1)}, {Record("A", 1)}},
+        NormalizeCase{"the_last_reason_stays",
+                      {Record("A", 5, "right on time"), Record("A", 3, "0.3 s late"),
+                       Record("B", 4, "0.1 s early")},
+                      {Record("A", 4, "0.3 s late"), Record("B", 4, "0.1 s early")}},
         NormalizeCase{"names_are_case_sensitive",
                       {Record("A", 5), Record("a", 3)},
                       {Record("A", 5), Record("a", 3)}},

@@ -78,7 +78,17 @@ INSTANTIATE_TEST_SUITE_P(
                                         "ingredient": "Egg", "ingredientAmount": 1 } }])"},
         AcceptedChange{"goals at both ends",
                        R"([{ "op": "replace", "path": "/dishes/0/goals",
-                             "value": { "goal1Star": 0, "goal2Star": 100, "goal3Star": 100 } }])"}),
+                             "value": { "goal1Star": 0, "goal2Star": 100, "goal3Star": 100 } }])"},
+        AcceptedChange{"coins at both ends",
+                       R"([{ "op": "add", "path": "/AllAppliances/0/cost", "value": 0 },
+                           { "op": "add", "path": "/dishes/0/earnings3Star",
+                             "value": 1000000000 }])"},
+        AcceptedChange{"groceries costing the most there may be",
+                       R"([{ "op": "replace", "path": "/dishes/0/ingredients/0/amount",
+                             "value": 333333333 }])"},
+        AcceptedChange{"grocery line of no units",
+                       R"([{ "op": "replace", "path": "/dishes/0/ingredients/0/amount",
+                             "value": 0 }])"}),
     [](const auto& info) { return SafeName(info.param.what); });
 
 struct BrokenRule {
@@ -169,6 +179,36 @@ INSTANTIATE_TEST_SUITE_P(
                    R"([{ "op": "replace", "path": "/AllMenus/1/menuToEarnStarsIn",
                          "value": "Brunch" }])",
                    "catalogue.json /AllMenus/1/menuToEarnStarsIn: no menu named \"Brunch\""},
+        BrokenRule{"grocery costing the lowest int",
+                   R"([{ "op": "replace", "path": "/AllIngredients/1/cost",
+                         "value": -2147483648 }])",
+                   "catalogue.json /AllIngredients/1/cost: expected 0 to 1000000000 coins, found "
+                   "-2147483648"},
+        BrokenRule{"appliance paying for its purchase",
+                   R"([{ "op": "replace", "path": "/AllAppliances/0/cost", "value": -40 }])",
+                   "catalogue.json /AllAppliances/0/cost: expected 0 to 1000000000 coins, found "
+                   "-40"},
+        BrokenRule{"three-star earnings that overflow when doubled",
+                   R"([{ "op": "add", "path": "/dishes/0/earnings3Star", "value": 2147483647 }])",
+                   "catalogue.json /dishes/0/earnings3Star: expected 0 to 1000000000 coins, found "
+                   "2147483647"},
+        BrokenRule{"one-star earnings that take coins",
+                   R"([{ "op": "add", "path": "/dishes/0/earnings1Star", "value": -1 }])",
+                   "catalogue.json /dishes/0/earnings1Star: expected 0 to 1000000000 coins, found "
+                   "-1"},
+        BrokenRule{
+            "grocery line that adds stock when cooking",
+            R"([{ "op": "replace", "path": "/dishes/0/ingredients/0/amount", "value": -2 }])",
+            "catalogue.json /dishes/0/ingredients/0/amount: expected at least 0, found -2"},
+        BrokenRule{"groceries costing more than a reward may be",
+                   R"([{ "op": "replace", "path": "/dishes/0/ingredients/0/amount",
+                         "value": 333333334 }])",
+                   "catalogue.json /dishes/0/ingredients: one cooking's groceries cost more than "
+                   "1000000000 coins, the reward of a dish cooked to no star"},
+        BrokenRule{"dish without a phase",
+                   R"([{ "op": "replace", "path": "/dishes/0/creationPhases", "value": [] }])",
+                   "catalogue.json /dishes/0/creationPhases: a dish needs at least one creation "
+                   "phase to cook"},
         BrokenRule{"missing picture",
                    R"([{ "op": "add", "path": "/AllAppliances/0/sprite",
                          "value": "sprites/knife.svg" }])",

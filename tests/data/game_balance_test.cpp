@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,50 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { GameBalance::Add(50); },
                  {"100", "110", "120", "130", "140", "150"}},
         RollCase{"add_7_to_0", 0, [] { GameBalance::Add(7); }, {"0", "1", "2", "4", "5", "7"}},
-        RollCase{"spend_7_of_7", 7, [] { GameBalance::Spend(7); }, {"7", "5", "4", "2", "1", "0"}}),
+        RollCase{"spend_7_of_7", 7, [] { GameBalance::Spend(7); }, {"7", "5", "4", "2", "1", "0"}},
+        // Floats that large are 128 apart: the roll shows the limit at once.
+        RollCase{"add_100_to_7_below_the_largest_int",
+                 2147483640,
+                 [] { GameBalance::Add(100); },
+                 {"2147483640", "2147483647"}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+struct LimitCase {
+  const char* what;
+  int coins;
+  int stars;
+  std::function<void()> change;
+  int coinsAfter;
+  int starsAfter;
+};
+
+class WalletLimitTest : public GameBalanceTest, public ::testing::WithParamInterface<LimitCase> {};
+
+// Whatever the amounts, a balance stops at the int limits, stored so, and never wraps around.
+TEST_P(WalletLimitTest, ABalanceStopsAtTheIntLimits) {
+  engine.preferences().SetInt("MoneyAmount", GetParam().coins);
+  engine.preferences().SetInt("StarsAmount", GetParam().stars);
+  LoadCounterScene<bistro::GameBalanceObserver>("Home");
+  GetParam().change();
+  EXPECT_EQ(GameBalance::CurrentAmount(), GetParam().coinsAfter);
+  EXPECT_EQ(engine.preferences().GetInt("MoneyAmount"), GetParam().coinsAfter);
+  EXPECT_EQ(GameBalance::StarsAmount(), GetParam().starsAfter);
+  EXPECT_EQ(engine.preferences().GetInt("StarsAmount"), GetParam().starsAfter);
+}
+
+constexpr int kLargest = std::numeric_limits<int>::max();
+constexpr int kLowest = std::numeric_limits<int>::min();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WalletLimitTest,
+    ::testing::Values(LimitCase{"a_doubled_largest_reward_onto_a_large_balance", 1'000'000'000, 0,
+                                [] { GameBalance::Add(2 * 1'000'000'000); }, kLargest, 0},
+                      LimitCase{"taking_past_the_lowest_int", -2'147'483'000, 0,
+                                [] { GameBalance::Add(-1'000'000'000); }, kLowest, 0},
+                      LimitCase{"spending_the_lowest_int", 5, 0,
+                                [] { EXPECT_TRUE(GameBalance::Spend(kLowest)); }, kLargest, 0},
+                      LimitCase{"stars_past_the_largest_int", 0, kLargest - 1,
+                                [] { GameBalance::AddStars(3); }, 0, kLargest}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(GameBalanceTest, ACounterWhoseSceneWasUnloadedIsSkipped) {

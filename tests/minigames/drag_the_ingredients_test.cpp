@@ -15,6 +15,7 @@
 #include "platform/input/pointer_input.h"
 #include "platform/input/tap_point.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "recorded_grades.h"
 #include "shell/screens/menu_manager.h"
 
@@ -39,11 +40,11 @@ constexpr const char* kTutorialKey = "TutorialDragTheIngredients";
 // dish whose phase tops the catalogue's toast, and a phase scene "Next" after it.
 class DragTheIngredientsTest : public minigame_testing::MiniGameTest {
  protected:
-  void Start(bool firstVisit = false) {
+  void Start(bool firstVisit = false, const char* board = kToast) {
     bistro::DishCreationPhase phase;
     phase.sceneName = "DragTheIngredients";
     phase.timeLimit = kLimit;
-    phase.gameVersionPrefab.path = kToast;
+    phase.gameVersionPrefab.path = board;
     bistro::DishCreationPhase next;
     next.sceneName = "Next";
     dish.creationPhases = {phase, next};
@@ -221,5 +222,50 @@ TEST_F(DragTheIngredientsTest, AGradedPhaseIsDecidedOnce) {
   EXPECT_EQ(GlobalVariables::creationPhaseIndex, 1);
   EXPECT_EQ(engine.scenes().activeSceneName(), "Next");
 }
+
+// Each spot shows the player which item belongs on it: a faint picture of the item, or, where
+// the items look alike, the number the item carries.
+class DragSpotsTest : public DragTheIngredientsTest,
+                      public testing::WithParamInterface<const char*> {
+ protected:
+  static std::string SpriteOf(const platform::ScreenObject* object) {
+    const auto* image = object ? object->Find<platform::Image>() : nullptr;
+    return image ? image->sprite : "";
+  }
+  static std::string TextOf(const platform::ScreenObject* object) {
+    const auto* text = object ? object->Find<platform::Text>() : nullptr;
+    return text ? text->text : "";
+  }
+};
+
+TEST_P(DragSpotsTest, EverySpotShowsWhichItemBelongsOnIt) {
+  Start(false, GetParam());
+  int items = 0;
+  for (std::size_t i = 0; i < Template().childCount(); ++i) {
+    platform::ScreenObject& item = Template().child(i);
+    const auto* dragable = item.Find<bistro::DragableItem>();
+    if (!dragable || !dragable->endPos) continue;
+    ++items;
+    std::string hintName = dragable->endPos->name();
+    hintName.replace(0, 4, "Hint");  // Spot<Name> is shown by Hint<Name>
+    const platform::ScreenObject* hint = Template().Find(hintName);
+    ASSERT_NE(hint, nullptr) << item.name();
+    const std::string number = TextOf(item.Find("Badge/Number"));
+    if (number.empty()) {
+      EXPECT_EQ(SpriteOf(hint->Find("Picture")), SpriteOf(&item)) << item.name();
+    } else {
+      EXPECT_EQ(TextOf(hint->Find("Number")), number) << item.name();
+    }
+  }
+  EXPECT_GT(items, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryBoard, DragSpotsTest,
+    testing::Values("templates/minigames/drag_the_ingredients/toast_toppings.json",
+                    "templates/minigames/drag_the_ingredients/salad_bowl.json",
+                    "templates/minigames/drag_the_ingredients/pizza_toppings.json",
+                    "templates/minigames/drag_the_ingredients/cake_decorating.json",
+                    "templates/minigames/drag_the_ingredients/cookie_tray.json"));
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/content/scene_file.h"
 #include "platform/layout/layout_rect.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace {
 
@@ -122,6 +123,23 @@ TEST_F(GoalProgressBarTest, ATwoWayArrowTurnsAtBothEndsWithoutATimeOut) {
   EXPECT_NEAR(GoalProgressBar::Stop(), 0.5f, 0.05f);
 }
 
+// Past the goal means along the arrow's travel: on the way back a fraction above the goal is
+// still to come.
+TEST_F(GoalProgressBarTest, HowFarPastTheGoalFollowsTheArrowsTravel) {
+  Build(true);
+  const struct {
+    double seconds;
+    float past;  // the goal at 0.5, a pass of 1 s
+  } cases[] = {{0, -0.5f}, {0.3, -0.2f}, {0.7, 0.2f}, {1.3, -0.2f}, {1.7, 0.2f}};
+  for (const auto& c : cases) {
+    GoalProgressBar::StartArrowBarMoving(1);
+    bar->ascend = true;
+    RunFor(c.seconds);
+    const float fraction = GoalProgressBar::Stop();
+    EXPECT_NEAR(GoalProgressBar::PastGoal(fraction, 0.5f), c.past, 0.05f) << c.seconds;
+  }
+}
+
 TEST_F(GoalProgressBarTest, TheGoalPlacesTheZoneAlongTheStrip) {
   Build(false);
   for (float goal : {0.0f, 0.25f, 1.0f}) {
@@ -153,6 +171,27 @@ TEST_F(GoalCircleTest, MeasuresTheShorterWayRound) {
   GoalCircle::StartMoving(360, 0);  // a degree a second: at 350 after half a second
   Frames(30);
   EXPECT_NEAR(GoalCircle::StopMoving(), 20, 0.01f);
+}
+
+// The knob 20° short of the zone has not reached it yet in one sense of turning, and has
+// passed it in the other; the measurement keeps the sense it was taken in.
+TEST_F(GoalCircleTest, TellsWhetherTheKnobHadPassedTheZoneInItsSenseOfTurning) {
+  const struct {
+    int direction;
+    float knob;
+    bool past;
+  } cases[] = {{0, 350.5f, true}, {-1, 349.5f, false}, {0, 30.5f, false}, {-1, 29.5f, true}};
+  for (const auto& c : cases) {
+    GoalCircle::StopMoving();
+    GoalCircle::rot = platform::Vec3{0, 0, 10};
+    GoalCircle::changeZone = true;
+    circle->knob->transform().SetLocalRotationDegrees({0, 0, c.knob});
+    GoalCircle::StartMoving(360, c.direction);  // half a degree in 30 frames
+    Frames(30);
+    GoalCircle::ChangeDirection();
+    EXPECT_NEAR(GoalCircle::difference, 20, 0.01f) << c.knob;
+    EXPECT_EQ(GoalCircle::knobPastZone, c.past) << c.direction << " " << c.knob;
+  }
 }
 
 TEST_F(GoalCircleTest, TurnsDownwardFirstAndChangesDirectionBackAndForth) {
@@ -191,6 +230,19 @@ TEST_F(ToastTest, ShowsTheGradesPictureAloneForThreeSeconds) {
   EXPECT_FALSE(background->activeFlag());
 }
 
+// Two stirs graded 1 s apart: the first show's hide leaves the second grade up for its own
+// three seconds.
+TEST_F(ToastTest, ALaterShowKeepsItsGradeForItsOwnTime) {
+  Toast::Instance()->Show(5);
+  RunFor(1);
+  Toast::Instance()->Show(4);
+  RunFor(2.5);
+  EXPECT_TRUE(background->activeFlag());
+  EXPECT_TRUE(background->child(3).activeFlag());
+  RunFor(0.6);
+  EXPECT_FALSE(background->activeFlag());
+}
+
 TEST_F(ToastTest, AToastToldToStayIsNotHiddenUntilReset) {
   Toast::Instance()->Show(2);
   Toast::Stay();
@@ -214,6 +266,21 @@ class AuthoredToastTest : public testing_support::EngineTest {
     Frames(1);
   }
 };
+
+// The reason under the grade stays through a show without one and goes with the reset.
+TEST_F(AuthoredToastTest, SaysTheReasonUnderTheGradeUntilReset) {
+  const auto reason = [] {
+    return Toast::Instance()->object().Find("ToastBg/Reason")->Find<platform::Text>()->text;
+  };
+  Toast::Instance()->Show({bistro::Quality::Great, "0.12 s early"});
+  EXPECT_TRUE(Toast::Instance()->object().Find("ToastBg/Reason")->activeInTree());
+  EXPECT_TRUE(Toast::Instance()->object().Find("ToastBg/Great")->activeFlag());
+  EXPECT_EQ(reason(), "0.12 s early");
+  Toast::Instance()->Show(1);
+  EXPECT_EQ(reason(), "0.12 s early");
+  Toast::Instance()->Reset();
+  EXPECT_EQ(reason(), "");
+}
 
 TEST_F(AuthoredToastTest, AGradeArrivesWithItsFlourishEachTimeItShows) {
   for (int show = 1; show <= 2; ++show) {

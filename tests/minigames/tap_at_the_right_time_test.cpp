@@ -15,6 +15,7 @@
 #include "platform/content/scene_file.h"
 #include "platform/input/pointer_input.h"
 #include "platform/input/tap_point.h"
+#include "platform/ui/text.h"
 #include "shell/screens/menu_manager.h"
 
 namespace {
@@ -97,19 +98,22 @@ TEST_F(TapAtTheRightTimeTest, EachTapIsGradedByItsDistanceFromTheGoal) {
     float fraction;
     Quality grade;
     const char* picture;
-  } cases[] = {{0.5f, Quality::Perfect, "Perfect"},
-               {0.54f, Quality::Perfect, "Perfect"},
-               {0.56f, Quality::Great, "Great"},
-               {0.8f, Quality::Failed, "Failed"}};
+    const char* reason;  // a hundredth of the bar is a hundredth of the 1.67 s pass
+  } cases[] = {{0.5f, Quality::Perfect, "Perfect", "right on time"},
+               {0.54f, Quality::Perfect, "Perfect", "right on time"},
+               {0.56f, Quality::Great, "Great", "0.1 s late"},
+               {0.4f, Quality::Great, "Great", "0.17 s early"},
+               {0.8f, Quality::Failed, "Failed", "0.5 s late"}};
   for (const auto& c : cases) {
     QualityManager::qualities->clear();
     Open(1);
     TapAt(c.fraction);
     ASSERT_EQ(Records(), 1u) << c.fraction;
     EXPECT_EQ(QualityManager::qualities->front(),
-              (bistro::QualityOfPhase{c.grade, bistro::kTapAtTheRightTimePhase}))
+              (bistro::QualityOfPhase{c.grade, bistro::kTapAtTheRightTimePhase, c.reason}))
         << c.fraction;
     EXPECT_TRUE(ToastShows(c.picture)) << c.fraction;
+    EXPECT_EQ(At("Toast/ToastBg/Reason")->Find<platform::Text>()->text, c.reason) << c.fraction;
     EXPECT_FALSE(At("TapZone")->activeFlag());
   }
 }

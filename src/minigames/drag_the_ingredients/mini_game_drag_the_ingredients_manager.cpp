@@ -2,13 +2,13 @@
 
 #include "cooking/end_screen_manager.h"
 #include "cooking/global_variables.h"
-#include "cooking/grading.h"
+#include "cooking/grade_reason.h"
 #include "cooking/phase_names.h"
-#include "cooking/quality_manager.h"
 #include "minigames/mini_game_timer.h"
 #include "minigames/phase_flow.h"
 #include "minigames/scene_paths.h"
 #include "minigames/toast.h"
+#include "minigames/tutorials/tutorials.h"
 #include "platform/content/component_type.h"
 #include "platform/engine/engine.h"
 #include "platform/log/debug_log.h"
@@ -64,6 +64,7 @@ void MiniGameDragTheIngredientsManager::BuildTemplate() {
   }
   prefab = phase_->gameVersionPrefab.Instantiate(*holder);
   if (!prefab) return;
+  PictureInTutorial<TutorialDragTheIngredients>(phase_->gameVersionPrefab);
   for (std::size_t i = 0; i < prefab->childCount(); ++i) {
     if (prefab->child(i).name().find(kItemMark) != std::string::npos) ++ingredientsToDrag;
   }
@@ -78,7 +79,7 @@ void MiniGameDragTheIngredientsManager::ListenForTimeOut() {
 void MiniGameDragTheIngredientsManager::TimeOut() {
   if (outcome_ != Outcome::Playing) return;
   outcome_ = Outcome::TimedOut;
-  MiniGameFailed();
+  MiniGameFailed(kRanOutOfTime);
 }
 
 void MiniGameDragTheIngredientsManager::IngredientDragged() {
@@ -95,30 +96,31 @@ void MiniGameDragTheIngredientsManager::IngredientDragged() {
   GradeAndRecord();
 }
 
-Quality MiniGameDragTheIngredientsManager::GradeAndRecord() {
+ExplainedGrade MiniGameDragTheIngredientsManager::GradeAndRecord() {
   Toast::Stay();
   const float timeLeft = MiniGameTimer::StopTimer();
-  const Quality grade = GradeByTime(timeLeft, phase_->timeLimit);
-  QualityManager::qualities->push_back({grade, kDragTheIngredientsPhase});
-  platform::DebugLog::Info("KVALITET " + std::string(QualityName(grade)));
-  if (Toast* toast = Toast::Instance()) toast->Show(static_cast<int>(grade));
-  return grade;
+  const ExplainedGrade graded = GradeTimeLeft(timeLeft, phase_->timeLimit, "placed");
+  RecordGrade(graded, kDragTheIngredientsPhase);
+  platform::DebugLog::Info("KVALITET " + std::string(QualityName(graded.quality)));
+  if (Toast* toast = Toast::Instance()) toast->Show(graded);
+  return graded;
 }
 
 void MiniGameDragTheIngredientsManager::MiniGameDone() {
   outcome_ = Outcome::Graded;
-  if (GradeAndRecord() == Quality::Failed) {
+  const ExplainedGrade graded = GradeAndRecord();
+  if (graded.quality == Quality::Failed) {
     Toast::Stay();
-    MiniGameFailed();
+    MiniGameFailed(graded.reason);
     return;
   }
   Timer::Schedule(this, kEndPause, [this] { PassPhase(); });
 }
 
-void MiniGameDragTheIngredientsManager::MiniGameFailed() {
+void MiniGameDragTheIngredientsManager::MiniGameFailed(const std::string& reason) {
   Toast::Stay();
   EndScreenManager::failed = true;
-  if (Toast* toast = Toast::Instance()) toast->Show(static_cast<int>(Quality::Failed));
+  if (Toast* toast = Toast::Instance()) toast->Show({Quality::Failed, reason});
   Timer::Schedule(this, kEndPause, [this] { LoadScene(kEndGameScene); });
 }
 

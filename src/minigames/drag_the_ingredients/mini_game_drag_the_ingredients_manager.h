@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cooking/grade_reason.h"
 #include "cooking/quality.h"
 #include "data/dish.h"
 #include "platform/core/component.h"
@@ -54,9 +55,10 @@ class MiniGameDragTheIngredientsManager
   void ListenForTimeOut();
   void TimeOut();
   /// Grades the phase by the time left, records it and shows it.
-  Quality GradeAndRecord();
+  ExplainedGrade GradeAndRecord();
   void MiniGameDone();
-  void MiniGameFailed();
+  /// Shows Failed with `reason` and ends the dish.
+  void MiniGameFailed(const std::string& reason);
   void PassPhase();
   void LoadScene(const std::string& sceneName);
 

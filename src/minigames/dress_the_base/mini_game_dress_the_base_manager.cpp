@@ -2,9 +2,8 @@
 
 #include "cooking/end_screen_manager.h"
 #include "cooking/global_variables.h"
-#include "cooking/grading.h"
+#include "cooking/grade_reason.h"
 #include "cooking/phase_names.h"
-#include "cooking/quality_manager.h"
 #include "minigames/mini_game_timer.h"
 #include "minigames/phase_flow.h"
 #include "minigames/toast.h"
@@ -74,6 +73,7 @@ void MiniGameDressTheBaseManager::StepDone() {
 void MiniGameDressTheBaseManager::StepMissed() {
   if (!Playing()) return;
   MiniGameTimer::passedTime = MiniGameTimer::passedTime + kMissPenalty;
+  missed_ = true;
   if (SoundManager* sound = SoundManager::Instance()) sound->Play_LiquidSound();
 }
 
@@ -84,13 +84,15 @@ void MiniGameDressTheBaseManager::TimeOut() {
   FailDish();
 }
 
+// A miss is what cost the time, so it is the reason, unless the time ran out altogether.
 Quality MiniGameDressTheBaseManager::GradeAndRecord() {
   Toast::Stay();
-  const Quality grade = GradeByTime(MiniGameTimer::StopTimer(), phase_->timeLimit);
-  QualityManager::qualities->push_back({grade, kDressTheBasePhase});
-  platform::DebugLog::Info("KVALITET " + std::string(QualityName(grade)));
-  if (Toast* toast = Toast::Instance()) toast->Show(static_cast<int>(grade));
-  return grade;
+  ExplainedGrade graded = GradeTimeLeft(MiniGameTimer::StopTimer(), phase_->timeLimit, "dressed");
+  if (missed_ && graded.reason != kRanOutOfTime) graded.reason = kPouredTooMuch;
+  RecordGrade(graded, kDressTheBasePhase);
+  platform::DebugLog::Info("KVALITET " + std::string(QualityName(graded.quality)));
+  if (Toast* toast = Toast::Instance()) toast->Show(graded);
+  return graded.quality;
 }
 
 void MiniGameDressTheBaseManager::PassPhase() {

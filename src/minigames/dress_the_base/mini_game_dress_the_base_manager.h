@@ -59,6 +59,8 @@ class MiniGameDressTheBaseManager : public platform::ComponentOf<MiniGameDressTh
 
   const DishCreationPhase* phase_ = nullptr;
   bool decided_ = false;
+  /// A step went wrong at least once (too much oil).
+  bool missed_ = false;
 };
 
 }  // namespace bistro

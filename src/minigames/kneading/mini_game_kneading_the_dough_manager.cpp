@@ -5,9 +5,8 @@
 
 #include "cooking/end_screen_manager.h"
 #include "cooking/global_variables.h"
-#include "cooking/grading.h"
+#include "cooking/grade_reason.h"
 #include "cooking/phase_names.h"
-#include "cooking/quality_manager.h"
 #include "minigames/mini_game_timer.h"
 #include "minigames/phase_flow.h"
 #include "minigames/toast.h"
@@ -27,12 +26,14 @@ const platform::ComponentType<MiniGameKneadingTheDoughManager> kMiniGameKneading
 
 namespace {
 
-void Record(Quality grade) {
-  QualityManager::qualities->push_back({grade, kKneadingPhase});
+constexpr const char* kDeed = "kneaded";
+
+void Record(const ExplainedGrade& graded) {
+  RecordGrade(graded, kKneadingPhase);
 }
 
-void ShowOnToast(Quality grade) {
-  if (Toast* toast = Toast::Instance()) toast->Show(static_cast<int>(grade));
+void ShowOnToast(const ExplainedGrade& graded) {
+  if (Toast* toast = Toast::Instance()) toast->Show(graded);
 }
 
 void LogGrade(Quality grade) {
@@ -73,23 +74,23 @@ void MiniGameKneadingTheDoughManager::Done() {
 void MiniGameKneadingTheDoughManager::GradeKneading() {
   outcome_ = Outcome::Graded;
   Toast::Stay();
-  const Quality grade = GradeByTime(MiniGameTimer::StopTimer(), phase_->timeLimit);
-  Record(grade);
-  LogGrade(grade);
-  ShowOnToast(grade);
-  if (grade == Quality::Failed) {
-    MiniGameFailed();
+  const ExplainedGrade graded = GradeTimeLeft(MiniGameTimer::StopTimer(), phase_->timeLimit, kDeed);
+  Record(graded);
+  LogGrade(graded.quality);
+  ShowOnToast(graded);
+  if (graded.quality == Quality::Failed) {
+    MiniGameFailed(graded);
   } else {
-    PassPhase(grade);
+    PassPhase(graded);
   }
 }
 
-void MiniGameKneadingTheDoughManager::PassPhase(Quality grade) {
+void MiniGameKneadingTheDoughManager::PassPhase(const ExplainedGrade& graded) {
   MoveToNextPhase();
   if (DishDone()) {
     platform::DebugLog::Info("JELO GOTOVO");
   } else {
-    ShowOnToast(grade);
+    ShowOnToast(graded);
   }
   LoadAfterPause(SceneOfCurrentPhase());
 }
@@ -100,21 +101,22 @@ void MiniGameKneadingTheDoughManager::RecordLateKneading() {
   outcome_ = Outcome::LateRecorded;
   Toast::Stay();
   const float timeLeft = std::min(MiniGameTimer::StopTimer(), 0.0f);
-  const Quality grade = GradeByTime(timeLeft, phase_->timeLimit);
-  Record(grade);
-  LogGrade(grade);
-  ShowOnToast(grade);
+  const ExplainedGrade graded = GradeTimeLeft(timeLeft, phase_->timeLimit, kDeed);
+  Record(graded);
+  LogGrade(graded.quality);
+  ShowOnToast(graded);
 }
 
 void MiniGameKneadingTheDoughManager::TimerExpired() {
   if (!phase_ || outcome_ != Outcome::Playing) return;
   outcome_ = Outcome::TimedOut;
-  Record(Quality::Failed);
-  MiniGameFailed();
+  const ExplainedGrade failure{Quality::Failed, kRanOutOfTime};
+  Record(failure);
+  MiniGameFailed(failure);
 }
 
-void MiniGameKneadingTheDoughManager::MiniGameFailed() {
-  ShowOnToast(Quality::Failed);
+void MiniGameKneadingTheDoughManager::MiniGameFailed(const ExplainedGrade& failure) {
+  ShowOnToast(failure);
   Toast::Stay();
   Timer::Schedule(this, kEndPause, [this] {
     EndScreenManager::failed = true;

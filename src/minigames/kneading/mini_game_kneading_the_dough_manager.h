@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cooking/quality.h"
+#include "cooking/grade_reason.h"
 #include "data/dish.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -47,8 +47,9 @@ class MiniGameKneadingTheDoughManager
   bool FindPhase();
   void GradeKneading();
   void RecordLateKneading();
-  void PassPhase(Quality grade);
-  void MiniGameFailed();
+  void PassPhase(const ExplainedGrade& graded);
+  /// Shows the Failed `failure` and ends the dish.
+  void MiniGameFailed(const ExplainedGrade& failure);
   void LoadAfterPause(std::string sceneName);
   void LoadScene(const std::string& sceneName);
 

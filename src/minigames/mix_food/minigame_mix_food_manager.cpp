@@ -2,9 +2,7 @@
 
 #include "cooking/end_screen_manager.h"
 #include "cooking/global_variables.h"
-#include "cooking/grading.h"
 #include "cooking/phase_names.h"
-#include "cooking/quality_manager.h"
 #include "minigames/goal_circle.h"
 #include "minigames/phase_flow.h"
 #include "minigames/scene_paths.h"
@@ -67,6 +65,7 @@ void MinigameMixFoodManager::BuildBowl() {
     return;
   }
   prefab = phase.gameVersionPrefab.Instantiate(*prefabHolder);
+  PictureInTutorial<TutorialMixFood>(phase.gameVersionPrefab);
 }
 
 bool MinigameMixFoodManager::Accepting() const {
@@ -77,23 +76,26 @@ void MinigameMixFoodManager::Clicked() {
   if (!Accepting()) return;
   if (SoundManager* sound = SoundManager::Instance()) sound->Play_MixingFood();
   const bool lastTap = clickCount + 1 >= timesToClick;
-  const float distance = MeasureTap(lastTap);
+  const ExplainedGrade graded = MeasureTap(lastTap);
   clickCount += 1;
   FireBowlTrigger();
-  const Quality grade = GradeByTolerance(distance / kFullTurn);
-  Record(grade);
-  if (grade == Quality::Failed) MiniGameFailed();
-  if (Toast* toast = Toast::Instance()) toast->Show(static_cast<int>(grade), kToastSeconds);
+  Record(graded);
+  const bool failed = graded.quality == Quality::Failed;
+  if (failed) MiniGameFailed(graded);
+  if (Toast* toast = Toast::Instance()) toast->Show(graded, kToastSeconds);
   if (!lastTap) GoalCircle::SetZoneAtRandomPos();
-  if (grade != Quality::Failed && clickCount >= timesToClick) MiniGameDone();
+  if (!failed && clickCount >= timesToClick) MiniGameDone();
 }
 
-float MinigameMixFoodManager::MeasureTap(bool lastTap) {
-  return lastTap ? GoalCircle::StopMoving() : GoalCircle::ChangeDirection();
+// The distance is a share of the knob's turn, which takes the circle's limit time.
+ExplainedGrade MinigameMixFoodManager::MeasureTap(bool lastTap) {
+  const float distance = lastTap ? GoalCircle::StopMoving() : GoalCircle::ChangeDirection();
+  const float turn = distance / kFullTurn;
+  return GradeArrival(GoalCircle::knobPastZone ? turn : -turn, GoalCircle::limitTime, kTapWords);
 }
 
-void MinigameMixFoodManager::Record(Quality grade) {
-  QualityManager::qualities->push_back({grade, kMixFoodPhase});
+void MinigameMixFoodManager::Record(const ExplainedGrade& graded) {
+  RecordGrade(graded, kMixFoodPhase);
 }
 
 void MinigameMixFoodManager::MiniGameDone() {
@@ -110,10 +112,10 @@ void MinigameMixFoodManager::MiniGameDone() {
 
 // The failure closes "TapZone" at once: a tap in the pause before the end screen would grade
 // and record again, and a third one would close the phase as passed.
-void MinigameMixFoodManager::MiniGameFailed() {
+void MinigameMixFoodManager::MiniGameFailed(const ExplainedGrade& graded) {
   stage = Stage::Decided;
   CloseTapZone();
-  Record(Quality::Failed);
+  Record(graded);
   Toast::Stay();
   Timer::Schedule(this, kFailPause, [this] {
     EndScreenManager::failed = true;

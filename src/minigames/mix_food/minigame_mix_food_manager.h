@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cooking/quality.h"
+#include "cooking/grade_reason.h"
 #include "data/dish.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -56,10 +56,11 @@ class MinigameMixFoodManager : public platform::ComponentOf<MinigameMixFoodManag
   bool ReadCookingState();
   void BuildBowl();
   bool Accepting() const;
-  /// Measures the knob as the tap finds it: reverses it before the last tap, stops it at the last.
-  float MeasureTap(bool lastTap);
-  void Record(Quality grade);
-  void MiniGameFailed();
+  /// Measures the knob as the tap finds it: reverses it before the last tap, stops it at the
+  /// last; the grade and its reason come from that measurement.
+  ExplainedGrade MeasureTap(bool lastTap);
+  void Record(const ExplainedGrade& graded);
+  void MiniGameFailed(const ExplainedGrade& graded);
   void CloseTapZone();
   void StopMixingMotion();
   void FireBowlTrigger();

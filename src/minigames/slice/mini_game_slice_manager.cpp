@@ -4,14 +4,14 @@
 
 #include "cooking/end_screen_manager.h"
 #include "cooking/global_variables.h"
-#include "cooking/grading.h"
+#include "cooking/grade_reason.h"
 #include "cooking/phase_names.h"
-#include "cooking/quality_manager.h"
 #include "data/ingredient.h"
 #include "minigames/mini_game_timer.h"
 #include "minigames/phase_flow.h"
 #include "minigames/slice/slice_swipe.h"
 #include "minigames/toast.h"
+#include "minigames/tutorials/tutorials.h"
 #include "platform/content/component_type.h"
 #include "platform/engine/engine.h"
 #include "platform/input/pointer_input.h"
@@ -42,8 +42,8 @@ std::string Text(platform::Vec3 v) {
   return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
 }
 
-void Record(Quality quality) {
-  QualityManager::qualities->push_back({quality, kSlicePhase});
+void Record(const ExplainedGrade& graded) {
+  RecordGrade(graded, kSlicePhase);
 }
 
 }  // namespace
@@ -74,6 +74,7 @@ void MiniGameSliceManager::BuildIngredient() {
     return;
   }
   ingredientPrefabInstantiate = ingredient->prefabSlice.Instantiate(*prefabHolder);
+  PictureInTutorial<TutorialSlice>(ingredient->prefabSlice);
 }
 
 void MiniGameSliceManager::ListenForTimeOut() {
@@ -81,7 +82,7 @@ void MiniGameSliceManager::ListenForTimeOut() {
   MiniGameTimer::timeOut->AddCallback(
       [this] {
         // A phase already graded keeps its grade.
-        if (!gameDone) MiniGameFailed();
+        if (!gameDone) MiniGameFailed({Quality::Failed, kRanOutOfTime});
       },
       platform::Ref<platform::Component>(this));
 }
@@ -166,22 +167,22 @@ void MiniGameSliceManager::MiniGameDone() {
   Toast::Stay();
   const float timeLeft = MiniGameTimer::StopTimer();
   gameDone = true;
-  const Quality grade = GradeByTime(timeLeft, phase->timeLimit);
-  Record(grade);
-  platform::DebugLog::Info("KVALITET " + std::string(QualityName(grade)));
-  if (Toast* toast = Toast::Instance()) toast->Show(static_cast<int>(grade));
-  if (grade == Quality::Failed) {
-    MiniGameFailed();
+  const ExplainedGrade graded = GradeTimeLeft(timeLeft, phase->timeLimit, "cut");
+  Record(graded);
+  platform::DebugLog::Info("KVALITET " + std::string(QualityName(graded.quality)));
+  if (Toast* toast = Toast::Instance()) toast->Show(graded);
+  if (graded.quality == Quality::Failed) {
+    MiniGameFailed(graded);
   } else {
     Timer::Schedule(this, kEndPause, [this] { PassPhase(); });
   }
 }
 
-void MiniGameSliceManager::MiniGameFailed() {
+void MiniGameSliceManager::MiniGameFailed(const ExplainedGrade& failure) {
   gameDone = true;
   Toast::Stay();
-  Record(Quality::Failed);
-  if (Toast* toast = Toast::Instance()) toast->Show(static_cast<int>(Quality::Failed));
+  Record(failure);
+  if (Toast* toast = Toast::Instance()) toast->Show(failure);
   Timer::Schedule(this, kEndPause, [this] {
     EndScreenManager::failed = true;
     LoadScene(kEndGameScene);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cooking/grade_reason.h"
 #include "data/dish.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -72,7 +73,8 @@ class MiniGameSliceManager : public platform::ComponentOf<MiniGameSliceManager> 
   void Cut(bool rotated);
   void MovePieces(std::size_t upTo, bool rotated);
   void MiniGameDone();
-  void MiniGameFailed();
+  /// The time-out, or a Failed grade: `failure` is the Failed record and its reason.
+  void MiniGameFailed(const ExplainedGrade& failure);
   void PassPhase();
   void LoadScene(const std::string& sceneName);
 

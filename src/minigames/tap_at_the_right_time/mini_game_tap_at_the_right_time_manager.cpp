@@ -1,14 +1,12 @@
 #include "minigames/tap_at_the_right_time/mini_game_tap_at_the_right_time_manager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "cooking/end_screen_manager.h"
 #include "cooking/global_variables.h"
-#include "cooking/grading.h"
+#include "cooking/grade_reason.h"
 #include "cooking/phase_names.h"
-#include "cooking/quality_manager.h"
 #include "data/ingredient.h"
 #include "minigames/goal_progress_bar.h"
 #include "minigames/phase_flow.h"
@@ -62,6 +60,9 @@ void MiniGameTapAtTheRightTimeManager::OnStart() {
     bar->SetGoalValue(phase.barPerfectGoal);
   }
   StartMiniGame();
+  if (phase.ingredient) {
+    PictureInTutorial<TutorialTapAtTheRightTime>(phase.ingredient->prefabTapAtTheRightTime);
+  }
   amountToDo = std::max(phase.ingredientAmount, 1);
   TutorialTapAtTheRightTime::closed->AddCallback([this] { RestartTurnAfterTutorial(); }, this);
 }
@@ -99,10 +100,11 @@ void MiniGameTapAtTheRightTimeManager::Tapped() {
   if (ingredient) ingredient->FireTrigger("Start");
   if (SoundManager* sound = SoundManager::Instance()) sound->Play_EggBreak();
   platform::DebugLog::Info("Valjanost " + std::to_string(r));
-  const Quality grade = GradeByTolerance(std::fabs(r - phase.barPerfectGoal));
-  QualityManager::qualities->push_back({grade, kTapAtTheRightTimePhase});
-  if (Toast* toast = Toast::Instance()) toast->Show(static_cast<int>(grade));
-  if (grade == Quality::Failed) {
+  const ExplainedGrade graded =
+      GradeArrival(GoalProgressBar::PastGoal(r, phase.barPerfectGoal), phase.timeLimit, kTapWords);
+  RecordGrade(graded, kTapAtTheRightTimePhase);
+  if (Toast* toast = Toast::Instance()) toast->Show(graded);
+  if (graded.quality == Quality::Failed) {
     FailPhase();
   } else if (amountToDo <= 0) {
     stage = Stage::Decided;

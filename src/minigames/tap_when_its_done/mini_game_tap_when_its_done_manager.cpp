@@ -1,13 +1,11 @@
 #include "minigames/tap_when_its_done/mini_game_tap_when_its_done_manager.h"
 
-#include <cmath>
 #include <utility>
 
 #include "cooking/end_screen_manager.h"
 #include "cooking/global_variables.h"
-#include "cooking/grading.h"
+#include "cooking/grade_reason.h"
 #include "cooking/phase_names.h"
-#include "cooking/quality_manager.h"
 #include "data/ingredient.h"
 #include "minigames/goal_progress_bar.h"
 #include "minigames/phase_flow.h"
@@ -75,10 +73,12 @@ void MiniGameTapWhenItsDoneManager::BuildContent() {
   if (versionPrefabHolder && !phase_->gameVersionPrefab.empty()) {
     versionPrefab = phase_->gameVersionPrefab.Instantiate(*versionPrefabHolder);
   }
+  PictureInTutorial<TutorialtapWhenItsDone>(phase_->gameVersionPrefab);
   const Ingredient* ingredient = phase_->ingredient;
   if (prefabHolder && ingredient && !ingredient->prefabTapWhenItsDone.empty()) {
     prefab = ingredient->prefabTapWhenItsDone.Instantiate(*prefabHolder);
   }
+  if (ingredient) PictureInTutorial<TutorialtapWhenItsDone>(ingredient->prefabTapWhenItsDone);
   platform::ScreenObject* bar = canvas->Find(kProgressBar);
   if (GoalProgressBar* goalBar = bar ? bar->Find<GoalProgressBar>() : nullptr) {
     goalBar->SetGoalValue(phase_->barPerfectGoal);
@@ -108,9 +108,10 @@ void MiniGameTapWhenItsDoneManager::Done() {
   StopEffect();
   FireApplianceTrigger("Stop");
   const float reached = GoalProgressBar::Stop();
-  const Quality grade = GradeByTolerance(std::fabs(reached - phase_->barPerfectGoal));
-  Grade(grade);
-  if (grade == Quality::Failed) {
+  const ExplainedGrade graded = GradeArrival(
+      GoalProgressBar::PastGoal(reached, phase_->barPerfectGoal), phase_->timeLimit, kTapWords);
+  Grade(graded);
+  if (graded.quality == Quality::Failed) {
     MiniGameFailed();
   } else {
     Timer::Schedule(this, kPassPause, [this] { MiniGameDone(); });
@@ -122,13 +123,13 @@ void MiniGameTapWhenItsDoneManager::TimerExpired() {
   done = true;
   StopEffect();
   quality = Quality::Failed;
-  Grade(quality);
+  Grade({quality, kRanOutOfTime});
   MiniGameFailed();
 }
 
-void MiniGameTapWhenItsDoneManager::Grade(Quality grade) {
-  QualityManager::qualities->push_back({grade, kTapWhenItsDonePhase});
-  if (Toast* toast = Toast::Instance()) toast->Show(static_cast<int>(grade), kToastSeconds);
+void MiniGameTapWhenItsDoneManager::Grade(const ExplainedGrade& graded) {
+  RecordGrade(graded, kTapWhenItsDonePhase);
+  if (Toast* toast = Toast::Instance()) toast->Show(graded, kToastSeconds);
 }
 
 void MiniGameTapWhenItsDoneManager::MiniGameFailed() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "cooking/grade_reason.h"
 #include "cooking/quality.h"
 #include "data/dish.h"
 #include "platform/core/component.h"
@@ -68,7 +69,7 @@ class MiniGameTapWhenItsDoneManager : public platform::ComponentOf<MiniGameTapWh
   /// The tutorial closed: the arrow crosses the bar again from the start.
   void RestartPass();
   bool Accepting() const;
-  void Grade(Quality grade);
+  void Grade(const ExplainedGrade& graded);
   void MiniGameFailed();
   void MiniGameDone();
   void LoadAfterPause(std::string sceneName);

@@ -1,13 +1,11 @@
 #include "minigames/touch_and_hold/mini_game_touch_and_hold_manager.h"
 
-#include <cmath>
 #include <utility>
 
 #include "cooking/end_screen_manager.h"
 #include "cooking/global_variables.h"
-#include "cooking/grading.h"
+#include "cooking/grade_reason.h"
 #include "cooking/phase_names.h"
-#include "cooking/quality_manager.h"
 #include "data/ingredient.h"
 #include "minigames/goal_progress_bar.h"
 #include "minigames/phase_flow.h"
@@ -49,11 +47,7 @@ void MiniGameTouchAndHoldManager::OnStart() {
   GoalProgressBar::started = false;
   GoalProgressBar::timePassed = 0;
   BuildContent();
-  if (!TutorialTouchAndHold::done) {
-    if (TutorialTouchAndHold* tutorial = TutorialTouchAndHold::Instance()) {
-      tutorial->InstantiateVersionPrefab(phase_->gameVersionPrefab);
-    }
-  }
+  PictureInTutorial<TutorialTouchAndHold>(phase_->gameVersionPrefab);
 }
 
 bool MiniGameTouchAndHoldManager::FindScene() {
@@ -105,10 +99,11 @@ void MiniGameTouchAndHoldManager::TouchEnded() {
   StopEffect();
   const float reached = GoalProgressBar::Stop();
   FireIngredientTrigger("Stop");
-  const Quality grade = GradeByTolerance(std::fabs(reached - phase_->barPerfectGoal));
-  if (Toast* toast = Toast::Instance()) toast->Show(static_cast<int>(grade), kToastSeconds);
-  QualityManager::qualities->push_back({grade, kTouchAndHoldPhase});
-  if (grade == Quality::Failed) {
+  const ExplainedGrade graded = GradeArrival(
+      GoalProgressBar::PastGoal(reached, phase_->barPerfectGoal), phase_->timeLimit, kHoldWords);
+  if (Toast* toast = Toast::Instance()) toast->Show(graded, kToastSeconds);
+  RecordGrade(graded, kTouchAndHoldPhase);
+  if (graded.quality == Quality::Failed) {
     MiniGameFailed();
   } else {
     Timer::Schedule(this, kPassPause, [this] { MiniGameDone(); });

@@ -4,12 +4,17 @@
 #include <utility>
 
 #include "minigames/mini_game_timer.h"
+#include "platform/animation/animation_controller.h"
 #include "platform/engine/engine.h"
 #include "platform/layout/canvas.h"
+#include "platform/layout/layout_group.h"
+#include "platform/layout/layout_rect.h"
 #include "platform/log/debug_log.h"
 #include "platform/prefs/stored_value.h"
 #include "platform/run/game_run.h"
 #include "platform/ui/button.h"
+#include "platform/ui/clip_area.h"
+#include "platform/ui/graphic.h"
 #include "shell/screens/menu_manager.h"
 #include "shell/timer.h"
 
@@ -19,15 +24,37 @@ namespace {
 constexpr const char* kShownValue = "CA";
 constexpr std::string_view kExitButton = "AnimationHolder/Body/ButtonExit";
 
+constexpr std::string_view kStandInFood = "Picture/Food";
+
+void Remove(platform::Component& component) {
+  component.SetEnabled(false);  // it never starts
+  platform::Destroy(component);
+}
+
 // Destroys the canvases on the object and its active descendants.
 void StripCanvases(platform::ScreenObject& object) {
   for (const auto& component : object.components()) {
-    if (component->Is<platform::Canvas>() && component->alive()) platform::Destroy(*component);
+    if (component->Is<platform::Canvas>() && component->alive()) Remove(*component);
   }
   for (std::size_t i = 0; i < object.childCount(); ++i) {
     platform::ScreenObject& child = object.child(i);
     if (child.activeFlag()) StripCanvases(child);
   }
+}
+
+// What a picture keeps: what draws, what places it and what animates its looks.
+bool Draws(const platform::Component& component) {
+  return component.Is<platform::Graphic>() || component.Is<platform::LayoutRect>() ||
+         component.Is<platform::LayoutGroup>() || component.Is<platform::ClipArea>() ||
+         component.Is<platform::AnimationController>();
+}
+
+// Destroys every other component on the object and below it.
+void StripActions(platform::ScreenObject& object) {
+  for (const auto& component : object.components()) {
+    if (component->alive() && !Draws(*component)) Remove(*component);
+  }
+  for (std::size_t i = 0; i < object.childCount(); ++i) StripActions(object.child(i));
 }
 
 }  // namespace
@@ -103,11 +130,17 @@ void Tutorial::GiveTimeBack() {
   MiniGameTimer::UnPauseAndAddTime(kTimeGivenBack);
 }
 
-void Tutorial::PlaceVersionCopy(const platform::TemplateRef& prefab) {
+void Tutorial::PicturePhase(const platform::TemplateRef& prefab) {
   platform::ScreenObject* holder =
       canvas ? canvas->Find(description().versionPrefabHolder) : nullptr;
-  if (!holder || description().versionPrefabHolder.empty()) return;
-  if (platform::ScreenObject* copy = prefab.Instantiate(*holder)) StripCanvases(*copy);
+  if (!holder || description().versionPrefabHolder.empty() || prefab.empty()) return;
+  platform::ScreenObject* copy = prefab.Instantiate(*holder);
+  if (!copy) return;
+  StripCanvases(*copy);
+  StripActions(*copy);
+  platform::ScreenObject* picture = holder->parent();
+  platform::ScreenObject* standIn = picture ? picture->Find(kStandInFood) : nullptr;
+  if (standIn) standIn->SetActiveFlag(false);
 }
 
 platform::ScreenObject* Tutorial::PopUp() const {

@@ -24,7 +24,8 @@ struct TutorialDescription {
   PhaseTimer timer = PhaseTimer::Untouched;
   /// Logged when the popup is scheduled; empty for nothing.
   std::string_view startLog;
-  /// Under "Canvas", where a copy of the phase's appliance goes; empty where there is none.
+  /// Under "Canvas", the holder in the popup's picture where copies of the phase's own
+  /// templates go (its food, its appliance); empty where the picture never changes.
   std::string_view versionPrefabHolder;
 };
 
@@ -48,6 +49,12 @@ class Tutorial : public platform::Component {
   /// True from StartTut until the first press of the popup's exit button, while the popup is
   /// waiting to open or open.
   bool IsShowing() const;
+  /// Pictures the phase being played: puts a copy of one of its templates (its food, its
+  /// appliance) into the popup's holder, in place of the popup's own stand-in food
+  /// ("Picture/Food" beside the holder). The copy only draws: its canvases and every component
+  /// that would act (dragging, triggers, game logic) are removed. Nothing happens on a visit
+  /// that shows no tutorial, or for an empty template.
+  void PicturePhase(const platform::TemplateRef& prefab);
 
  protected:
   void OnCreate() override;
@@ -57,10 +64,6 @@ class Tutorial : public platform::Component {
   virtual void BecomeInstance() = 0;
   virtual void MarkDone() = 0;
   virtual platform::GameEvent& ClosedEvent() = 0;
-
-  /// Puts a copy of an appliance template into the popup's holder, without the copy's canvases,
-  /// so it draws inside the popup. Nothing happens on a visit that shows no tutorial.
-  void PlaceVersionCopy(const platform::TemplateRef& prefab);
 
  private:
   enum class Stage { Idle, Scheduled, Open, Closed };

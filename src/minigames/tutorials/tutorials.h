@@ -6,7 +6,7 @@
 namespace bistro {
 
 // The first-visit tutorial of each mini-game, one per scene. Each has Instance(), done,
-// closed and Showing() of TutorialOf, and StartTut() of Tutorial.
+// closed and Showing() of TutorialOf, and StartTut() and PicturePhase() of Tutorial.
 
 class TutorialTapAtTheRightTime : public TutorialOf<TutorialTapAtTheRightTime> {
  public:
@@ -16,7 +16,9 @@ class TutorialTapAtTheRightTime : public TutorialOf<TutorialTapAtTheRightTime> {
       .popUpDelay = 0.05f,
       .timer = PhaseTimer::Untouched,
       .startLog = "",
-      .versionPrefabHolder = "",
+      .versionPrefabHolder =
+          "PopUpTutorialTapAtTheRightTime/AnimationHolder/Body/ContentHolder/Background/"
+          "VersionPrefabHolder",
   };
 };
 
@@ -28,7 +30,9 @@ class TutorialSlice : public TutorialOf<TutorialSlice> {
       .popUpDelay = 0.05f,
       .timer = PhaseTimer::HeldWhileOpen,
       .startLog = "",
-      .versionPrefabHolder = "",
+      .versionPrefabHolder =
+          "PopUpTutorialSliceFood/AnimationHolder/Body/ContentHolder/Background/"
+          "VersionPrefabHolder",
   };
 };
 
@@ -46,7 +50,7 @@ class TutorialtapWhenItsDone : public TutorialOf<TutorialtapWhenItsDone> {
   };
 
   /// Puts a copy of the phase's appliance template into the popup, on the first visit.
-  void InstantiateVersionPrefab(const platform::TemplateRef& prefab) { PlaceVersionCopy(prefab); }
+  void InstantiateVersionPrefab(const platform::TemplateRef& prefab) { PicturePhase(prefab); }
 };
 
 class TutorialTouchAndHold : public TutorialOf<TutorialTouchAndHold> {
@@ -63,7 +67,7 @@ class TutorialTouchAndHold : public TutorialOf<TutorialTouchAndHold> {
   };
 
   /// Puts a copy of the phase's appliance template into the popup, on the first visit.
-  void InstantiateVersionPrefab(const platform::TemplateRef& prefab) { PlaceVersionCopy(prefab); }
+  void InstantiateVersionPrefab(const platform::TemplateRef& prefab) { PicturePhase(prefab); }
 };
 
 class TutorialMixFood : public TutorialOf<TutorialMixFood> {
@@ -74,7 +78,9 @@ class TutorialMixFood : public TutorialOf<TutorialMixFood> {
       .popUpDelay = 0.05f,
       .timer = PhaseTimer::Untouched,
       .startLog = "",
-      .versionPrefabHolder = "",
+      .versionPrefabHolder =
+          "PopUpTutorialMixFood/AnimationHolder/Body/ContentHolder/Background/"
+          "VersionPrefabHolder",
   };
 };
 
@@ -86,7 +92,9 @@ class TutorialDragTheIngredients : public TutorialOf<TutorialDragTheIngredients>
       .popUpDelay = 0.2f,
       .timer = PhaseTimer::HeldWhileOpen,
       .startLog = "",
-      .versionPrefabHolder = "",
+      .versionPrefabHolder =
+          "PopUpTutorialDragIngredients/AnimationHolder/Body/ContentHolder/Background/"
+          "VersionPrefabHolder",
   };
 };
 
@@ -101,5 +109,13 @@ class TutorialKneadingTheDough : public TutorialOf<TutorialKneadingTheDough> {
       .versionPrefabHolder = "",
   };
 };
+
+/// On a visit that shows the tutorial `T`, pictures the phase in its popup with a copy of
+/// `prefab` (see Tutorial::PicturePhase).
+template <class T>
+void PictureInTutorial(const platform::TemplateRef& prefab) {
+  if (T::done) return;
+  if (T* tutorial = T::Instance()) tutorial->PicturePhase(prefab);
+}
 
 }  // namespace bistro

@@ -31,6 +31,10 @@ void AdOverlay::Close() {
 void AdOverlay::OnUpdate() {
   if (countdownDone()) return;
   remaining_ = std::max(0.0f, remaining_ - GameRun::Current().clock().unscaledFrameStep());
+  if (countdownDone() && kind_ == AdKind::Interstitial) {
+    Close();
+    return;
+  }
   ShowRemaining();
 }
 

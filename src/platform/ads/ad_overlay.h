@@ -19,7 +19,7 @@ class AdOverlay : public ComponentOf<AdOverlay> {
   static constexpr float kLength = 5;
   static constexpr int kDrawOrder = 30000;
 
-  /// Builds the overlay and shows it; `ended` runs once, when it is closed.
+  /// Builds the overlay and shows it; `ended` runs once, when it closes.
   static AdOverlay& Show(AdKind kind, Ended ended);
   /// Ends the advertisement (the close button calls it); closing twice does nothing.
   void Close();

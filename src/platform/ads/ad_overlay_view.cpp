@@ -27,7 +27,7 @@ struct AdCopy {
   const char* headline;
   const char* body;
   const char* running;  // with the seconds left
-  const char* done;
+  const char* done;     // once they have run out, for an advertisement that waits for its close
 };
 
 constexpr AdCopy kVideoCopy{
@@ -38,7 +38,7 @@ constexpr AdCopy kVideoCopy{
 constexpr AdCopy kInterstitialCopy{
     "emoji:🍜", "Hungry for more?",
     "A sample advertisement of the game. Close it whenever you like.",
-    "Back to the kitchen in {} s", "Thanks for watching!"};
+    "Back to the kitchen in {} s", nullptr};
 
 const AdCopy& CopyFor(AdKind kind) {
   return kind == AdKind::RewardedVideo ? kVideoCopy : kInterstitialCopy;
@@ -138,7 +138,8 @@ void ShowAdProgress(LayoutRect& fill, float watched) {
 
 std::string AdCountdownText(AdKind kind, int secondsLeft) {
   const AdCopy& copy = CopyFor(kind);
-  return secondsLeft > 0 ? fmt::format(fmt::runtime(copy.running), secondsLeft) : copy.done;
+  if (secondsLeft > 0 || !copy.done) return fmt::format(fmt::runtime(copy.running), secondsLeft);
+  return copy.done;
 }
 
 }  // namespace platform

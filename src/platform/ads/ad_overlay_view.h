@@ -28,7 +28,8 @@ AdOverlayParts BuildAdOverlayView(ScreenObject& root, AdKind kind);
 /// Grows the progress bar's fill from a round dot (0) to the whole track (1).
 void ShowAdProgress(LayoutRect& fill, float watched);
 
-/// The countdown line: the seconds left, or what happens now that the countdown has run out.
+/// The countdown line: the seconds left, or, for a rewarded video, what closing it does now that
+/// the countdown has run out (an interstitial closes by itself then).
 std::string AdCountdownText(AdKind kind, int secondsLeft);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/ads/ad_simulation.h"
+#include "platform/ads/simulated_primary_network.h"
 #include "platform/ads/simulated_secondary_network.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_test_support.h"
@@ -83,36 +84,41 @@ TEST_F(AdOverlayTest, TheOverlayCoversTheSceneTakesItsTouchesAndStaysThroughALoa
   EXPECT_TRUE(OverlayShown());
 }
 
-struct Countdown {
-  const char* name;
-  AdKind kind;
-  const char* running;
-  const char* done;
-};
-
-class AdOverlayCountdownTest : public AdOverlayTest,
-                               public testing::WithParamInterface<Countdown> {};
-
-TEST_P(AdOverlayCountdownTest, CountsDownTheSecondsThenSaysWhatClosingDoes) {
+TEST_F(AdOverlayTest, ARewardedVideoCountsDownTheSecondsThenSaysWhatClosingDoes) {
   bool watched = false;
-  AdOverlay::Show(GetParam().kind, [&](bool watchedToEnd) { watched = watchedToEnd; });
+  AdOverlay::Show(AdKind::RewardedVideo, [&](bool watchedToEnd) { watched = watchedToEnd; });
   Frames(1);
-  EXPECT_EQ(Countdown(), GetParam().running);
+  EXPECT_EQ(Countdown(), "Your reward in 5 s");
   Frames(150);
   EXPECT_NEAR(ProgressShown(), 0.5f, 0.05f);
   Frames(152);
-  EXPECT_EQ(Countdown(), GetParam().done);
+  EXPECT_EQ(Countdown(), "Reward earned! Close to collect");
   EXPECT_FLOAT_EQ(ProgressShown(), 1);
+  Frames(600);
+  EXPECT_TRUE(OverlayShown());  // it waits for the player
   TapClose();
   EXPECT_TRUE(watched);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, AdOverlayCountdownTest,
-    testing::Values(Countdown{"Video", AdKind::RewardedVideo, "Your reward in 5 s",
-                              "Reward earned! Close to collect"},
-                    Countdown{"Interstitial", AdKind::Interstitial, "Back to the kitchen in 5 s",
-                              "Thanks for watching!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+// The interstitial of a scene change, shown through the primary network as the ads manager
+// shows it: it counts down, then closes by itself and the network reports it closed.
+TEST_F(AdOverlayTest, AnInterstitialClosesByItselfWhenItsCountdownEnds) {
+  platform::SimulatedInterstitial interstitial("interstitial-1");
+  int closes = 0;
+  interstitial.events.closed.Add([&] { ++closes; });
+  interstitial.Fetch({});
+  interstitial.Present();
+  Frames(1);
+  EXPECT_EQ(Countdown(), "Back to the kitchen in 5 s");
+  Frames(288);
+  EXPECT_EQ(Countdown(), "Back to the kitchen in 1 s");
+  EXPECT_EQ(closes, 0);
+  Frames(13);
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(OverlayShown());
+  Frames(60);
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(sceneClicks, 0);
+}
 
 }  // namespace

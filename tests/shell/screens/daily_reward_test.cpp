@@ -1,5 +1,6 @@
-#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ads/ads_manager.h"
 #include "data/daily_calendar.h"
@@ -50,24 +51,36 @@ TEST_F(DailyRewardTest, TakingPaysTheDaysCoinsOnceAndBothButtonsStopAnswering) {
   EXPECT_FALSE(Active(kPopUp));
 }
 
-// The coins taken pop out at the button and fly one after another to the coin counter, where
-// each lands and hides.
-TEST_F(DailyRewardTest, TakenCoinsFlyOneAfterAnotherToTheCoinCounterAndHide) {
+// The coins taken leave the button at once and land one after another while the coin counter
+// rolls to the new balance: a coin hides in each frame the counter shows its next value, and
+// only then, the last with the day's coins.
+TEST_F(DailyRewardTest, TakenCoinsLandOneByOneAsTheCoinCounterRolls) {
   const std::string flight = "PopUps/CoinFlight/Coin";
+  const auto flying = [&] {
+    int coins = 0;
+    for (const char* coin : {"1", "2", "3", "4", "5"}) coins += Active(flight + coin) ? 1 : 0;
+    return coins;
+  };
   RunFor(kOpening);
-  EXPECT_FALSE(Active(flight + "1"));
+  EXPECT_EQ(flying(), 0);
   Tap(kTake);
-  RunFor(0.2);
-  EXPECT_TRUE(Active(flight + "1"));
-  EXPECT_TRUE(Active(flight + "5"));
-  RunFor(0.45);  // the coins spread for 0.25 s; the first lands 0.35 s into its flight
-  const platform::Vec3 counter = At("TopBar/Coins/Icon").transform().position();
-  EXPECT_TRUE(Active(flight + "1"));
-  EXPECT_NEAR(At(flight + "1").transform().position().x, counter.x, 1e-3);
-  EXPECT_NEAR(At(flight + "1").transform().position().y, counter.y, 1e-3);
-  EXPECT_GT(std::abs(At(flight + "5").transform().position().y - counter.y), 0.1f);
-  RunFor(1);
-  for (const char* coin : {"1", "2", "3", "4", "5"}) EXPECT_FALSE(Active(flight + coin));
+  EXPECT_EQ(flying(), 5);
+  std::string shown = TextAt("TopBar/Coins/Amount");
+  int left = flying();
+  std::vector<std::pair<std::string, int>> steps;  // each value shown, and the coins still flying
+  for (int frame = 0; frame < 60; ++frame) {
+    Frames(1);
+    if (TextAt("TopBar/Coins/Amount") == shown) {
+      EXPECT_EQ(flying(), left) << frame;
+      continue;
+    }
+    shown = TextAt("TopBar/Coins/Amount");
+    left = flying();
+    steps.emplace_back(shown, left);
+  }
+  const std::vector<std::pair<std::string, int>> expected = {
+      {"4", 4}, {"8", 3}, {"12", 2}, {"16", 1}, {"20", 0}};
+  EXPECT_EQ(steps, expected);
 }
 
 // Videos are stocked after the ads manager last asked, so its flag still says none: the double

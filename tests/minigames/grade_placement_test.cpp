@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "cooking/global_variables.h"
+#include "data/data.h"
+#include "mini_game_test.h"
+#include "platform/core/screen_object.h"
+#include "platform/layout/layout_rect.h"
+#include "platform/layout/rect.h"
+#include "platform/view/screen.h"
+
+namespace {
+
+// A mini-game on a later visit, cooking a catalogue dish from the phase that plays in it, and
+// where its food lies: paths below "Canvas", "#0" for the copy a holder gets.
+struct Game {
+  const char* name;
+  const char* scene;
+  const char* tutorialKey;
+  const char* dish;
+  int phase;
+  std::vector<std::string> food;
+};
+
+struct Screen {
+  const char* name;
+  int width;
+  int height;
+};
+
+class GradePlacementTest : public minigame_testing::MiniGameTest,
+                           public testing::WithParamInterface<std::tuple<Game, Screen>> {
+ protected:
+  static const Game& game() { return std::get<0>(GetParam()); }
+  void Open() {
+    const Screen& screen = std::get<1>(GetParam());
+    platform::Screen::SetSize(screen.width, screen.height);
+    bistro::GlobalVariables::dishInCreation = &Dish(game().dish);
+    bistro::GlobalVariables::creationPhaseIndex = game().phase;
+    OpenMiniGame(game().scene, game().tutorialKey, false, 2);
+  }
+  static bistro::Dish& Dish(const std::string& name) {
+    for (bistro::Dish& dish : bistro::Data::AllDishes()) {
+      if (dish.name == name) return dish;
+    }
+    throw std::runtime_error("no dish " + name);
+  }
+  platform::ScreenObject& At(const std::string& path) {
+    platform::ScreenObject* object = engine.scenes().FindObject("Canvas");
+    std::size_t from = 0;
+    while (object && from <= path.size()) {
+      const std::size_t to = std::min(path.find('/', from), path.size());
+      const std::string step = path.substr(from, to - from);
+      object = step == "#0" ? &object->child(0) : object->FindChild(step);
+      from = to + 1;
+    }
+    if (!object) throw std::runtime_error("nothing at " + path);
+    return *object;
+  }
+  /// The object's rectangle on the screen's plane, in world units.
+  platform::Rect WorldRect(const std::string& path) {
+    const auto corners = platform::LayoutRect::Of(At(path))->WorldCorners();
+    return platform::Rect::FromMinMax({corners[0].x, corners[0].y}, {corners[2].x, corners[2].y});
+  }
+};
+
+TEST_P(GradePlacementTest, TheGradeLeavesTheFoodInSight) {
+  Open();
+  const platform::Rect grade = WorldRect("Toast");
+  for (const std::string& food : game().food) {
+    const platform::Rect overlap = platform::Intersect(grade, WorldRect(food));
+    EXPECT_TRUE(overlap.width <= 0 || overlap.height <= 0) << food;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, GradePlacementTest,
+    testing::Combine(
+        testing::Values(
+            Game{"TapAtTheRightTime",
+                 "TapAtTheRightTime",
+                 "TutorialTapAtTheRightTime",
+                 "Fried Eggs",
+                 0,
+                 {"PrefabHolder/#0"}},
+            Game{"Slice",
+                 "SliceFood",
+                 "TutorialSliceFood",
+                 "Buttered Toast",
+                 0,
+                 {"PrefabHolder/#0"}},
+            Game{"TapWhenItsDone",
+                 "TapWhenItsDone",
+                 "TutorialTapWhenItsDone",
+                 "Fried Eggs",
+                 1,
+                 {"VersionPrefabHolder/#0", "PrefabHolder/#0"}},
+            Game{"TouchAndHold",
+                 "TouchAndHold",
+                 "TutorialTouchAndHold",
+                 "Pancakes",
+                 0,
+                 {"VersionPrefabHolder/#0", "PrefabHolder/#0"}},
+            Game{"MixFood",
+                 "MixFood",
+                 "TutorialMixFood",
+                 "Pancakes",
+                 1,
+                 {"GoalCircle", "PrefabHolder/#0"}},
+            Game{"DragTheIngredients",
+                 "DragTheIngredients",
+                 "TutorialDragTheIngredients",
+                 "Buttered Toast",
+                 1,
+                 {"VersionPrefabHolder/#0/Board"}},
+            Game{"Kneading", "Kneading", "TutorialKneading", "Cheese Pizza", 0, {"Dough"}},
+            Game{"DressTheBase",
+                 "DressTheBase",
+                 "TutorialDressTheBase",
+                 "Cheese Pizza",
+                 1,
+                 {"Board"}}),
+        testing::Values(Screen{"Phone", 1080, 1920}, Screen{"TallPhone", 1080, 2400})),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    });
+
+}  // namespace
