@@ -5,6 +5,7 @@
 #include "cooking/end_screen_contract.h"
 #include "cooking/end_screen_score.h"
 #include "cooking/global_variables.h"
+#include "cooking/kept_cooking.h"
 #include "cooking/menu_after_cooking.h"
 #include "cooking/quality_manager.h"
 #include "data/game_balance.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/engine.h"
 #include "platform/layout/layout_rect.h"
 #include "platform/log/debug_log.h"
+#include "platform/prefs/progress_saves.h"
 #include "platform/run/game_run.h"
 #include "platform/ui/image.h"
 #include "restaurant/screen_writes.h"
@@ -59,7 +61,10 @@ void ShowGrade(platform::ScreenObject& row, Quality grade) {
 
 }  // namespace
 
+// The result (stars, the reward owed) and the end of the kept cooking are saved as one.
 void EndScreenManager::OnStart() {
+  platform::SaveAsOne result;
+  kept_cooking::End();
   canvas = platform::Engine::Current().scenes().FindObject("Canvas");
   PositionStarsOnProgressBar();
   if (platform::ScreenObject* bar = Below(contract::kProgressBar)) {
@@ -149,7 +154,7 @@ void EndScreenManager::ShowQualitiesFinishedDish() {
     dish->Stars(score.stars);
   }
   menuAfter_ = MenuAfterCooking(*dish, lockedBefore);
-  WireRewardButtons();
+  OfferReward();
   StartRoutine(fillQualityBar(finalQuality));
 }
 

@@ -58,12 +58,15 @@ class EndScreenManager : public platform::ComponentOf<EndScreenManager> {
   platform::ScreenObject* Below(std::string_view path) const;
   void FillRows(std::string_view listPath);
   void ShowDishTitle(std::string_view titlePath);
-  void WireRewardButtons();
+  /// Owes the reward in progress and wires the two buttons that pay it.
+  void OfferReward();
   void TakeReward();
   void DoubleReward();
   void RewardDoubled();
   /// Paying closes both reward buttons, and they give way to "Continue".
   void CloseRewardButtons();
+  /// Pays the coins, taking the reward off what is owed, in one save.
+  void Pay(int coins);
   /// The coins just paid fly from the reward to the coin counter.
   void FlyCoins(int coins);
   platform::Routine fillQualityBar(float finalQuality);

@@ -1,5 +1,6 @@
 // The end screen's reward buttons: the reward taken as it is, or doubled by a rewarded video.
-// Either pays once: paying closes both buttons, which give way to "Continue".
+// Either pays once: paying closes both buttons, which give way to "Continue". Until then the
+// reward is owed in progress, so a game closed on this screen pays it at its next start.
 
 #include <cstdint>
 #include <string>
@@ -7,9 +8,11 @@
 #include "ads/ads_manager.h"
 #include "cooking/end_screen_contract.h"
 #include "cooking/end_screen_manager.h"
+#include "cooking/reward_not_taken.h"
 #include "data/coin_flight.h"
 #include "data/game_balance.h"
 #include "data/saturated.h"
+#include "platform/prefs/progress_saves.h"
 #include "restaurant/screen_writes.h"
 #include "shell/screens/menu_manager.h"
 #include "shell/timer.h"
@@ -18,7 +21,8 @@ namespace bistro {
 
 namespace contract = end_screen_contract;
 
-void EndScreenManager::WireRewardButtons() {
+void EndScreenManager::OfferReward() {
+  reward_not_taken::Offered(reward);
   if (!canvas) return;
   if (platform::Button* doubled = ButtonAt(*canvas, contract::kDoubleRewardButton)) {
     doubled->onClick.AddCallback([this] { DoubleReward(); }, this);
@@ -40,9 +44,16 @@ void EndScreenManager::CloseRewardButtons() {
 void EndScreenManager::TakeReward() {
   if (rewardPaid) return;
   rewardPaid = true;
-  GameBalance::Add(reward);
+  Pay(reward);
   FlyCoins(reward);
   CloseRewardButtons();
+}
+
+// The coins and the reward no longer owed reach progress together.
+void EndScreenManager::Pay(int coins) {
+  platform::SaveAsOne save;
+  GameBalance::Add(coins);
+  reward_not_taken::Taken(reward);
 }
 
 void EndScreenManager::FlyCoins(int coins) {
@@ -69,7 +80,7 @@ void EndScreenManager::RewardDoubled() {
   if (rewardPaid) return;
   rewardPaid = true;
   const int doubled = Saturated(std::int64_t{2} * reward);
-  GameBalance::Add(doubled);
+  Pay(doubled);
   FlyCoins(doubled);
   CloseRewardButtons();
   if (canvas) SetActiveAt(*canvas, contract::kBackButton, false);

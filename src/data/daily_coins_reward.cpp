@@ -13,6 +13,7 @@
 #include "platform/device/device_clock.h"
 #include "platform/engine/engine.h"
 #include "platform/log/debug_log.h"
+#include "platform/prefs/progress_saves.h"
 #include "platform/prefs/stored_value.h"
 #include "platform/ui/text.h"
 #include "shell/screens/menu_manager.h"
@@ -78,7 +79,9 @@ void DailyCoinsReward::OnStart() {
   if (day) OfferDay(*day);
 }
 
+// The day and the time it was offered are saved as one, so no kill can count a day twice.
 void DailyCoinsReward::OfferDay(int day) {
+  platform::SaveAsOne save;
   currentDay = day;
   reward = rewardsForEachDay[static_cast<std::size_t>(day)];
   kLastDay.Write(currentDay);

@@ -6,6 +6,7 @@
 #include "data/appliance.h"
 #include "data/ingredient.h"
 #include "data/saturated.h"
+#include "platform/prefs/progress_saves.h"
 #include "platform/prefs/stored_value.h"
 
 namespace bistro {
@@ -54,6 +55,7 @@ void Dish::AddIngredientsNeededForDish() {
 }
 
 void Dish::ChangeStock(int sign) {
+  platform::SaveAsOne save;
   for (const DishIngredient& line : ingredients) {
     line.ingredient->Stock(
         Saturated(std::int64_t{line.ingredient->Stock()} + std::int64_t{sign} * line.amount));

@@ -45,9 +45,10 @@ class Dish {
   bool HasIngredients() const;
   /// True when the stock covers every line, whatever the appliances.
   bool HasFoodIngredients() const;
-  /// Takes one cooking's groceries out of stock, line by line, without checking the stock.
+  /// Takes one cooking's groceries out of stock, line by line, without checking the stock; the
+  /// lines are saved as one.
   void RemoveIngredientsNeededForDish();
-  /// Puts one cooking's groceries into stock, line by line.
+  /// Puts one cooking's groceries into stock, line by line, saved as one.
   void AddIngredientsNeededForDish();
 
  private:

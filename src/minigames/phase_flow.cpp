@@ -1,6 +1,7 @@
 #include "minigames/phase_flow.h"
 
 #include "cooking/global_variables.h"
+#include "cooking/kept_cooking.h"
 #include "cooking/quality_manager.h"
 #include "data/dish.h"
 #include "platform/log/debug_log.h"
@@ -23,6 +24,7 @@ void RecordGrade(const ExplainedGrade& graded, const char* phaseName) {
 
 void MoveToNextPhase() {
   GlobalVariables::creationPhaseIndex = GlobalVariables::creationPhaseIndex + 1;
+  kept_cooking::Update();
 }
 
 bool DishDone() {

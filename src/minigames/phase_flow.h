@@ -19,7 +19,8 @@ inline constexpr const char* kEndGameScene = "EndGameScreen";
 const DishCreationPhase* CurrentPhase(std::string_view game);
 /// Appends the grade and its reason to the cooking's records, under `phaseName`.
 void RecordGrade(const ExplainedGrade& graded, const char* phaseName);
-/// Moves the cooking past the phase just passed: GlobalVariables::creationPhaseIndex up by one.
+/// Moves the cooking past the phase just passed: GlobalVariables::creationPhaseIndex up by one,
+/// stored with the records so far when the cooking is kept in progress (kept_cooking).
 void MoveToNextPhase();
 /// True once the phase index is past the last phase of the dish in creation (or outside its
 /// phases, which only broken content gives).

@@ -1,18 +1,21 @@
 #include "restaurant/coin_payment.h"
 
 #include "data/game_balance.h"
+#include "platform/prefs/progress_saves.h"
 #include "shell/screens/menu_manager.h"
 #include "sound/sound_manager.h"
 
 namespace bistro {
 
-bool PayCoins(int cost, MenuManager* menus) {
-  if (GameBalance::Spend(cost)) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->Play_BuySound();
-    return true;
+bool BuyWithCoins(int cost, MenuManager* menus, const std::function<void()>& deliver) {
+  platform::SaveAsOne save;
+  if (!GameBalance::Spend(cost)) {
+    if (menus) menus->WatchVideoForCoins();
+    return false;
   }
-  if (menus) menus->WatchVideoForCoins();
-  return false;
+  if (SoundManager* sound = SoundManager::Instance()) sound->Play_BuySound();
+  deliver();
+  return true;
 }
 
 }  // namespace bistro

@@ -15,8 +15,10 @@ namespace contract = restaurant_contract;
 void GroceriesAndRestaurantManager::BuyIngredient(Dish& dish, const DishIngredient& line,
                                                   platform::Ref<platform::ScreenObject> row) {
   Ingredient& ingredient = *line.ingredient;
-  if (!PayCoins(ingredient.cost, Menus())) return;
-  ingredient.Stock(ingredient.Stock() + ingredient.buyingAmount);
+  const auto deliver = [&ingredient] {
+    ingredient.Stock(ingredient.Stock() + ingredient.buyingAmount);
+  };
+  if (!BuyWithCoins(ingredient.cost, Menus(), deliver)) return;
   if (row) {
     ShowStock(*row, ingredient.Stock());
     if (ingredient.Stock() >= line.amount) ShowCovered(*row, true);
@@ -26,8 +28,7 @@ void GroceriesAndRestaurantManager::BuyIngredient(Dish& dish, const DishIngredie
 
 void GroceriesAndRestaurantManager::BuyAppliance(Dish& dish, Appliance& appliance,
                                                  platform::Ref<platform::ScreenObject> row) {
-  if (!PayCoins(appliance.cost, Menus())) return;
-  appliance.Locked(false);
+  if (!BuyWithCoins(appliance.cost, Menus(), [&appliance] { appliance.Locked(false); })) return;
   // The row moves on to the dish's next appliance still to buy, if there is one.
   if (row && row->parent()) FillApplianceRow(*row->parent(), dish);
   RefreshMakeButton(dish);

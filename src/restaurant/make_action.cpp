@@ -1,8 +1,10 @@
 // The make button: the start of a cooking.
 
 #include "cooking/global_variables.h"
+#include "cooking/kept_cooking.h"
 #include "cooking/quality_manager.h"
 #include "platform/log/debug_log.h"
+#include "platform/prefs/progress_saves.h"
 #include "restaurant/groceries_and_restaurant_manager.h"
 #include "restaurant/restaurant_contract.h"
 #include "restaurant/screen_writes.h"
@@ -29,12 +31,18 @@ void GroceriesAndRestaurantManager::Make(Dish& dish) {
   platform::DebugLog::Info("KRENI DA PRAVIS " + dish.name);
   GlobalVariables::creationPhaseIndex = 0;
   GlobalVariables::dishInCreation = &dish;
-  dish.RemoveIngredientsNeededForDish();
+  QualityManager::qualities->clear();
+  {
+    // The groceries leave stock in the save that keeps the cooking, so a game closed on the
+    // way to its end can go on with it or have them back.
+    platform::SaveAsOne save;
+    dish.RemoveIngredientsNeededForDish();
+    kept_cooking::Start();
+  }
   platform::ScreenObject* screen = Below(contract::kDishScreen);
   if (platform::Button* make = screen ? ButtonAt(*screen, contract::kMakeButton) : nullptr) {
     make->interactable = false;
   }
-  QualityManager::qualities->clear();
   const int phase = GlobalVariables::creationPhaseIndex;
   menus->LoadSceneWithComingTransition(
       dish.creationPhases[static_cast<std::size_t>(phase)].sceneName);

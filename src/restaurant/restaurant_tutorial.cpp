@@ -5,6 +5,7 @@
 #include "data/coin_flight.h"
 #include "data/game_balance.h"
 #include "platform/animation/animation_controller.h"
+#include "platform/prefs/progress_saves.h"
 #include "platform/prefs/stored_value.h"
 #include "restaurant/groceries_and_restaurant_manager.h"
 #include "restaurant/restaurant_contract.h"
@@ -39,12 +40,16 @@ void GroceriesAndRestaurantManager::Tut1() {
   PlayTutorialPage(contract::kTutorialPage1);
 }
 
-// The page replays for a player who left before the shop; the gift does not.
+// The page replays for a player who left before the shop; the gift does not. The mark and the
+// coins are saved as one.
 void GroceriesAndRestaurantManager::ClaimTutorialGift() {
   platform::StoredText claimed(kGiftClaimedKey);
   if (claimed.Stored()) return;
-  claimed.Write(kStoredMark);
-  GameBalance::Add(kTutorialGift);
+  {
+    platform::SaveAsOne save;
+    claimed.Write(kStoredMark);
+    GameBalance::Add(kTutorialGift);
+  }
   platform::ScreenObject* overlay = Below(contract::kTutorial);
   PlayCoinFlight(overlay ? overlay->Find(contract::kTutorialCoinFlight) : nullptr, kTutorialGift);
 }

@@ -17,8 +17,10 @@ void PlayCashRegister() {
 
 void GroceriesAndRestaurantManager::BuyGroceryPack(Ingredient& ingredient,
                                                    platform::Ref<platform::ScreenObject> row) {
-  if (!PayCoins(ingredient.cost, Menus())) return;
-  ingredient.Stock(ingredient.Stock() + ingredient.buyingAmount);
+  const auto deliver = [&ingredient] {
+    ingredient.Stock(ingredient.Stock() + ingredient.buyingAmount);
+  };
+  if (!BuyWithCoins(ingredient.cost, Menus(), deliver)) return;
   PlayCashRegister();
   if (row) ShowBoughtStock(*row, ingredient.Stock());
 }
@@ -26,8 +28,7 @@ void GroceriesAndRestaurantManager::BuyGroceryPack(Ingredient& ingredient,
 // The sound manager may be absent (a scene opened on its own), as for the groceries.
 void GroceriesAndRestaurantManager::BuyShopAppliance(Appliance& appliance,
                                                      platform::Ref<platform::ScreenObject> row) {
-  if (!PayCoins(appliance.cost, Menus())) return;
-  appliance.Locked(false);
+  if (!BuyWithCoins(appliance.cost, Menus(), [&appliance] { appliance.Locked(false); })) return;
   if (row) ShowApplianceShopRow(*row, appliance);
   PlayCashRegister();
 }

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <new>
@@ -11,9 +12,14 @@
 
 namespace testing_support {
 
-/// The file calls a fault can fail.
+/// The file calls a fault can fail. Each counts the calls on any file: the database, its WAL or
+/// a journal.
 enum class FileCall {
-  Write,    // xWrite on any file: the database, its WAL or a journal
+  Read,     // xRead
+  Write,    // xWrite
+  Sync,     // xSync
+  Lock,     // taking a write lock: WAL mode's, the first lock of the shared-memory index
+            // (xShmLock), or one above shared on the file (xLock)
   GrowShm,  // mapping a region of the shared-memory index that its -shm file does not hold yet
 };
 
@@ -85,6 +91,8 @@ class FaultVfs {
   void Heal() { faults_.clear(); }
   /// How long SQLite asked to sleep, in all, while waiting for locks.
   std::int64_t sleptMicroseconds() const { return slept_; }
+  /// How many calls of the kind any connection has made through this layer.
+  int calls(FileCall call) const { return calls_[static_cast<std::size_t>(call)]; }
 
  private:
   struct ActiveFault {
@@ -99,6 +107,8 @@ class FaultVfs {
     sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
   };
 
+  static constexpr int kWalWriteLock = 0;  // the index's lock that writers take
+
   static FaultVfs& Of(sqlite3_vfs* vfs) { return *static_cast<FaultVfs*>(vfs->pAppData); }
   static sqlite3_vfs* Real(sqlite3_vfs* vfs) { return Of(vfs).real_; }
   static File& Own(sqlite3_file* file) { return *reinterpret_cast<File*>(file); }
@@ -109,6 +119,7 @@ class FaultVfs {
 
   // The result of the call's first fault that takes it, or SQLITE_OK.
   int Failing(FileCall call) {
+    ++calls_[static_cast<std::size_t>(call)];
     int result = SQLITE_OK;
     for (ActiveFault& active : faults_) {
       if (active.fault.call != call) continue;
@@ -140,9 +151,35 @@ class FaultVfs {
     return result;
   }
 
+  static int Read(sqlite3_file* file, void* data, int amount, sqlite3_int64 offset) {
+    if (const int fault = Own(file).owner->Failing(FileCall::Read)) return fault;
+    return RealMethods(file).xRead(RealOf(file), data, amount, offset);
+  }
+
   static int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
     if (const int fault = Own(file).owner->Failing(FileCall::Write)) return fault;
     return RealMethods(file).xWrite(RealOf(file), data, amount, offset);
+  }
+
+  static int Sync(sqlite3_file* file, int flags) {
+    if (const int fault = Own(file).owner->Failing(FileCall::Sync)) return fault;
+    return RealMethods(file).xSync(RealOf(file), flags);
+  }
+
+  static int Lock(sqlite3_file* file, int lock) {
+    if (lock > SQLITE_LOCK_SHARED) {
+      if (const int fault = Own(file).owner->Failing(FileCall::Lock)) return fault;
+    }
+    return RealMethods(file).xLock(RealOf(file), lock);
+  }
+
+  // Only WAL mode's write lock is failed: SQLite finds its way round the other locks of the
+  // index (the readers' marks), and letting a lock go always works, as on a real system.
+  static int ShmLock(sqlite3_file* file, int offset, int n, int flags) {
+    if (offset == kWalWriteLock && (flags & SQLITE_SHM_LOCK) && (flags & SQLITE_SHM_EXCLUSIVE)) {
+      if (const int fault = Own(file).owner->Failing(FileCall::Lock)) return fault;
+    }
+    return RealMethods(file).xShmLock(RealOf(file), offset, n, flags);
   }
 
   static int ShmMap(sqlite3_file* file, int region, int regionSize, int extend,
@@ -158,16 +195,14 @@ class FaultVfs {
   static constexpr sqlite3_io_methods kMethods = {
       3,
       Close,
-      [](sqlite3_file* f, void* data, int amount, sqlite3_int64 offset) {
-        return RealMethods(f).xRead(RealOf(f), data, amount, offset);
-      },
+      Read,
       Write,
       [](sqlite3_file* f, sqlite3_int64 size) { return RealMethods(f).xTruncate(RealOf(f), size); },
-      [](sqlite3_file* f, int flags) { return RealMethods(f).xSync(RealOf(f), flags); },
+      Sync,
       [](sqlite3_file* f, sqlite3_int64* size) {
         return RealMethods(f).xFileSize(RealOf(f), size);
       },
-      [](sqlite3_file* f, int lock) { return RealMethods(f).xLock(RealOf(f), lock); },
+      Lock,
       [](sqlite3_file* f, int lock) { return RealMethods(f).xUnlock(RealOf(f), lock); },
       [](sqlite3_file* f, int* out) { return RealMethods(f).xCheckReservedLock(RealOf(f), out); },
       [](sqlite3_file* f, int op, void* arg) {
@@ -176,9 +211,7 @@ class FaultVfs {
       [](sqlite3_file* f) { return RealMethods(f).xSectorSize(RealOf(f)); },
       [](sqlite3_file* f) { return RealMethods(f).xDeviceCharacteristics(RealOf(f)); },
       ShmMap,
-      [](sqlite3_file* f, int offset, int n, int flags) {
-        return RealMethods(f).xShmLock(RealOf(f), offset, n, flags);
-      },
+      ShmLock,
       [](sqlite3_file* f) { RealMethods(f).xShmBarrier(RealOf(f)); },
       [](sqlite3_file* f, int deleteFlag) {
         return RealMethods(f).xShmUnmap(RealOf(f), deleteFlag);
@@ -194,6 +227,7 @@ class FaultVfs {
   sqlite3_vfs* real_;
   sqlite3_vfs vfs_{};
   std::vector<ActiveFault> faults_;
+  std::array<int, 5> calls_{};  // one count per FileCall
   std::int64_t slept_ = 0;
 };
 

@@ -31,9 +31,11 @@ function withLog(address) {
 
 // A phone page at `address`, whose console lines are kept (and taps made) as they come; `log`:
 // the game's log lines are among them. Its `visit` opens another address (or the same again)
-// in the same tab, as a new start of the app, with the lines kept from then on.
-async function openPhonePage(browser, address, {log = true} = {}) {
+// in the same tab, as a new start of the app, with the lines kept from then on. `beforeLoad`,
+// when given, runs in the page before any of its scripts.
+async function openPhonePage(browser, address, {log = true, beforeLoad} = {}) {
   const page = await browser.newPage();
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
   await page.setViewport(kPhone);
   const lines = [];
   const messages = [];  // {type, text}: "log", "warning", "error", …

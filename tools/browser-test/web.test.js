@@ -1,8 +1,8 @@
 // The web build on a phone in Chromium: the loading screen, the home screen, a whole dish
-// cooked with touches, progress kept over a reload, the first frame's time, the app's install
-// criteria, offline play, a new build taken at the next start, the page on a phone turned
-// sideways and on tablets, a new pixel density, the console without the game's info lines
-// unless asked for, and the download's size.
+// cooked with touches, progress kept over a reload, a cooking offered again after a reload, a
+// storage with no room, the first frame's time, the app's install criteria, offline play, a new
+// build taken at the next start, the page on a phone turned sideways and on tablets, a new pixel
+// density, the console without the game's info lines unless asked for, and the download's size.
 const assert = require("node:assert/strict");
 const {execFileSync} = require("node:child_process");
 const fs = require("node:fs");
@@ -28,10 +28,20 @@ after(async () => {
 });
 
 // Plays a shipped script in a fresh tab, its taps as touches; returns the tab.
-async function playScript(context, query, host = server) {
-  const tab = await openPhonePage(context, host.url + "index.html?driver=1&" + query);
+async function playScript(context, query, {host = server, beforeLoad} = {}) {
+  const tab = await openPhonePage(context, host.url + "index.html?driver=1&" + query, {beforeLoad});
   await scriptPassed(tab);
   return tab;
+}
+
+// The browser's storage with no room for the coins: writing their item throws, as a full
+// quota makes it.
+function refuseTheCoins() {
+  const setItem = Storage.prototype.setItem;
+  Storage.prototype.setItem = function (key, value) {
+    if (key === "tiny-bistro/MoneyAmount") throw new DOMException("no room", "QuotaExceededError");
+    return setItem.call(this, key, value);
+  };
 }
 
 async function scriptPassed(tab) {
@@ -380,4 +390,23 @@ test("a first visit downloads at most 1.2 MB, every file compressed", async () =
   assert.ok(figure.brotli > 0 && figure.brotli <= kDownloadLimitBytes, `${figure.brotli} bytes`);
   await context.close();
   await host.stop();
+});
+
+test("a reload in the middle of a cooking offers it, and going on opens its phase", async () => {
+  const context = await browser.createBrowserContext();
+  const tab = await playScript(context, "script=cooking_kept_01_closed_in_the_first_phase");
+  tab.lines.length = 0;
+  await tab.visit(server.url + "index.html?driver=1&script=cooking_kept_02_go_on");
+  await scriptPassed(tab);
+  await context.close();
+});
+
+test("a storage with no room keeps the game playing, says so and keeps no part of an action",
+     async () => {
+  const context = await browser.createBrowserContext();
+  const full = await playScript(context, "script=storage_full&scene=GroceriesAndRestaurant",
+                                {beforeLoad: refuseTheCoins});
+  await full.page.close();
+  await playScript(context, "script=storage_full_reopened&scene=GroceriesAndRestaurant");
+  await context.close();
 });

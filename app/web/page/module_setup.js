@@ -37,7 +37,10 @@ Module.bistroStorage = (() => {
       const items = this.readAll();
       return items === null ? 0 : allocateUTF8(JSON.stringify(items));
     },
+    // One save's items are written all or none: an item the storage refuses (a full quota)
+    // puts back the ones written before it, so the page keeps the progress of the save before.
     writeAll(items) {
+      const earlier = [];
       try {
         const store = storage();
         if (!store) {
@@ -45,12 +48,26 @@ Module.bistroStorage = (() => {
           return true;
         }
         for (const key of Object.keys(items)) {
+          earlier.push({name: prefix + key, value: store.getItem(prefix + key)});
           if (items[key] === null) store.removeItem(prefix + key);
           else store.setItem(prefix + key, JSON.stringify(items[key]));
         }
         return true;
       } catch (e) {
+        this.putBack(earlier);
         return false;
+      }
+    },
+    putBack(earlier) {
+      try {
+        const store = storage();
+        for (let i = earlier.length - 1; i >= 0; --i) {
+          const name = earlier[i].name;
+          if (earlier[i].value === null) store.removeItem(name);
+          else store.setItem(name, earlier[i].value);
+        }
+      } catch (e) {
+        // what could not be put back stays as the failed save left it
       }
     },
   };

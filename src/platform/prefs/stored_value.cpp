@@ -2,25 +2,14 @@
 
 #include <type_traits>
 
-#include "platform/core/run_static.h"
-#include "platform/log/debug_log.h"
+#include "platform/prefs/progress_saves.h"
 #include "platform/run/game_run.h"
 
 namespace platform {
 namespace {
 
-// Whether the latest save failed. A failure is logged once rather than at every write while
-// the store stays locked or full; the first save that works again says so.
-RunStatic<bool> saveFailing{false};
-
 PreferenceStore& Store() {
   return GameRun::Current().preferences();
-}
-
-void ReportSave(const Status& saved) {
-  if (!saved && !saveFailing) DebugLog::Error("progress not saved: " + saved.message());
-  if (saved && saveFailing) DebugLog::Info("progress saved again");
-  saveFailing = !saved;
 }
 
 }  // namespace
@@ -46,7 +35,14 @@ void StoredValue<T>::Write(const T& value) const {
   } else {
     Store().SetString(key_, value);
   }
-  ReportSave(Store().Save());
+  SaveProgress();
+}
+
+template <class T>
+void StoredValue<T>::Remove() const {
+  if (!Stored()) return;
+  Store().DeleteKey(key_);
+  SaveProgress();
 }
 
 template class StoredValue<int>;

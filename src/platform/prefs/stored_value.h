@@ -6,9 +6,10 @@
 namespace platform {
 
 /// One value of player progress in the running game's preference store: its key, and what it
-/// reads as while the key holds no value of its kind. Every write saves the store at once, so a
-/// game killed afterwards loses nothing; a save that fails is logged as an error (once, until a
-/// save works again), and the value waits in the store for the next save.
+/// reads as while the key holds no value of its kind. Every write saves the store at once
+/// (SaveProgress; under a SaveAsOne, with the action's other writes), so a game killed
+/// afterwards loses nothing; a save that fails is logged as an error (once, until a save works
+/// again), and the value waits in the store for the next save.
 template <class T>
 class StoredValue {
  public:
@@ -19,6 +20,8 @@ class StoredValue {
   bool Stored() const;
   T Read() const;
   void Write(const T& value) const;
+  /// Takes the key out of the store and saves, as Write does; nothing when it holds no value.
+  void Remove() const;
 
  private:
   std::string key_;

@@ -1,6 +1,7 @@
 #include "shell/screens/menu_manager.h"
 
 #include "ads/ads_manager.h"
+#include "cooking/last_run_leftovers.h"
 #include "platform/content/component_type.h"
 #include "platform/engine/engine.h"
 #include "platform/log/debug_log.h"
@@ -55,10 +56,10 @@ void MenuManager::OnStart() {
   for (const auto& disabled : disabledObjects) {
     if (disabled) disabled->SetActiveFlag(false);
   }
-  if (platform::Engine::Current().scenes().activeSceneName() == "HomeScene") {
-    ApplyRateStartRules();
-    TellWhenProgressCannotBeSaved();
-  }
+  const bool home = platform::Engine::Current().scenes().activeSceneName() == "HomeScene";
+  if (home) ApplyRateStartRules();
+  ListenToSaves(home);
+  StartRoutine(OfferWhatTheLastRunLeft(this));
 }
 
 void MenuManager::ShowMenu(platform::ScreenObject* menu) {

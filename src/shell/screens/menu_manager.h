@@ -143,9 +143,12 @@ class MenuManager : public platform::ComponentOf<MenuManager> {
   /// On the home screen: hides the rate buttons the player is done with and opens the rate
   /// prompt once enough program starts have been counted since it last opened.
   void ApplyRateStartRules();
-  /// On the home screen, once a run: the message popup tells the player that progress cannot
-  /// be saved, while the store says so.
-  void TellWhenProgressCannotBeSaved();
+  /// Tells the player when progress is not being saved: on the run's first home screen when the
+  /// store cannot save at all, and once for each spell of failing saves, on the screen where it
+  /// began or, from a mini-game or a screen on its way out, on the next screen outside one.
+  void ListenToSaves(bool home);
+  platform::Routine TellProgressNotSavedSoon();
+  void TellProgressNotSaved();
 
   platform::ScreenObject* Below(std::string_view path) const { return object().Find(path); }
   void WriteText(const std::string& path, const std::string& text) const;

@@ -1,26 +1,9 @@
-#include "platform/core/run_static.h"
 #include "platform/log/debug_log.h"
-#include "platform/run/game_run.h"
 #include "shell/screens/menu_manager.h"
 
 namespace bistro {
-namespace {
-
-constexpr const char* kProgressNotSavedTitle = "Progress not saved";
-constexpr const char* kProgressNotSavedText =
-    "Your progress cannot be saved on this device right now, so it may be lost when the game "
-    "closes.";
-
-}  // namespace
 
 using namespace screen_contract;
-
-void MenuManager::TellWhenProgressCannotBeSaved() {
-  static platform::RunStatic<bool> told{false};
-  if (told || platform::GameRun::Current().preferences().CanSave()) return;
-  told = true;
-  ShowPopUpMessage(kProgressNotSavedTitle, kProgressNotSavedText);
-}
 
 void MenuManager::ShowMessage(const std::string& message) {
   platform::DebugLog::Info(message);
