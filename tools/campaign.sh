@@ -18,11 +18,7 @@ while [ $# -gt 0 ]; do
     *) echo "usage: tools/campaign.sh [--jitter SEED] [--days N]" >&2; exit 2 ;;
   esac
 done
-bistro="${BISTRO:-build/release/bistro}"
-if [ ! -x "$bistro" ]; then
-  cmake --preset release >/dev/null
-  cmake --build --preset release --target bistro >/dev/null
-fi
+source tools/release_game.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 logs="${CAMPAIGN_LOGS:-$work}"

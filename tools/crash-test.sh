@@ -18,11 +18,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kills="${1:-1000}"
-bistro="${BISTRO:-build/release/bistro}"
-if [ ! -x "$bistro" ]; then
-  cmake --preset release >/dev/null
-  cmake --build --preset release --target bistro >/dev/null
-fi
+source tools/release_game.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$bistro" "$work/bistro"  # a rebuild while this runs does not change the game under test

@@ -7,6 +7,7 @@
 #include "cooking/global_variables.h"
 #include "data/data.h"
 #include "mini_game_test.h"
+#include "object_at.h"
 #include "platform/core/screen_object.h"
 #include "platform/layout/layout_rect.h"
 #include "platform/layout/rect.h"
@@ -49,16 +50,7 @@ class GradePlacementTest : public minigame_testing::MiniGameTest,
     throw std::runtime_error("no dish " + name);
   }
   platform::ScreenObject& At(const std::string& path) {
-    platform::ScreenObject* object = engine.scenes().FindObject("Canvas");
-    std::size_t from = 0;
-    while (object && from <= path.size()) {
-      const std::size_t to = std::min(path.find('/', from), path.size());
-      const std::string step = path.substr(from, to - from);
-      object = step == "#0" ? &object->child(0) : object->FindChild(step);
-      from = to + 1;
-    }
-    if (!object) throw std::runtime_error("nothing at " + path);
-    return *object;
+    return testing_support::ObjectAt(engine.scenes().FindObject("Canvas"), path);
   }
   /// The object's rectangle on the screen's plane, in world units.
   platform::Rect WorldRect(const std::string& path) {

@@ -7,6 +7,7 @@
 
 #include "data/data.h"
 #include "engine_fixture.h"
+#include "object_at.h"
 #include "platform/content/scene_file.h"
 #include "platform/layout/layout_rect.h"
 #include "platform/view/screen.h"
@@ -37,15 +38,7 @@ class TallScreenTest : public testing_support::EngineTest {
   }
   /// The object at `path` below "Canvas" ("" for the canvas), "#0" for a list's first entry.
   platform::ScreenObject& At(const std::string& path) {
-    platform::ScreenObject* object = engine.scenes().activeScene()->FindRoot("Canvas");
-    for (std::size_t from = 0; object && from < path.size();) {
-      const std::size_t to = std::min(path.find('/', from), path.size());
-      const std::string step = path.substr(from, to - from);
-      object = step == "#0" ? &object->child(0) : object->FindChild(step);
-      from = to + 1;
-    }
-    if (!object) throw std::runtime_error("nothing at " + path);
-    return *object;
+    return testing_support::ObjectAt(engine.scenes().activeScene()->FindRoot("Canvas"), path);
   }
   /// A rectangle's height and its centre's height above the screen's bottom, in canvas units.
   std::pair<float, float> HeightAndRise(const std::string& path) {
