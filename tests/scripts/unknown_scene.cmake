@@ -4,7 +4,8 @@
 if(HEADLESS)
   set(launch ${BISTRO} --headless)
 else()
-  set(launch ${XVFB_RUN} -a ${BISTRO})
+  # The display's authority file beside the progress file, so xvfb-run makes no temporary folder.
+  set(launch ${XVFB_RUN} -a -f ${WORK}.xauthority ${BISTRO})
 endif()
 execute_process(COMMAND ${launch} --prefs ${WORK}.db --scene Nope RESULT_VARIABLE code
                 OUTPUT_VARIABLE out ERROR_VARIABLE err)

@@ -20,7 +20,8 @@ if(SCRIPT)
 else()
   set(run --seconds 3)
 endif()
-execute_process(COMMAND ${XVFB_RUN} -a ${BISTRO} --prefs ${WORK}/progress.db ${run}
+# The display's authority file in the work folder, so xvfb-run makes no temporary folder.
+execute_process(COMMAND ${XVFB_RUN} -a -f ${WORK}/xauthority ${BISTRO} --prefs ${WORK}/progress.db ${run}
                         --screenshot ${WORK}/window.png
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0)
