@@ -15,7 +15,8 @@ class Component;
 /// each under an id of its own. The rules, the same for every list:
 /// - Invoke runs the listeners present when it begins, in the order they were added: one added
 ///   during the invocation first hears the next one, and one removed during it still runs in it.
-/// - A listener added with an owner is skipped once the owner has been destroyed.
+/// - A listener added with an owner is skipped once the owner has been destroyed, and leaves
+///   the list at the next Add, so a list that each scene's component joins does not grow.
 /// - Remove takes a listener out by its id; an id that is not in the list is ignored.
 /// `Callback` is what a listener runs: a std::function, or a callable type of the event's own.
 template <class Callback>
@@ -25,6 +26,7 @@ class ListenerList {
 
   /// Adds the listener after the others; returns its id.
   Id Add(Callback callback, Ref<Component> owner = {}) {
+    std::erase_if(entries_, [](const Entry& entry) { return entry.ownerRequired && !entry.owner; });
     entries_.push_back({nextId_, static_cast<bool>(owner), owner, std::move(callback)});
     return nextId_++;
   }

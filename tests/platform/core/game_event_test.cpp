@@ -39,4 +39,19 @@ TEST_F(GameEventTest, ListenersOfDestroyedOwnersAndTargetsAreSkipped) {
   EXPECT_EQ(calls, 0);
 }
 
+// Each scene's component joins a run-wide list anew; the listeners of the scenes gone leave it
+// as the next one joins, so the list does not grow scene after scene.
+TEST_F(GameEventTest, AListenerOfADestroyedOwnerLeavesAtTheNextAdd) {
+  GameEvent event;
+  for (int scene = 0; scene < 3; ++scene) {
+    platform::Scene& loaded =
+        LoadScene("S", [](platform::Scene& s) { s.CreateRoot("A").Add<Owner>(); });
+    event.AddCallback([] {}, loaded.root(0).Find<Owner>());
+    platform::Destroy(loaded.root(0));
+    Frames(1);
+  }
+  event.AddCallback([] {});
+  EXPECT_EQ(event.codeListenerCount(), 1u);
+}
+
 }  // namespace
