@@ -44,7 +44,7 @@ std::optional<Run> RunToEnd(std::vector<std::string> arguments) {
     return std::nullopt;
   }
   const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - begin;
-  return Run{took.count(), usage.ru_maxrss / 1024.0};
+  return Run{took.count(), static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
 
 double Median(std::vector<double> values) {

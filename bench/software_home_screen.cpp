@@ -23,7 +23,8 @@ double ThreadMilliseconds(const std::function<void()>& call) {
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &begin);
   call();
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
-  return (end.tv_sec - begin.tv_sec) * 1e3 + (end.tv_nsec - begin.tv_nsec) / 1e6;
+  return static_cast<double>(end.tv_sec - begin.tv_sec) * 1e3 +
+         static_cast<double>(end.tv_nsec - begin.tv_nsec) / 1e6;
 }
 
 double Median(std::vector<double> values) {

@@ -87,7 +87,8 @@ std::vector<SDL_Vertex> QuadGeometry::RoundedRect(float radius, platform::Color 
   for (int corner = 0; corner < 4; ++corner) {
     for (int step = 0; step <= kCornerSteps; ++step) {
       const float angle =
-          (corner - 1 + static_cast<float>(step) / kCornerSteps) * std::numbers::pi_v<float> / 2;
+          (static_cast<float>(corner - 1) + static_cast<float>(step) / kCornerSteps) *
+          std::numbers::pi_v<float> / 2;
       outline.push_back(
           {centres[corner].x + rx * std::cos(angle), centres[corner].y + ry * std::sin(angle)});
     }

@@ -36,8 +36,9 @@ SDL_Point TextureSize(SDL_Texture* texture) {
 platform::ScreenRect Fitted(platform::ScreenRect rect, SDL_Texture* texture) {
   const auto [w, h] = TextureSize(texture);
   if (w <= 0 || h <= 0) return rect;
-  const float scale = std::min(rect.size.x / w, rect.size.y / h);
-  rect.size = {w * scale, h * scale};
+  const float width = static_cast<float>(w), height = static_cast<float>(h);
+  const float scale = std::min(rect.size.x / width, rect.size.y / height);
+  rect.size = {width * scale, height * scale};
   return rect;
 }
 
@@ -158,8 +159,8 @@ void SdlPainter::DrawRoundedRect(const platform::ImageDraw& image,
     return;
   }
   // A pixel more than the radius: the corner's edge pixels are wholly inside its square.
-  auto corner = [&](float size, int pixels) {
-    return std::min(pixels / 2,
+  auto corner = [&](float size, int side) {
+    return std::min(side / 2,
                     static_cast<int>(std::ceil(std::min(image.cornerRadius, size / 2))) + 1);
   };
   const int w = corner(image.rect.size.x, pixels.w);

@@ -50,7 +50,8 @@ SDL_Point SvgRasterSize(std::optional<platform::Vec2> declared, SDL_Point drawn)
   if (!declared) return box;  // the picture's own proportions inside the drawn box
   // Large enough to cover the drawn size in both directions; the draw stretches it. The
   // rasteriser keeps the proportions and fits the picture inside the size asked for.
-  const float scale = std::max(box.x / declared->x, box.y / declared->y);
+  const float scale =
+      std::max(static_cast<float>(box.x) / declared->x, static_cast<float>(box.y) / declared->y);
   auto side = [scale](float length) {
     return std::clamp(static_cast<int>(std::ceil(std::min(length * scale, 1e9f))), 1,
                       kLargestRaster);

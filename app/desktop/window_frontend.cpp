@@ -118,7 +118,7 @@ int RunWindow(const RunOptions& options) {
     // Paced even when vsync was asked for: a virtual display may not wait for it.
     if (spent < kPacedFrameMs) SDL_Delay(static_cast<Uint32>(kPacedFrameMs - spent));
     const Uint64 now = SDL_GetTicks64();
-    host.SetFrameStep(std::min(kLongestFrame, (now - last) / 1000.0f));
+    host.SetFrameStep(std::min(kLongestFrame, static_cast<float>(now - last) / 1000.0f));
     last = now;
     return input.Pump(fitViewport(), session.engine());
   });

@@ -9,9 +9,11 @@ SDL_FPoint WindowInput::ToGame(float windowX, float windowY, const SDL_Rect& vie
   int windowW = 1, windowH = 1, outputW = 1, outputH = 1;
   SDL_GetWindowSize(window_, &windowW, &windowH);
   SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
-  const float x = windowX * outputW / windowW - viewport.x;
-  const float y = windowY * outputH / windowH - viewport.y;
-  return {x, viewport.h - y};
+  const float x = windowX * static_cast<float>(outputW) / static_cast<float>(windowW) -
+                  static_cast<float>(viewport.x);
+  const float y = windowY * static_cast<float>(outputH) / static_cast<float>(windowH) -
+                  static_cast<float>(viewport.y);
+  return {x, static_cast<float>(viewport.h) - y};
 }
 
 bool WindowInput::Pump(const SDL_Rect& viewport, platform::Engine& engine) {
@@ -27,7 +29,8 @@ bool WindowInput::Pump(const SDL_Rect& viewport, platform::Engine& engine) {
       case SDL_MOUSEBUTTONUP: {
         if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID)
           break;
-        const SDL_FPoint at = ToGame(event.button.x, event.button.y, viewport);
+        const SDL_FPoint at = ToGame(static_cast<float>(event.button.x),
+                                     static_cast<float>(event.button.y), viewport);
         if (event.type == SDL_MOUSEBUTTONDOWN)
           PointerInput::PointerDown(PointerInput::kMouse, {at.x, at.y});
         else
@@ -36,7 +39,8 @@ bool WindowInput::Pump(const SDL_Rect& viewport, platform::Engine& engine) {
       }
       case SDL_MOUSEMOTION: {
         if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-        const SDL_FPoint at = ToGame(event.motion.x, event.motion.y, viewport);
+        const SDL_FPoint at = ToGame(static_cast<float>(event.motion.x),
+                                     static_cast<float>(event.motion.y), viewport);
         PointerInput::PointerMove(PointerInput::kMouse, {at.x, at.y});
         break;
       }
@@ -44,8 +48,8 @@ bool WindowInput::Pump(const SDL_Rect& viewport, platform::Engine& engine) {
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
         const int id = static_cast<int>(event.tfinger.fingerId & 0x7fffffff);
-        const SDL_FPoint at =
-            ToGame(event.tfinger.x * windowW, event.tfinger.y * windowH, viewport);
+        const SDL_FPoint at = ToGame(event.tfinger.x * static_cast<float>(windowW),
+                                     event.tfinger.y * static_cast<float>(windowH), viewport);
         if (event.type == SDL_FINGERDOWN)
           PointerInput::PointerDown(id, {at.x, at.y});
         else if (event.type == SDL_FINGERUP)

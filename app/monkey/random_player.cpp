@@ -134,7 +134,8 @@ void RandomPlayer::Drag() {
   const long steps = Between(1, 40);
   for (long step = 1; step <= steps; ++step) {
     if (!Frame()) return;
-    PointerInput::PointerMove(id, from + (to - from) * (static_cast<float>(step) / steps));
+    PointerInput::PointerMove(
+        id, from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
   }
   if (Chance(0.9)) PointerInput::PointerUp(id, to);
   Frame();

@@ -140,8 +140,9 @@ std::string ScriptRunner::Pointer(const ScriptCommand& command) {
 void ScriptRunner::MovePointer(platform::Vec2 from, platform::Vec2 to, double seconds) {
   const long steps = std::max(1L, static_cast<long>(std::ceil(seconds / host_.frameStep())));
   for (long i = 1; i <= steps; ++i) {
-    PointerInput::PointerMove(PointerInput::kMouse,
-                              from + (to - from) * (static_cast<float>(i) / steps));
+    PointerInput::PointerMove(
+        PointerInput::kMouse,
+        from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
     Frames(1);
   }
 }

@@ -14,8 +14,8 @@ class Appliance;
 /// star rating is player progress, kept under name + "Stars".
 class Dish {
  public:
-  /// `authoredStars` is the rating of a dish never cooked, as authored (normally 0).
-  explicit Dish(int authoredStars = 0) : authoredStars(authoredStars) {}
+  /// `stars` is the rating of a dish never cooked, as authored (normally 0).
+  explicit Dish(int stars = 0) : authoredStars(stars) {}
 
   /// Shown to the player; the stem of the stars key, unique among dishes.
   std::string name;

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
              "HandleRewardBasedVideoStarted event received"},
         News{"VideoLeavingApp", [](FakePrimaryNetwork& n) { n.video->events.leavingApp.Invoke(); },
              "HandleRewardBasedVideoLeftApplication event received"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace ads_test

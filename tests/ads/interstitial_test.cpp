@@ -26,7 +26,7 @@ INSTANTIATE_TEST_SUITE_P(
     Stock, InterstitialTest,
     testing::Values(InterstitialStock{"Fetched", true, {"present interstitial"}},
                     InterstitialStock{"Missing", false, {"fetch interstitial"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(AdsManagerTest, AClosedInterstitialIsFetchedAgainForTheNextSceneChange) {
   StartManager();

@@ -55,6 +55,6 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, SimulatedAdsTest,
                                          SimulatedRun{"PrimaryFinish", true, Outcome::Finish, 1, 0},
                                          SimulatedRun{"PrimarySkip", true, Outcome::Skip, 0, 1},
                                          SimulatedRun{"PrimaryFail", true, Outcome::Fail, 0, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

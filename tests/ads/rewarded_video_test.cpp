@@ -76,7 +76,7 @@ TEST_P(PrimaryVideoTest, AnEarnedVideoPaysOnceReloadsAtItsCloseAndIsCheckedAgain
 INSTANTIATE_TEST_SUITE_P(Orders, PrimaryVideoTest,
                          testing::Values(PrimaryNewsOrder{"EarnedThenClosed", true},
                                          PrimaryNewsOrder{"ClosedThenEarned", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Videos that end without their reward: nothing is paid and the caller hears nothing.
 struct UnpaidEnd {
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "Video failed to show", LogLevel::Error, false},
                     UnpaidEnd{"PrimaryClosedEarly", false, SecondaryVideoResult::Failed,
                               "HandleRewardBasedVideoClosed event received", LogLevel::Info, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RewardedVideoTest, WithNeitherNetworkReadyNothingShowsAndTheNextOfferIsRefused) {
   StockVideos(true, false);

@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Networks, VideoReadinessTest,
                                          Stock{"PrimaryOnly", true, false, true},
                                          Stock{"SecondaryOnly", false, true, true},
                                          Stock{"Both", true, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A failure on one network leaves the offer open while the other one still has a video; with
 // nothing left anywhere it closes.
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Failure{"PrimaryFetchWithSecondaryVideo", true, true, true},
                     Failure{"SecondaryShowAlone", false, false, false},
                     Failure{"SecondaryShowWithPrimaryVideo", false, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace ads_test

@@ -229,8 +229,8 @@ TEST_P(BrokenContentTest, TheGameStartsOnlyFromAFolderItCanStartFrom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenContentTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                           std::string name = info.param.what;
+                         [](const auto& test) {
+                           std::string name = test.param.what;
                            std::replace(name.begin(), name.end(), ' ', '_');
                            return name;
                          });

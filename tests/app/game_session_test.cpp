@@ -54,8 +54,8 @@ TEST_P(LockedProgressFile, StopsTheRunAndStaysAsItIs) {
 INSTANTIATE_TEST_SUITE_P(Locks, LockedProgressFile,
                          ::testing::Values(platform::HeldLock::Exclusive,
                                            platform::HeldLock::ExclusiveMode),
-                         [](const auto& info) {
-                           return info.param == platform::HeldLock::Exclusive
+                         [](const auto& test) {
+                           return test.param == platform::HeldLock::Exclusive
                                       ? std::string("ExclusiveTransaction")
                                       : std::string("ExclusiveLockingMode");
                          });

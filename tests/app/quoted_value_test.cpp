@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Value{"cut_between_characters",
                             std::string(63, 'a') + "éé" + std::string(100, 'z'),
                             std::string(63, 'a') + "…" + std::string(24, 'z')}),
-    [](const auto& info) { return info.param.what; });
+    [](const auto& test) { return test.param.what; });
 
 TEST(Quoted, PutsTheShortenedValueInDoubleQuotes) {
   EXPECT_EQ(bistro::Quoted(""), "\"\"");

@@ -307,9 +307,9 @@ INSTANTIATE_TEST_SUITE_P(
     EveryAction, SaveFaultTest,
     ::testing::Combine(::testing::ValuesIn(kActions), ::testing::ValuesIn(kFaults),
                        ::testing::Values(Failing::FromTheFirst, Failing::TheLast)),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name +
-             (std::get<2>(info.param) == Failing::TheLast ? "_its_last_call"
+    [](const auto& test) {
+      return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param).name +
+             (std::get<2>(test.param) == Failing::TheLast ? "_its_last_call"
                                                           : "_from_its_first_call");
     });
 

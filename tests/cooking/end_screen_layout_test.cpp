@@ -24,7 +24,7 @@ class EndScreenLayoutTest : public testing_support::EngineTest {
     for (bistro::Dish& dish : bistro::Data::AllDishes()) {
       if (dish.name == "Pancakes") bistro::GlobalVariables::dishInCreation = &dish;
     }
-    bistro::QualityManager::qualities->assign(3, {bistro::Quality::Great, "Mix food"});
+    bistro::QualityManager::qualities->assign(3, {bistro::Quality::Great, "Mix food", ""});
     engine.scenes().LoadScene("EndGameScreen");
     Frames(2);
   }

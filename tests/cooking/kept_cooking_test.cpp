@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Unreadable{"grade_without_a_name", "Fried Eggs", 1, "5"},
                       Unreadable{"reason_without_a_name", "Fried Eggs", 1, "5 |0.1 s late"},
                       Unreadable{"empty_record", "Fried Eggs", 2, "5 Mix food;;4 Mix food"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test) { return std::string(test.param.what); });
 
 // A mini-game opened on its own cooks its test dish without a kept cooking: passing its phase
 // stores nothing, and the end of the cooking forgets nothing it did not keep.

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {Record("A", 5), Record("a", 3)},
                       {Record("A", 5), Record("a", 3)}},
         NormalizeCase{"empty", {}, {}}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test) { return std::string(test.param.what); });
 
 class FinalQualityTest : public testing_support::EngineTest {};
 

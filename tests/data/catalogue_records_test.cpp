@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuLockTest,
                          ::testing::Values(MenuLockCase{"at", true, 3, false},
                                            MenuLockCase{"below", true, 4, true},
                                            MenuLockCase{"without", false, 99, false}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& test) { return std::string(test.param.what); });
 
 TEST(ApplianceTest, ABoughtApplianceStaysUnlockedAfterLockingAndARestart) {
   testing_support::TempDir dir;

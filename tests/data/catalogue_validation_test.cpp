@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedChange{"grocery line of no units",
                        R"([{ "op": "replace", "path": "/dishes/0/ingredients/0/amount",
                              "value": 0 }])"}),
-    [](const auto& info) { return SafeName(info.param.what); });
+    [](const auto& test) { return SafeName(test.param.what); });
 
 struct BrokenRule {
   const char* what;
@@ -213,6 +213,6 @@ INSTANTIATE_TEST_SUITE_P(
                    R"([{ "op": "add", "path": "/AllAppliances/0/sprite",
                          "value": "sprites/knife.svg" }])",
                    "catalogue.json /AllAppliances/0/sprite: missing asset \"sprites/knife.svg\""}),
-    [](const auto& info) { return SafeName(info.param.what); });
+    [](const auto& test) { return SafeName(test.param.what); });
 
 }  // namespace

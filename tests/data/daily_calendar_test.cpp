@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         Start{"negative_stored_day", 30, -4, 7, 0},
         Start{"stored_day_past_a_shortened_calendar", 30, 5, 3, 0},
         Start{"calendar_of_no_days", std::nullopt, 0, 0, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 constexpr LocalDateTime kEvening{2026, 12, 22, 21, 5, 3};
 

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                  2147483640,
                  [] { GameBalance::Add(100); },
                  {"2147483640", "2147483647"}}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test) { return std::string(test.param.what); });
 
 struct LimitCase {
   const char* what;
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 [] { EXPECT_TRUE(GameBalance::Spend(kLowest)); }, kLargest, 0},
                       LimitCase{"stars_past_the_largest_int", 0, kLargest - 1,
                                 [] { GameBalance::AddStars(3); }, 0, kLargest}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test) { return std::string(test.param.what); });
 
 TEST_F(GameBalanceTest, ACounterWhoseSceneWasUnloadedIsSkipped) {
   LoadCounterScene<bistro::GameBalanceObserver>("Home");

@@ -55,7 +55,7 @@ class ContentSoundsTest : public testing::Test {
     Uint16 format = 0;
     Mix_QuerySpec(&rate, &format, &channels);
     const auto* samples = reinterpret_cast<const Sint16*>(chunk->abuf);
-    const Uint32 count = chunk->alen / sizeof(Sint16);
+    const Uint32 count = chunk->alen / static_cast<Uint32>(sizeof(Sint16));
     Uint32 first = 0;
     while (first < count && std::abs(samples[first]) < kAudibleSample) ++first;
     return static_cast<double>(first / channels) / rate;

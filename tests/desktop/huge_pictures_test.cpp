@@ -85,6 +85,6 @@ INSTANTIATE_TEST_SUITE_P(Draws, HugeRectangleTest,
                                          HugeDraw{"Svg", 3e5f, "sprites/small.svg"},
                                          HugeDraw{"SvgWider", 3e7f, "sprites/small.svg"},
                                          HugeDraw{"SvgTurned", 3e7f, "sprites/small.svg", 30}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace

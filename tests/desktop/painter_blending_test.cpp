@@ -70,6 +70,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"RoundedEdge", "", 1, 30, {100, 0}, kBlue},
                     Case{"RoundedMiddle", "", 1, 30, {100, 50}, kBlue},
                     Case{"TranslucentRoundedMiddle", "", 0.5f, 30, {100, 50}, kHalfBlueOverRed}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Picture{"FilledBackground",
                             {{540, 960}, {3500, 3500}},
                             {platform::FillShape::Radial, 0, 1}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 class OffScreenPictureTest : public PhoneSizePicturesTest {};
 
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, OffScreenPictureTest,
                                                  {{-600, 960}, {1000, 1000}},
                                                  {platform::FillShape::Radial, 0, 0.7f}},
                                          Picture{"FarBeyond", {{540, 1e6f}, {1000, 1000}}}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 class PartlyShownPictureTest : public PhoneSizePicturesTest {};
 
@@ -131,7 +131,8 @@ int PixelsInside(const platform::ScreenRect& rect) {
   int inside = 0;
   for (int row = 0; row < kHeight; ++row) {
     for (int column = 0; column < kWidth; ++column) {
-      const float dx = column + 0.5f - rect.center.x, dy = kHeight - row - 0.5f - rect.center.y;
+      const float dx = static_cast<float>(column) + 0.5f - rect.center.x;
+      const float dy = static_cast<float>(kHeight - row) - 0.5f - rect.center.y;
       const float along = dx * std::cos(radians) + dy * std::sin(radians);
       const float across = -dx * std::sin(radians) + dy * std::cos(radians);
       if (std::abs(along) <= rect.size.x / 2 && std::abs(across) <= rect.size.y / 2) ++inside;
@@ -154,6 +155,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Picture{"TurnedAcrossACorner", {{1500, -300}, {2400, 1200}, 30}},
                     Picture{"LargeTurned", {{540, 960}, {1400, 1400}, 20}},
                     Picture{"HugeAcrossTheLeft", {{-1500, 960}, {3500, 3500}, 10}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace

@@ -22,13 +22,13 @@ class BasicEffectsTest : public testing_support::EngineTest {
   /// its manager on "Group".
   void LoadEffects() {
     platform::Scene& scene = LoadScene("Effects", [](platform::Scene& s) {
-      ScreenObject& glow = s.CreateRoot("Glow");
-      glow.Add<platform::Image>();
-      glow.Add<OtherBasicEffects>();
-      ScreenObject& group = s.CreateRoot("Group");
-      auto& manager = group.Add<BasicEffects_ItemGroupManager>();
+      ScreenObject& glowing = s.CreateRoot("Glow");
+      glowing.Add<platform::Image>();
+      glowing.Add<OtherBasicEffects>();
+      ScreenObject& groupRoot = s.CreateRoot("Group");
+      auto& manager = groupRoot.Add<BasicEffects_ItemGroupManager>();
       for (int i = 0; i < 3; ++i) {
-        ScreenObject& item = group.CreateChild("G" + std::to_string(i));
+        ScreenObject& item = groupRoot.CreateChild("G" + std::to_string(i));
         item.SetActiveFlag(i == 0);
         manager.items.emplace_back(&item);
       }

@@ -116,8 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  {"Board"}}),
         testing::Values(Screen{"Phone", 1080, 1920}, Screen{"TallPhone", 1080, 2400})),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    [](const auto& test) {
+      return std::string(std::get<0>(test.param).name) + std::get<1>(test.param).name;
     });
 
 }  // namespace

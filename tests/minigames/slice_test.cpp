@@ -209,7 +209,7 @@ class SliceGameTest : public testing_support::ContentFolderFixture,
 TEST_F(SliceGameTest, EachCutMovesThePiecesUpToItsLineAndOffersTheNext) {
   Start();
   const Vec3 before[] = {Piece(0), Piece(1), Piece(2)};
-  const int expectedDrops[3][3] = {{1, 0, 0}, {2, 1, 0}, {3, 2, 1}};
+  const float expectedDrops[3][3] = {{1, 0, 0}, {2, 1, 0}, {3, 2, 1}};
   for (int line = 0; line < 3; ++line) {
     EXPECT_TRUE(Line(line).activeFlag()) << line;
     Cut(line);

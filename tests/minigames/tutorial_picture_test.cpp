@@ -168,6 +168,6 @@ INSTANTIATE_TEST_SUITE_P(Games, TutorialPictureTest,
                                                     0,
                                                     {"BowlOfFlour"},
                                                     {"Title", "Instruction"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

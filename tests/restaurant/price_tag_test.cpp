@@ -135,6 +135,6 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "BuyHolder/CostHolder/Text", "BuyHolder/CostHolder",
                    "BuyHolder/CostHolder/ShortBy", 10}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -69,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"no back button", 3, true,
              "scenes/GroceriesAndRestaurant.json /: the restaurant has nothing at "
              "Canvas/TopUI/BackButton"}),
-    [](const auto& info) {
-      std::string name = info.param.what;
+    [](const auto& test) {
+      std::string name = test.param.what;
       std::replace_if(
           name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
       return name;

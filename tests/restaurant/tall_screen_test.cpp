@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         GrowingList{"MenuPicker", [](Manager& m) { m.OpenChooseMenuScreen(); },
                     "MenuPicker/MenusHolder/Content/#0/MenuUnlocked/MenuHolder/Scroll View/"
                     "Viewport"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct MainButton {
   const char* name;
@@ -118,8 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                 [](Manager& m) { m.OpenDishInformationScreen(bistro::Data::AllDishes().front()); },
                 "DishInformationScreen/MakeBtn"}),
         testing::Values(2337, 2400)),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) + std::to_string(std::get<1>(info.param));
+    [](const auto& test) {
+      return std::string(std::get<0>(test.param).name) + std::to_string(std::get<1>(test.param));
     });
 
 }  // namespace

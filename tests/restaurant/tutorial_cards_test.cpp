@@ -55,6 +55,6 @@ INSTANTIATE_TEST_SUITE_P(Pages, TutorialCardsTest,
                          testing::Values(CardButton{"Gift", "1/Panel", "1/ClaimButton"},
                                          CardButton{"ShopHint", "4/Bubble", "4/ClaimButton"},
                                          CardButton{"LastPage", "3/Panel", "3/CloseButton"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

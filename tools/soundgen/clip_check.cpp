@@ -30,7 +30,7 @@ std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
 double Rms(const std::vector<std::int16_t>& pcm, std::size_t begin, std::size_t end) {
   double sum = 0.0;
   for (std::size_t i = begin; i < end; ++i) sum += static_cast<double>(pcm[i]) * pcm[i];
-  return std::sqrt(sum / std::max<std::size_t>(end - begin, 1));
+  return std::sqrt(sum / static_cast<double>(std::max<std::size_t>(end - begin, 1)));
 }
 
 double Peak(const std::vector<std::int16_t>& pcm) {
@@ -55,7 +55,8 @@ double UsualStep(const std::vector<std::int16_t>& pcm) {
   std::vector<int> steps;
   for (std::size_t i = 1; i < pcm.size(); ++i) steps.push_back(std::abs(pcm[i] - pcm[i - 1]));
   const auto quantile =
-      steps.begin() + static_cast<std::ptrdiff_t>(kUsualStepQuantile * (steps.size() - 1));
+      steps.begin() +
+      static_cast<std::ptrdiff_t>(kUsualStepQuantile * static_cast<double>(steps.size() - 1));
   std::nth_element(steps.begin(), quantile, steps.end());
   return *quantile;
 }

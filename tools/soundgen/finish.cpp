@@ -15,14 +15,16 @@ constexpr double kLongestFadeOutSeconds = 0.05;
 constexpr double kLoopSearchSeconds = 0.01;
 
 void RemoveOffset(Samples& clip) {
-  const double mean = std::accumulate(clip.begin(), clip.end(), 0.0) / clip.size();
+  const double mean =
+      std::accumulate(clip.begin(), clip.end(), 0.0) / static_cast<double>(clip.size());
   for (float& sample : clip) sample = static_cast<float>(sample - mean);
 }
 
 /// Raised-cosine gain that is 0 at `from_edge` 0 and 1 from `fade_samples` on.
 float FadeGain(std::size_t from_edge, std::size_t fade_samples) {
   if (from_edge >= fade_samples) return 1.0f;
-  return static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * from_edge / fade_samples));
+  return static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(from_edge) /
+                                                 static_cast<double>(fade_samples)));
 }
 
 void FadeEdges(Samples& clip) {

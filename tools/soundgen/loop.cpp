@@ -25,7 +25,8 @@ Samples CrossfadeIntoLoop(const Samples& played, double loop_seconds) {
                played.begin() + static_cast<std::ptrdiff_t>(SampleCount(loop_seconds)));
   const std::size_t overhang = played.size() - loop.size();
   for (std::size_t i = 0; i < overhang; ++i) {
-    const double angle = 0.5 * std::numbers::pi * static_cast<double>(i) / overhang;
+    const double angle =
+        0.5 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(overhang);
     loop[i] =
         static_cast<float>(played[i] * std::sin(angle) + played[loop.size() + i] * std::cos(angle));
   }

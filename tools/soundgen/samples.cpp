@@ -43,7 +43,7 @@ float Peak(const Samples& samples) {
 float Rms(const Samples& samples) {
   double sum = 0.0;
   for (float sample : samples) sum += static_cast<double>(sample) * sample;
-  return static_cast<float>(std::sqrt(sum / samples.size()));
+  return static_cast<float>(std::sqrt(sum / static_cast<double>(samples.size())));
 }
 
 void Normalize(Samples& samples) {

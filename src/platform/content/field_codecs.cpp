@@ -12,7 +12,7 @@ bool ReadHexColor(const std::string& text, Color& out) {
   if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
   if (text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) return false;
   auto channel = [&](std::size_t at) {
-    return std::strtol(text.substr(at, 2).c_str(), nullptr, 16) / 255.0f;
+    return static_cast<float>(std::strtol(text.substr(at, 2).c_str(), nullptr, 16)) / 255.0f;
   };
   out = {channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 1.0f};
   return true;

@@ -66,8 +66,9 @@ Vec2 GridLayout::BlockSize(int childCount, const Rect& inner) const {
   if (childCount == 0) return {};
   const int columns = std::min(Columns(childCount, inner), childCount);
   const int rows = CeilDiv(childCount, columns);
-  return {columns * cellSize.x + (columns - 1) * spacing.x,
-          rows * cellSize.y + (rows - 1) * spacing.y};
+  const auto across = static_cast<float>(columns), down = static_cast<float>(rows);
+  return {across * cellSize.x + (across - 1) * spacing.x,
+          down * cellSize.y + (down - 1) * spacing.y};
 }
 
 void GridLayout::FitToChildren() {

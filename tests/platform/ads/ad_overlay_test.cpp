@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CloseAt{"AtOnce", 0, SecondaryVideoResult::Skipped},
                     CloseAt{"JustBeforeTheEnd", 290, SecondaryVideoResult::Skipped},
                     CloseAt{"AfterTheEnd", 302, SecondaryVideoResult::Finished}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(AdOverlayTest, TheOverlayCoversTheSceneTakesItsTouchesAndStaysThroughALoad) {
   PlaySecondaryVideo();

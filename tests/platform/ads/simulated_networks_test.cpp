@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Finish", Outcome::Finish, {"opening", "started", "earned Reward", "closed"}},
         PrimaryOutcome{"Skip", Outcome::Skip, {"opening", "started", "closed"}},
         PrimaryOutcome{"Fail", Outcome::Fail, {"the rewarded video could not be played"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct SecondaryCase {
   const char* name;
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         SecondaryCase{"Fail", "game-1", true, Outcome::Fail, SecondaryVideoResult::Failed},
         SecondaryCase{"NotStocked", "game-1", false, Outcome::Finish, SecondaryVideoResult::Failed},
         SecondaryCase{"NotConnected", "", true, Outcome::Finish, SecondaryVideoResult::Failed}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SimulatedNetworksTest, TheSecondaryFollowsTheStockWheneverItIsAsked) {
   platform::SimulatedSecondaryNetwork network;

@@ -53,9 +53,9 @@ class AnimationTest : public testing_support::EngineTest {
  protected:
   AnimationController& LoadAnimated(std::shared_ptr<const ControllerDefinition> definition) {
     platform::Scene& scene = LoadScene("Kitchen", [definition](platform::Scene& s) {
-      ScreenObject& dish = s.CreateRoot("Dish");
-      dish.CreateChild("Body").Add<Swatch>();
-      dish.Add<AnimationController>().definition = definition;
+      ScreenObject& animated = s.CreateRoot("Dish");
+      animated.CreateChild("Body").Add<Swatch>();
+      animated.Add<AnimationController>().definition = definition;
     });
     dish = scene.FindRoot("Dish");
     return *dish->Find<AnimationController>();

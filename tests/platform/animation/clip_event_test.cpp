@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Playback, ClipEventTest,
                                          EventCase{"LoopedTwice", true, 1, 2, 2},
                                          EventCase{"HeldAtSpeedZero", false, 0, 3, 0},
                                          EventCase{"NotReachedYet", false, 1, 0.4, 0}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 // An event with a path calls the object it names below the animated one; a path that names
 // nothing calls nothing.

@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SampleCase{"OnAKey", TrackProperty::Alpha, 2, 1},
                     SampleCase{"AfterTheLastKey", TrackProperty::Alpha, 9, 0},
                     SampleCase{"ActiveHoldsUntilTheNextKey", TrackProperty::Active, 2.9f, 1}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(ClipTimeTest, ALoopingClipWrapsAndAnotherHoldsItsEnd) {
   platform::ClipDefinition clip;

@@ -119,6 +119,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadAnimation{"transition_without_condition",
                      R"({ "states": [{ "name": "A" }], "transitions": [{ "to": "A" }] })",
                      "a transition without conditions needs an exitTime"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace

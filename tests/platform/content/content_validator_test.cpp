@@ -96,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"template override of a missing child",
                    R"({ "objects": [{ "include": "templates/row.json", "set": { "Nope": {} } }] })",
                    "scenes/Bad.json /objects/0/set/Nope: no object at \"Nope\" in the template"}),
-    [](const auto& info) {
-      std::string name = info.param.what;
+    [](const auto& test) {
+      std::string name = test.param.what;
       std::replace(name.begin(), name.end(), ' ', '_');
       return name;
     });

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "onClick": [{ "target": "A", "call": "set_active", "arg": true }] }] }] })",
                     "scenes/Old.json /objects/0/components/0/onClick/0/call: object operation "
                     "\"set_active\" is now \"SetActiveFlag\""}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test) { return std::string(test.param.what); });
 
 TEST(RenamedNames, ANameThatWasNeverRenamedHasNoReplacement) {
   EXPECT_EQ(platform::RectKeyNow("pivot"), "");

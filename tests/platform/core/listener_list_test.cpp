@@ -42,7 +42,7 @@ struct OnAdEvent {
 };
 
 struct OnSceneLoaded {
-  explicit OnSceneLoaded(platform::Engine& engine) : engine(engine) {}
+  explicit OnSceneLoaded(platform::Engine& run) : engine(run) {}
   Id Add(std::function<void()> listener, Ref<Component> owner = {}) {
     return engine.scenes().SubscribeSceneLoaded([listener](const std::string&) { listener(); },
                                                 owner);
@@ -87,32 +87,32 @@ using Lists = ::testing::Types<OnGameEvent, OnAdEvent, OnSceneLoaded>;
 TYPED_TEST_SUITE(ListenerRulesTest, Lists, ListNames);
 
 TYPED_TEST(ListenerRulesTest, AnInvocationReachesTheListenersItBeganWithInTheOrderAdded) {
-  auto& list = this->list;
+  auto& listeners = this->list;
   Heard heard;
   Id second = 0;
-  list.Add([&] {
+  listeners.Add([&] {
     heard.push_back("first");
-    list.Remove(second);  // still hears this one; from the next on it is gone
-    list.Add([&] { heard.push_back("added"); });
+    listeners.Remove(second);  // still hears this one; from the next on it is gone
+    listeners.Add([&] { heard.push_back("added"); });
   });
-  second = list.Add([&] { heard.push_back("second"); });
+  second = listeners.Add([&] { heard.push_back("second"); });
 
-  list.Invoke();
+  listeners.Invoke();
   EXPECT_EQ(heard, (Heard{"first", "second"}));
   heard.clear();
-  list.Invoke();  // removing `second` again is harmless
+  listeners.Invoke();  // removing `second` again is harmless
   EXPECT_EQ(heard, (Heard{"first", "added"}));
 }
 
 TYPED_TEST(ListenerRulesTest, AListenerWhoseOwnerIsDestroyedIsSkipped) {
-  auto& list = this->list;
+  auto& listeners = this->list;
   Heard heard;
-  list.Add([&] { heard.push_back("owned"); }, this->owner);
-  list.Add([&] { heard.push_back("free"); });
-  list.Invoke();
+  listeners.Add([&] { heard.push_back("owned"); }, this->owner);
+  listeners.Add([&] { heard.push_back("free"); });
+  listeners.Invoke();
   platform::Destroy(this->owner->object());
   this->Frames(1);
-  list.Invoke();
+  listeners.Invoke();
   EXPECT_EQ(heard, (Heard{"owned", "free", "free"}));
 }
 

@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "BA",
                              StopAll,
                              {"outer ran on", "outer freed", "B resumed"}}),
-    [](const testing::TestParamInfo<StopCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<StopCase>& test) { return test.param.name; });
 
 /// Unloads every scene at once from inside a routine, which frees the routine's own component.
 Routine UnloadingEverything(Log* log) {

@@ -149,6 +149,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FixedWaitCase{"InAFixedStepCallback", true, 1},
                     FixedWaitCase{"AgainByTheRoutineAFixedStepResumed", true, 3},
                     FixedWaitCase{"InAnUpdate", false, 1}),
-    [](const testing::TestParamInfo<FixedWaitCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<FixedWaitCase>& test) { return test.param.name; });
 
 }  // namespace

@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"Keycap", "1️⃣", {"31-20e3", "31-fe0f-20e3"}},
         NameCase{"Flag", "🇫🇷", {"1f1eb-1f1f7"}}, NameCase{"SkinTone", "👍🏽", {"1f44d-1f3fd"}},
         NameCase{"JoinedWithSkinTone", "🧑🏾‍🍳", {"1f9d1-1f3fe-200d-1f373"}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 struct SplitCase {
   std::string name;
@@ -52,6 +52,6 @@ INSTANTIATE_TEST_SUITE_P(
                         "JoinedStaysWhole", "👨‍🍳👍🏽", {"👨‍🍳", "👍🏽"}},
                     SplitCase{"FlagsPairUp", "🇫🇷🇮🇹🇯", {"🇫🇷", "🇮🇹", "🇯"}},
                     SplitCase{"Keycap", "1️⃣2️⃣", {"1️⃣", "2️⃣"}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace

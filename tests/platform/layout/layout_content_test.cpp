@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({ "size": [10, 10], "anchor": "bottom-wide" })",
                  {-200, -155},
                  {400, 10}}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test) { return std::string(test.param.what); });
 
 TEST_F(LayoutContentTest, AGridTakesItsColumnsOrItsRowsFromContent) {
   const std::string cells = R"([{ "name": "A", "rect": {} }, { "name": "B", "rect": {} },

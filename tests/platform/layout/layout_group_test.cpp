@@ -22,9 +22,9 @@ class LayoutGroupTest : public ui_test::UiTest {
   Group& BuildList() {
     Group* group = nullptr;
     LoadScene("S", [&](platform::Scene& scene) {
-      ScreenObject& list = AddRect(AddCanvas(scene), "List", Box({0, 0}, {400, 1000}));
-      group = &list.Add<Group>();
-      AddImage(list, "Template", Box({0, 0}, {400, 100}));
+      ScreenObject& listRoot = AddRect(AddCanvas(scene), "List", Box({0, 0}, {400, 1000}));
+      group = &listRoot.Add<Group>();
+      AddImage(listRoot, "Template", Box({0, 0}, {400, 100}));
     });
     list = &group->object();
     return *group;

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Switches, TriggerSwitchTest,
                                                 [](ScreenObject& item, bool on) {
                                                   item.SetActiveFlag(on);
                                                 }}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(TriggerTest, ADestroyedObjectsContactsEndAtTheEndOfTheFrame) {
   LoadZoneAndItem();

@@ -37,9 +37,9 @@ void MovingCircle(ScreenObject& guest) {
 TEST_P(TriggerPlacementTest, CollidersFollowTheirObjectsWorldPlacement) {
   const Placement& p = GetParam();
   LoadScene("Board", [&p](platform::Scene& s) {
-    ScreenObject& zone = s.CreateRoot("Zone");  // 2 × 2 at the origin: x from -1 to 1
-    zone.Add<platform::BoxTrigger>().size = {2, 2};
-    zone.Add<trigger_test::ContactRecorder>();
+    ScreenObject& zoneRoot = s.CreateRoot("Zone");  // 2 × 2 at the origin: x from -1 to 1
+    zoneRoot.Add<platform::BoxTrigger>().size = {2, 2};
+    zoneRoot.Add<trigger_test::ContactRecorder>();
     ScreenObject& holder = s.CreateRoot("Holder");
     holder.transform().SetLocalScale({p.holderScale, p.holderScale, 1});
     ScreenObject& guest = holder.CreateChild("Guest");
@@ -81,6 +81,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, 0, 0},
                   1,
                   false}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace

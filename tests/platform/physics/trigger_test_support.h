@@ -40,14 +40,14 @@ class TriggerTest : public testing_support::EngineTest {
  protected:
   void LoadZoneAndItem() {
     platform::Scene& scene = LoadScene("Table", [](platform::Scene& s) {
-      ScreenObject& zone = s.CreateRoot("Zone");
-      zone.Add<platform::BoxTrigger>().size = {2, 2};
-      zone.Add<ContactRecorder>();
-      ScreenObject& item = s.CreateRoot("Item");
-      item.transform().SetPosition({5, 0, 0});
-      item.Add<platform::BoxTrigger>();
-      item.Add<platform::TriggerBody>();
-      item.Add<ContactRecorder>();
+      ScreenObject& zoneRoot = s.CreateRoot("Zone");
+      zoneRoot.Add<platform::BoxTrigger>().size = {2, 2};
+      zoneRoot.Add<ContactRecorder>();
+      ScreenObject& itemRoot = s.CreateRoot("Item");
+      itemRoot.transform().SetPosition({5, 0, 0});
+      itemRoot.Add<platform::BoxTrigger>();
+      itemRoot.Add<platform::TriggerBody>();
+      itemRoot.Add<ContactRecorder>();
     });
     zone = scene.FindRoot("Zone");
     item = scene.FindRoot("Item");

@@ -83,7 +83,7 @@ TEST_P(CorruptFileRecovery, MovesTheFileAsideUntouchedAndStartsEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CorruptFileRecovery, ::testing::ValuesIn(kCorruptCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SqliteCorruptFileTest, CompanionFilesMoveWithTheFile) {
   WriteFile(path_, kGarbage);

@@ -103,7 +103,7 @@ TEST_P(NotAFile, IsNeverRenamedAndProgressIsKeptInMemory) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NotAFile, ::testing::ValuesIn(kNotAFileCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct LockCase {
   const char* name;
@@ -134,7 +134,7 @@ TEST_P(LockedAtOpen, IsInUseAndLeftUntouched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LockedAtOpen, ::testing::ValuesIn(kLockCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Another process takes the write lock during play: saves fail at once rather than wait for
 // it, and the first save after it is gone writes every change made meanwhile.
@@ -243,7 +243,7 @@ TEST_P(ReadOnlyFolder, AGoodStoreIsReadAndSavesSayTheyCannotBeMade) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyFolder, ::testing::ValuesIn(kReadOnlyCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace platform

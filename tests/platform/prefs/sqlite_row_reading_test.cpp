@@ -70,7 +70,7 @@ TEST_P(UnreadableRow, IsSkippedWithAWarningAndKeptWhileTheOtherRowsLoad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnreadableRow, ::testing::ValuesIn(kUnreadableRowCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SqliteRowReadingTest, ATableThatIsNotOursIsLeftUntouched) {
   RunSql(path_,

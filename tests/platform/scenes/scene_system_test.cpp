@@ -128,6 +128,6 @@ INSTANTIATE_TEST_SUITE_P(
         SkippedCase{"ObjectInactive",
                     [](ScreenObject& first) { first.child(0).SetActiveFlag(false); }},
         SkippedCase{"ParentInactive", [](ScreenObject& first) { first.SetActiveFlag(false); }}),
-    [](const testing::TestParamInfo<SkippedCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<SkippedCase>& test) { return test.param.name; });
 
 }  // namespace

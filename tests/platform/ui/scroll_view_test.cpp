@@ -152,7 +152,7 @@ TEST_F(ScrollViewTest, AFlickGlidesOnAfterTheReleaseAndSlowsToAStop) {
   Down({540, 900});
   Frames(1);
   for (int i = 1; i <= 5; ++i) {
-    Move({540, 900.0f + 20 * i});
+    Move({540, 900.0f + static_cast<float>(20 * i)});
     Frames(1);
   }
   Up({540, 1000});

@@ -79,7 +79,7 @@ class UiTest : public testing_support::EngineTest {
     Down(from);
     Frames(1);
     for (int i = 1; i <= steps; ++i) {
-      Move(from + (to - from) * (static_cast<float>(i) / steps));
+      Move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
       Frames(1);
     }
     Up(to);

@@ -141,7 +141,7 @@ TEST_P(BackButtonTest, ComesBackWhenTheCoinsAreTaken) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, BackButtonTest,
                          ::testing::Values(Taking{"take", &kTake}, Taking{"double", &kDouble}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // What was stored before this start, 30 hours ago: a day, and the time in some text.
 struct Stored {
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                              ThirtyHoursBefore(platform::Culture::ForLocale("de_DE")), 0},
                       Stored{"negative_day", -4, ThirtyHoursBefore(kAmerican), 0},
                       Stored{"day_past_the_calendar", 9, ThirtyHoursBefore(kAmerican), 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(DailyRewardTest, TheCalendarShowsEveryDayWithItsCoins) {
   RunFor(kOpening);

@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogTest,
                                            Dialog{"no_coins", contract::kPopUpDialogNoCoins,
                                                   &MenuManager::ShowPopUpDialogNoCoins,
                                                   &MenuManager::ShowPopUpDialogNoCoins}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 class MessageTest : public HomeScreenTest {};
 

@@ -84,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(PopUps, PopUpLayoutTest,
                          ::testing::Values(kMessage, kDialog,
                                            std::string(contract::kPopUpDialogNoCoins.root),
                                            std::string("SettingsPanel")),
-                         [](const auto& info) {
-                           return info.param.substr(info.param.rfind('/') + 1);
+                         [](const auto& test) {
+                           return test.param.substr(test.param.rfind('/') + 1);
                          });
 
 }  // namespace

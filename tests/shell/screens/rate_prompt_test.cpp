@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EarlierStarts{"rated", 1, 5, false, false, 6, false},
                       EarlierStarts{"declined", 1, 5, true, false, 6, false},
                       EarlierStarts{"stored_as_not_rated", 0, 5, false, true, 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RatePromptTest, AStartIsCountedOnceHoweverOftenTheHomeScreenComesBack) {
   ASSERT_EQ(Stored("appStartedNumber"), 1);

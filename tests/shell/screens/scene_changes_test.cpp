@@ -91,30 +91,31 @@ TEST_P(TransitionLoadTest, LoadsAfterTheTransitionAndAsksForTheInterstitialOnlyW
 INSTANTIATE_TEST_SUITE_P(
     Forms, TransitionLoadTest,
     ::testing::Values(
-        TransitionLoad{"play_button", [](SceneChangeTest& t) { t.Tap("PlayButton"); }, false},
-        TransitionLoad{
-            "plain",
-            [](SceneChangeTest& t) { t.manager().LoadSceneWithComingTransition(kRestaurant); },
-            false},
+        TransitionLoad{"play_button", [](SceneChangeTest& test) { test.Tap("PlayButton"); }, false},
+        TransitionLoad{"plain",
+                       [](SceneChangeTest& test) {
+                         test.manager().LoadSceneWithComingTransition(kRestaurant);
+                       },
+                       false},
         TransitionLoad{"routine",
-                       [](SceneChangeTest& t) {
-                         MenuManager& m = t.manager();
+                       [](SceneChangeTest& test) {
+                         MenuManager& m = test.manager();
                          m.StartRoutine(m.LoadSceneWithComingTransitionC(kRestaurant));
                        },
                        false},
         TransitionLoad{"with_interstitial",
-                       [](SceneChangeTest& t) {
-                         t.manager().LoadSceneWithComingTransitionAndInterstitial(kRestaurant);
+                       [](SceneChangeTest& test) {
+                         test.manager().LoadSceneWithComingTransitionAndInterstitial(kRestaurant);
                        },
                        true},
         TransitionLoad{"with_interstitial_routine",
-                       [](SceneChangeTest& t) {
-                         MenuManager& m = t.manager();
+                       [](SceneChangeTest& test) {
+                         MenuManager& m = test.manager();
                          m.StartRoutine(
                              m.LoadSceneWithComingTransitionAndInterstitialC(kRestaurant));
                        },
                        true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SceneChangeTest, ATransitionLoadOfAnUnknownSceneIsTheSceneSystemsFailureAndUncovers) {
   manager().LoadSceneWithComingTransition("Attic");
@@ -152,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
     Forms, FailedTransitionLoadTest,
     ::testing::Values(&MenuManager::LoadSceneWithComingTransition,
                       &MenuManager::LoadSceneWithComingTransitionAndInterstitial),
-    [](const auto& info) { return info.index == 0 ? "plain" : "with_interstitial"; });
+    [](const auto& test) { return test.index == 0 ? "plain" : "with_interstitial"; });
 
 // Play pressed again while the cover slides in, or any other transition load asked for then,
 // must not load (or ask for an interstitial) a second time.
@@ -206,7 +207,7 @@ TEST_P(PlainLoadTest, AnUnknownSceneIsLoggedWithTheSceneSystemsReasonAndTheScene
 INSTANTIATE_TEST_SUITE_P(Forms, PlainLoadTest,
                          ::testing::Values(PlainLoad{"at_once", &MenuManager::LoadScene},
                                            PlainLoad{"async", &MenuManager::LoadSceneAsync}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SceneChangeTest, TheLoadingOverlayArrives) {
   manager().StartLoading();

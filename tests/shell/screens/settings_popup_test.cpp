@@ -106,6 +106,6 @@ TEST_P(SettingsPopUpWayOutTest, ClosesItWithAClick) {
 INSTANTIATE_TEST_SUITE_P(Ways, SettingsPopUpWayOutTest,
                          ::testing::Values(WayOut{"close_button", &SettingsPopUpTest::TapClose},
                                            WayOut{"tap_outside", &SettingsPopUpTest::TapOutside}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ButtonSound{"PlayButtonClick2", "sounds/button_click2.mp3"},
                       ButtonSound{"PlayButtonClick3", "sounds/button_click3.mp3"},
                       ButtonSound{"Play_CashRegisterCloseSound", "sounds/cash_register.mp3"}),
-    [](const auto& info) { return std::string(info.param.operation); });
+    [](const auto& test) { return std::string(test.param.operation); });
 
 class PrivacyLinkTest : public HomeScreenTest {};
 

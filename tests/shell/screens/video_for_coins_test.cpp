@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, VideoEndTest,
                          ::testing::Values(VideoEnd{"finish", Outcome::Finish, 100, false},
                                            VideoEnd{"skip", Outcome::Skip, 0, true},
                                            VideoEnd{"fail", Outcome::Fail, 0, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(VideoForCoinsTest, AWatchedVideosCoinsFlyToTheCoinCounterAndHide) {
   const std::string flight = "PopUps/VideoCoinFlight/Coin";
