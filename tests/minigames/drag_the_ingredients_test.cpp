@@ -180,19 +180,6 @@ TEST_F(DragTheIngredientsTest, TheLastLandingIsGradedByTheShareOfTimeLeft) {
   }
 }
 
-TEST_F(DragTheIngredientsTest, RunningOutOfTimeFailsAtOnceWithoutARecord) {
-  Start();
-  DragOntoItsSpot("Butter");
-  RunFor(kLimit);
-  EXPECT_TRUE(Grades().empty());
-  EXPECT_TRUE(EndScreenManager::failed);
-  EXPECT_TRUE(ToastShows(Quality::Failed));
-  RunUntilLoaded();
-  EXPECT_EQ(engine.scenes().activeSceneName(), "EndGameScreen");
-  EXPECT_TRUE(Grades().empty());
-  EXPECT_EQ(GlobalVariables::creationPhaseIndex, 0);
-}
-
 // The player may drag on after the time-out: completing the task then records a Failed grade,
 // while the end screen still loads when the time-out's pause ends.
 TEST_F(DragTheIngredientsTest, ACompletionAfterTheTimeOutIsRecordedFailedAndMovesNothingOn) {

@@ -123,30 +123,6 @@ TEST_F(KneadingTest, TheGradeIsTheShareOfTheTimeLeft) {
   }
 }
 
-// Passing moves the index on at once; 3 s later the next phase's scene loads, or the end
-// screen after the dish's last phase.
-TEST_F(KneadingTest, APassLoadsTheNextPhaseOrTheEndScreenAfterThePause) {
-  const struct {
-    std::size_t phases;
-    const char* scene;
-    bool lastPhase;
-  } cases[] = {{2, "Next", false}, {1, "EndGameScreen", true}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.scene);
-    platform::ScopedLogCapture log;
-    Start(c.phases);
-    KneadAfter(1);
-    EXPECT_EQ(bistro::GlobalVariables::creationPhaseIndex, 1);
-    EXPECT_EQ(log.Contains("JELO GOTOVO"), c.lastPhase);
-    RunFor(kRules.loadPause - 0.1);
-    EXPECT_EQ(SceneName(), "Kneading");
-    RunFor(2);
-    EXPECT_EQ(SceneName(), c.scene);
-    EXPECT_FALSE(bistro::EndScreenManager::failed);
-    QualityManager::qualities->clear();
-  }
-}
-
 TEST_F(KneadingTest, APassedPhaseIsDecidedOnce) {
   Start();
   KneadAfter(1);

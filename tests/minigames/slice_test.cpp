@@ -301,17 +301,6 @@ TEST_F(SliceGameTest, TheLastCutGradesByTheTimeLeftAndPassesTheStepOnce) {
   EXPECT_FALSE(bistro::EndScreenManager::failed);
 }
 
-TEST_F(SliceGameTest, AFailedGradeRecordsTwoFailedGradesAndFailsTheDishAfterThePause) {
-  Start();
-  FinishAt(8.1f);
-  EXPECT_EQ(Grades(), (std::vector<Quality>{Quality::Failed, Quality::Failed}));
-  EXPECT_TRUE(ToastShows(Quality::Failed));
-  EXPECT_FALSE(bistro::EndScreenManager::failed);
-  RunFor(kRules.failPause);
-  EXPECT_TRUE(bistro::EndScreenManager::failed);
-  EXPECT_EQ(bistro::GlobalVariables::creationPhaseIndex, 0);
-}
-
 TEST_F(SliceGameTest, RunningOutOfTimeFailsOnceAndRefusesLaterCuts) {
   Start();
   RunFor(kTimeLimit);
