@@ -11,7 +11,6 @@
 #include "cooking/end_screen_manager.h"
 #include "cooking/global_variables.h"
 #include "cooking/quality_manager.h"
-#include "data/data.h"
 #include "data/dish.h"
 #include "mini_game_test.h"
 #include "minigames/drag_the_ingredients/dragable_item.h"
@@ -83,7 +82,7 @@ class PhaseEndTest : public minigame_testing::MiniGameTest,
   enum class Phases { FollowedByNext, Last };
 
   void Open(Phases phases) {
-    phase = CataloguePhase();
+    phase = minigame_testing::CatalogueDish(game().dish).creationPhases.at(game().phase);
     bistro::DishCreationPhase next;
     next.sceneName = "Next";
     dish.creationPhases = {phase};
@@ -182,13 +181,6 @@ class PhaseEndTest : public minigame_testing::MiniGameTest,
   double decidedAt = -1;
 
  private:
-  static const bistro::DishCreationPhase& CataloguePhase() {
-    for (const bistro::Dish& each : bistro::Data::AllDishes()) {
-      if (each.name == game().dish) return each.creationPhases.at(game().phase);
-    }
-    throw std::runtime_error(std::string("no dish ") + game().dish);
-  }
-
   bistro::Dish dish;
   bool deciding = false;
   platform::ScopedLogCapture log;
