@@ -4,10 +4,17 @@
 #include "cooking/kept_cooking.h"
 #include "cooking/quality_manager.h"
 #include "data/dish.h"
+#include "platform/engine/engine.h"
 #include "platform/log/debug_log.h"
+#include "platform/scenes/scene.h"
 #include "shell/screens/menu_manager.h"
 
 namespace bistro {
+
+platform::ScreenObject* SceneCanvas() {
+  platform::Scene* scene = platform::Engine::Current().scenes().activeScene();
+  return scene ? scene->FindRoot("Canvas") : nullptr;
+}
 
 const DishCreationPhase* CurrentPhase(std::string_view game) {
   if (DishDone()) {

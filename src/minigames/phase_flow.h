@@ -14,6 +14,9 @@ namespace bistro {
 /// The scene that ends every cooking, finished or failed.
 inline constexpr const char* kEndGameScene = "EndGameScreen";
 
+/// The active scene's root "Canvas", below which a mini-game scene keeps its objects; nullptr
+/// without one.
+platform::ScreenObject* SceneCanvas();
 /// The phase being played: the one at GlobalVariables::creationPhaseIndex of the dish in
 /// creation, or nullptr, with an error naming the game, when no dish phase is being cooked.
 const DishCreationPhase* CurrentPhase(std::string_view game);

@@ -11,6 +11,7 @@
 #include "minigames/drag_the_ingredients/dragable_item.h"
 #include "minigames/drag_the_ingredients/mini_game_drag_the_ingredients_manager.h"
 #include "minigames/mini_game_timer.h"
+#include "minigames/phase_table.h"
 #include "platform/content/scene_file.h"
 #include "platform/input/pointer_input.h"
 #include "platform/input/tap_point.h"
@@ -28,6 +29,8 @@ using bistro::Quality;
 using bistro::QualityManager;
 using Manager = bistro::MiniGameDragTheIngredientsManager;
 using platform::Vec2;
+
+constexpr const bistro::PhaseRules& kRules = bistro::RulesOf(bistro::MiniGame::DragTheIngredients);
 
 constexpr float kLimit = 10;
 // The catalogue's toast: the butter melts into its spot's spread, the strawberry and the banana
@@ -94,7 +97,7 @@ class DragTheIngredientsTest : public minigame_testing::MiniGameTest {
   std::vector<Quality> Grades() const {
     return minigame_testing::RecordedGrades("Drag the ingredients");
   }
-  void RunUntilLoaded() { RunFor(Manager::kEndPause + bistro::MenuManager::kTransitionTime + 0.1); }
+  void RunUntilLoaded() { RunFor(kRules.failPause + bistro::MenuManager::kTransitionTime + 0.1); }
 
   bistro::Dish dish;
 };
@@ -122,7 +125,7 @@ TEST_F(DragTheIngredientsTest, EachItemSettlesOnItsSpotAndTheLastLandingEndsTheP
   EXPECT_EQ(Grades(), std::vector{Quality::Perfect});
   EXPECT_TRUE(ToastShows(Quality::Perfect));
   EXPECT_FALSE(MiniGameTimer::started);
-  RunFor(Manager::kEndPause - 0.1);
+  RunFor(kRules.closePause - 0.1);
   EXPECT_EQ(GlobalVariables::creationPhaseIndex, 0);
   RunUntilLoaded();
   EXPECT_EQ(GlobalVariables::creationPhaseIndex, 1);
@@ -177,19 +180,6 @@ TEST_F(DragTheIngredientsTest, TheLastLandingIsGradedByTheShareOfTimeLeft) {
   }
 }
 
-TEST_F(DragTheIngredientsTest, RunningOutOfTimeFailsAtOnceWithoutARecord) {
-  Start();
-  DragOntoItsSpot("Butter");
-  RunFor(kLimit);
-  EXPECT_TRUE(Grades().empty());
-  EXPECT_TRUE(EndScreenManager::failed);
-  EXPECT_TRUE(ToastShows(Quality::Failed));
-  RunUntilLoaded();
-  EXPECT_EQ(engine.scenes().activeSceneName(), "EndGameScreen");
-  EXPECT_TRUE(Grades().empty());
-  EXPECT_EQ(GlobalVariables::creationPhaseIndex, 0);
-}
-
 // The player may drag on after the time-out: completing the task then records a Failed grade,
 // while the end screen still loads when the time-out's pause ends.
 TEST_F(DragTheIngredientsTest, ACompletionAfterTheTimeOutIsRecordedFailedAndMovesNothingOn) {
@@ -201,7 +191,7 @@ TEST_F(DragTheIngredientsTest, ACompletionAfterTheTimeOutIsRecordedFailedAndMove
   EXPECT_TRUE(ToastShows(Quality::Failed));
   manager().IngredientDragged();
   EXPECT_EQ(Grades(), std::vector{Quality::Failed});
-  RunFor(Manager::kEndPause - 1 - 0.5);  // the time-out's pause is not restarted
+  RunFor(kRules.failPause - 1 - 0.5);  // the time-out's pause is not restarted
   RunFor(bistro::MenuManager::kTransitionTime + 0.7);
   EXPECT_EQ(engine.scenes().activeSceneName(), "EndGameScreen");
   EXPECT_EQ(GlobalVariables::creationPhaseIndex, 0);

@@ -10,6 +10,7 @@
 #include "mini_game_test.h"
 #include "minigames/dress_the_base/mini_game_dress_the_base_manager.h"
 #include "minigames/mini_game_timer.h"
+#include "minigames/phase_table.h"
 #include "platform/input/pointer_input.h"
 #include "platform/input/tap_point.h"
 #include "recorded_grades.h"
@@ -24,6 +25,8 @@ using bistro::Quality;
 using bistro::QualityManager;
 using Manager = bistro::MiniGameDressTheBaseManager;
 using platform::Vec2;
+
+constexpr const bistro::PhaseRules& kRules = bistro::RulesOf(bistro::MiniGame::DressTheBase);
 
 constexpr float kLimit = 30;
 
@@ -73,7 +76,7 @@ class DressTheBaseTest : public minigame_testing::MiniGameTest {
     Drag("Bottle", "OilSpot", pour);
   }
   std::vector<Quality> Grades() const { return minigame_testing::RecordedGrades("Dress the base"); }
-  void RunUntilLoaded() { RunFor(Manager::kEndPause + bistro::MenuManager::kTransitionTime + 0.1); }
+  void RunUntilLoaded() { RunFor(kRules.failPause + bistro::MenuManager::kTransitionTime + 0.1); }
 
   bistro::Dish dish;
 };

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "cooking/global_variables.h"
-#include "data/data.h"
 #include "mini_game_test.h"
 #include "object_at.h"
 #include "platform/core/screen_object.h"
@@ -39,15 +37,9 @@ class GradePlacementTest : public minigame_testing::MiniGameTest,
   void Open() {
     const Screen& screen = std::get<1>(GetParam());
     platform::Screen::SetSize(screen.width, screen.height);
-    bistro::GlobalVariables::dishInCreation = &Dish(game().dish);
+    bistro::GlobalVariables::dishInCreation = &minigame_testing::CatalogueDish(game().dish);
     bistro::GlobalVariables::creationPhaseIndex = game().phase;
     OpenMiniGame(game().scene, game().tutorialKey, false, 2);
-  }
-  static bistro::Dish& Dish(const std::string& name) {
-    for (bistro::Dish& dish : bistro::Data::AllDishes()) {
-      if (dish.name == name) return dish;
-    }
-    throw std::runtime_error("no dish " + name);
   }
   platform::ScreenObject& At(const std::string& path) {
     return testing_support::ObjectAt(engine.scenes().FindObject("Canvas"), path);

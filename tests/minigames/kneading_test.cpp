@@ -12,6 +12,7 @@
 #include "minigames/kneading/mini_game_kneading_the_dough_manager.h"
 #include "minigames/kneading/rolling_pin.h"
 #include "minigames/mini_game_timer.h"
+#include "minigames/phase_table.h"
 #include "platform/content/scene_file.h"
 #include "platform/input/pointer_input.h"
 #include "platform/input/tap_point.h"
@@ -25,6 +26,8 @@ using bistro::MiniGameTimer;
 using bistro::Quality;
 using bistro::QualityManager;
 using Manager = bistro::MiniGameKneadingTheDoughManager;
+
+constexpr const bistro::PhaseRules& kRules = bistro::RulesOf(bistro::MiniGame::Kneading);
 
 constexpr float kLimit = 10;
 // The scene's kneading clip: the dough needs this much rubbing.
@@ -120,30 +123,6 @@ TEST_F(KneadingTest, TheGradeIsTheShareOfTheTimeLeft) {
   }
 }
 
-// Passing moves the index on at once; 3 s later the next phase's scene loads, or the end
-// screen after the dish's last phase.
-TEST_F(KneadingTest, APassLoadsTheNextPhaseOrTheEndScreenAfterThePause) {
-  const struct {
-    std::size_t phases;
-    const char* scene;
-    bool lastPhase;
-  } cases[] = {{2, "Next", false}, {1, "EndGameScreen", true}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.scene);
-    platform::ScopedLogCapture log;
-    Start(c.phases);
-    KneadAfter(1);
-    EXPECT_EQ(bistro::GlobalVariables::creationPhaseIndex, 1);
-    EXPECT_EQ(log.Contains("JELO GOTOVO"), c.lastPhase);
-    RunFor(Manager::kEndPause - 0.1);
-    EXPECT_EQ(SceneName(), "Kneading");
-    RunFor(2);
-    EXPECT_EQ(SceneName(), c.scene);
-    EXPECT_FALSE(bistro::EndScreenManager::failed);
-    QualityManager::qualities->clear();
-  }
-}
-
 TEST_F(KneadingTest, APassedPhaseIsDecidedOnce) {
   Start();
   KneadAfter(1);
@@ -162,7 +141,7 @@ TEST_F(KneadingTest, AFailedGradeFailsTheDishWithOneRecord) {
   Manager::Instance()->Done();
   EXPECT_EQ(Grades(), std::vector{Quality::Failed});
   EXPECT_FALSE(bistro::EndScreenManager::failed);
-  RunFor(Manager::kEndPause + 2);
+  RunFor(kRules.failPause + 2);
   EXPECT_TRUE(bistro::EndScreenManager::failed);
   EXPECT_EQ(bistro::GlobalVariables::creationPhaseIndex, 0);
   EXPECT_EQ(SceneName(), "EndGameScreen");
@@ -184,7 +163,7 @@ TEST_F(KneadingTest, TheTimeOutFailsAndALateKneadingIsRecordedFailed) {
   EXPECT_TRUE(log.Contains("KVALITET Failed"));
   EXPECT_TRUE(ToastShows(Quality::Failed));
   EXPECT_EQ(bistro::GlobalVariables::creationPhaseIndex, 0);
-  RunFor(Manager::kEndPause - kClip - 0.3);
+  RunFor(kRules.failPause - kClip - 0.3);
   EXPECT_EQ(SceneName(), "Kneading");
   RunFor(2);
   EXPECT_EQ(SceneName(), "EndGameScreen");

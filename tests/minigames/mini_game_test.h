@@ -1,11 +1,22 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
+#include "data/data.h"
+#include "data/dish.h"
 #include "engine_fixture.h"
 #include "platform/content/scene_file.h"
 
 namespace minigame_testing {
+
+/// The catalogue's dish of that name; throws, naming it, when there is none.
+inline bistro::Dish& CatalogueDish(const std::string& name) {
+  for (bistro::Dish& dish : bistro::Data::AllDishes()) {
+    if (dish.name == name) return dish;
+  }
+  throw std::runtime_error("no dish " + name);
+}
 
 /// A mini-game's real scene, opened as the game opens it: after the first scene, whose sound
 /// and ads managers stay across loads. The dish in creation is the test's to set beforehand.

@@ -10,6 +10,7 @@
 #include "mini_game_test.h"
 #include "minigames/goal_circle.h"
 #include "minigames/mix_food/minigame_mix_food_manager.h"
+#include "minigames/phase_table.h"
 #include "minigames/tutorials/tutorials.h"
 #include "platform/animation/animation_controller.h"
 #include "platform/content/scene_file.h"
@@ -24,6 +25,8 @@ using bistro::GoalCircle;
 using bistro::Quality;
 using bistro::QualityManager;
 using Manager = bistro::MinigameMixFoodManager;
+
+constexpr const bistro::PhaseRules& kRules = bistro::RulesOf(bistro::MiniGame::MixFood);
 
 constexpr const char* kBowl = "templates/minigames/mix_food/mix_bowl.json";
 constexpr const char* kTutorialKey = "TutorialMixFood";
@@ -95,7 +98,7 @@ TEST_F(MixFoodTest, ThreeTapsInTheZoneRecordThreeGradesAndCloseThePhaseOnce) {
     EXPECT_TRUE(At("Toast/ToastBg/Perfect").activeInTree());
     EXPECT_EQ(Controller("PrefabHolder/MixingBowl").stateName(), "Mixed" + std::to_string(tap));
     if (tap < 3) {
-      RunFor(Manager::kToastSeconds + 0.1);
+      RunFor(kRules.toastSeconds + 0.1);
       EXPECT_FALSE(At("Toast/ToastBg").activeFlag());
     }
   }
@@ -106,7 +109,7 @@ TEST_F(MixFoodTest, ThreeTapsInTheZoneRecordThreeGradesAndCloseThePhaseOnce) {
   EXPECT_EQ(bistro::GlobalVariables::creationPhaseIndex, 1);
   manager().Clicked();
   manager().MiniGameDone();
-  RunFor(Manager::kPassPause + 0.1);
+  RunFor(kRules.loadPause + 0.1);
   EXPECT_TRUE(At("Toast/ToastBg/Perfect").activeInTree());
   EXPECT_EQ(Grades(), std::vector(3, Quality::Perfect));
   EXPECT_EQ(bistro::GlobalVariables::creationPhaseIndex, 1);
@@ -183,7 +186,7 @@ TEST_F(MixFoodTest, AFailedTapEndsTheDishAndLaterTapsChangeNothing) {
       return grades;
     }();
     EXPECT_EQ(Grades(), expected);
-    RunFor(Manager::kFailPause - 0.1);
+    RunFor(kRules.failPause - 0.1);
     EXPECT_FALSE(bistro::EndScreenManager::failed);
     RunFor(0.2);
     EXPECT_TRUE(bistro::EndScreenManager::failed);

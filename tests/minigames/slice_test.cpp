@@ -11,6 +11,7 @@
 #include "data/ingredient.h"
 #include "engine_fixture.h"
 #include "minigames/mini_game_timer.h"
+#include "minigames/phase_table.h"
 #include "minigames/slice/mini_game_slice_manager.h"
 #include "minigames/slice/slice_line.h"
 #include "minigames/slice/slice_swipe.h"
@@ -33,6 +34,8 @@ using bistro::MiniGameTimer;
 using bistro::Quality;
 using bistro::QualityManager;
 using platform::Vec3;
+
+constexpr const bistro::PhaseRules& kRules = bistro::RulesOf(bistro::MiniGame::Slice);
 
 TEST(SliceSwipeTest, APressMidwayStartsAtTheFirstEnd) {
   const Vec3 point1{-1, 0, 0};
@@ -292,21 +295,10 @@ TEST_F(SliceGameTest, TheLastCutGradesByTheTimeLeftAndPassesTheStepOnce) {
   // Time handed back after the grade runs out again: the phase stays passed, once.
   MiniGameTimer::UnPauseAndAddTime(0);
   Cut(2);
-  RunFor(MiniGameSliceManager::kEndPause + kTimeLimit);
+  RunFor(kRules.closePause + kTimeLimit);
   EXPECT_EQ(Grades(), std::vector<Quality>{Quality::Great});
   EXPECT_EQ(bistro::GlobalVariables::creationPhaseIndex, 1);
   EXPECT_FALSE(bistro::EndScreenManager::failed);
-}
-
-TEST_F(SliceGameTest, AFailedGradeRecordsTwoFailedGradesAndFailsTheDishAfterThePause) {
-  Start();
-  FinishAt(8.1f);
-  EXPECT_EQ(Grades(), (std::vector<Quality>{Quality::Failed, Quality::Failed}));
-  EXPECT_TRUE(ToastShows(Quality::Failed));
-  EXPECT_FALSE(bistro::EndScreenManager::failed);
-  RunFor(MiniGameSliceManager::kEndPause);
-  EXPECT_TRUE(bistro::EndScreenManager::failed);
-  EXPECT_EQ(bistro::GlobalVariables::creationPhaseIndex, 0);
 }
 
 TEST_F(SliceGameTest, RunningOutOfTimeFailsOnceAndRefusesLaterCuts) {
@@ -320,7 +312,7 @@ TEST_F(SliceGameTest, RunningOutOfTimeFailsOnceAndRefusesLaterCuts) {
   EXPECT_EQ(Piece(0), before);
   // The timer started again (a tutorial handing time back) runs out a second time.
   MiniGameTimer::UnPauseAndAddTime(0);
-  RunFor(MiniGameSliceManager::kEndPause);
+  RunFor(kRules.failPause);
   EXPECT_EQ(Grades(), std::vector<Quality>{Quality::Failed});
   EXPECT_TRUE(bistro::EndScreenManager::failed);
 }

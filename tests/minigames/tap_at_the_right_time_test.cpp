@@ -156,16 +156,6 @@ TEST_F(TapAtTheRightTimeTest, ThreeTurnsGiveThreeRecordsAndThePhaseEndsAfterTheT
   EXPECT_EQ(Scene(), "NextPhase");
 }
 
-TEST_F(TapAtTheRightTimeTest, AFailedFirstTurnEndsTheDish) {
-  Open(3);
-  TapAt(0.9f);
-  EXPECT_TRUE(bistro::EndScreenManager::failed);
-  RunFor(kTapToLoad);
-  EXPECT_EQ(Scene(), "EndGameScreen");
-  EXPECT_EQ(Records(), 1u);
-  EXPECT_EQ(GlobalVariables::creationPhaseIndex, 0);
-}
-
 // Read literally, a tap during the pause appends a record and runs the pass again, which skips
 // a phase or loads the wrong scene.
 TEST_F(TapAtTheRightTimeTest, TapsAfterTheGradeChangeNothing) {

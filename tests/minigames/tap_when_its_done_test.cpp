@@ -11,6 +11,7 @@
 #include "data/ingredient.h"
 #include "mini_game_test.h"
 #include "minigames/goal_progress_bar.h"
+#include "minigames/phase_table.h"
 #include "minigames/tap_when_its_done/mini_game_tap_when_its_done_manager.h"
 #include "minigames/tutorials/tutorials.h"
 #include "platform/animation/animation_controller.h"
@@ -28,6 +29,8 @@ using bistro::MiniGameTapWhenItsDoneManager;
 using bistro::Quality;
 using bistro::QualityManager;
 using Manager = MiniGameTapWhenItsDoneManager;
+
+constexpr const bistro::PhaseRules& kRules = bistro::RulesOf(bistro::MiniGame::TapWhenItsDone);
 
 constexpr float kLimit = 2;
 // The catalogue's frying pan, whose first child "Stove" cooks between "Start" and "Stop", and
@@ -173,7 +176,7 @@ TEST_F(TapWhenItsDoneTest, ATapInTheTimeOutsFrameGradesOnlyWhenItComesFirst) {
     if (!c.tapFirst) GoalProgressBar::timeOut->AddCallback(tap);
     RunFor(Manager::kPreparingSeconds + kLimit + 0.1);
     EXPECT_EQ(Grades(), std::vector{c.grade});
-    RunFor(Manager::kPassPause + Manager::kLoadPause + 0.1);
+    RunFor(kRules.closePause + kRules.loadPause + 0.1);
     EXPECT_EQ(bistro::EndScreenManager::failed, c.grade == Quality::Failed);
     EXPECT_EQ(bistro::GlobalVariables::creationPhaseIndex, c.grade == Quality::Failed ? 0 : 1);
     GoalProgressBar::timeOut->RemoveAllCallbacks();
@@ -191,10 +194,10 @@ TEST_F(TapWhenItsDoneTest, APassedPhaseIsDecidedOnce) {
   TapTheZone();
   manager().Done();
   manager().TimerExpired();
-  RunFor(Manager::kPassPause);
+  RunFor(kRules.closePause);
   EXPECT_FALSE(At("TapZone").activeFlag());
   manager().Done();
-  RunFor(Manager::kLoadPause);
+  RunFor(kRules.loadPause);
   EXPECT_EQ(Grades(), std::vector{Quality::Perfect});
   EXPECT_EQ(bistro::GlobalVariables::creationPhaseIndex, 1);
   RunFor(bistro::MenuManager::kTransitionTime + 0.1);
@@ -208,7 +211,7 @@ TEST_F(TapWhenItsDoneTest, TheTimeOutFailsOnceAndSetsTheFlagWhenTheEndScreenLoad
   EXPECT_EQ(Grades(), std::vector{Quality::Failed});
   EXPECT_EQ(manager().quality, Quality::Failed);
   TapTheZone();
-  RunFor(Manager::kLoadPause - 0.2);
+  RunFor(kRules.failPause - 0.2);
   EXPECT_FALSE(bistro::EndScreenManager::failed);
   RunFor(0.2);
   EXPECT_TRUE(bistro::EndScreenManager::failed);

@@ -10,6 +10,7 @@
 #include "data/ingredient.h"
 #include "mini_game_test.h"
 #include "minigames/goal_progress_bar.h"
+#include "minigames/phase_table.h"
 #include "minigames/touch_and_hold/mini_game_touch_and_hold_manager.h"
 #include "minigames/tutorials/tutorials.h"
 #include "platform/animation/animation_controller.h"
@@ -28,6 +29,8 @@ using bistro::Quality;
 using bistro::QualityManager;
 using Manager = bistro::MiniGameTouchAndHoldManager;
 using platform::PointerInput;
+
+constexpr const bistro::PhaseRules& kRules = bistro::RulesOf(bistro::MiniGame::TouchAndHold);
 
 constexpr float kLimit = 2;
 // The catalogue's milk poured into the pancakes' mixing bowl, whose first child "Bowl" fills
@@ -150,7 +153,7 @@ TEST_F(TouchAndHoldTest, TheReleaseIsGradedByTheArrowsDistanceFromTheGoal) {
     Release();
     EXPECT_EQ(Grades(), std::vector{c.grade});
     const bool failed = c.grade == Quality::Failed;
-    const double pause = failed ? Manager::kLoadPause : Manager::kPassPause + Manager::kLoadPause;
+    const double pause = failed ? kRules.failPause : kRules.closePause + kRules.loadPause;
     RunFor(pause - 0.1);
     EXPECT_FALSE(bistro::EndScreenManager::failed);
     EXPECT_EQ(bistro::GlobalVariables::creationPhaseIndex, 0);
@@ -174,7 +177,7 @@ TEST_F(TouchAndHoldTest, APassedPhaseIsDecidedOnce) {
   Manager::Instance()->TouchEnded();
   engine.SetAppPaused(true);
   engine.SetAppPaused(false);
-  RunFor(Manager::kPassPause + Manager::kLoadPause);
+  RunFor(kRules.closePause + kRules.loadPause);
   EXPECT_EQ(Grades(), std::vector{Quality::Perfect});
   EXPECT_EQ(bistro::GlobalVariables::creationPhaseIndex, 1);
   RunFor(bistro::MenuManager::kTransitionTime + 0.1);

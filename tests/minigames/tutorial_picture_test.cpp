@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "cooking/global_variables.h"
-#include "data/data.h"
 #include "mini_game_test.h"
 #include "minigames/drag_the_ingredients/dragable_item.h"
 #include "platform/core/screen_object.h"
@@ -40,16 +38,10 @@ class TutorialPictureTest : public minigame_testing::MiniGameTest,
  protected:
   void Open() {
     const FirstVisit& visit = GetParam();
-    bistro::GlobalVariables::dishInCreation = &Dish(visit.dish);
+    bistro::GlobalVariables::dishInCreation = &minigame_testing::CatalogueDish(visit.dish);
     bistro::GlobalVariables::creationPhaseIndex = visit.phase;
     OpenMiniGame(visit.scene, visit.tutorialKey, true, 2);
     RunFor(1.6);  // the slowest popup has opened by now
-  }
-  static bistro::Dish& Dish(const std::string& name) {
-    for (bistro::Dish& dish : bistro::Data::AllDishes()) {
-      if (dish.name == name) return dish;
-    }
-    throw std::runtime_error("no dish " + name);
   }
   platform::ScreenObject& At(const std::string& path) {
     return *engine.scenes().FindObject("Canvas")->Find(path);

@@ -1,13 +1,7 @@
 #pragma once
 
-#include <string>
-
-#include "cooking/quality.h"
-#include "data/dish.h"
-#include "platform/core/component.h"
-#include "platform/core/ref.h"
-#include "platform/core/run_static.h"
-#include "platform/core/screen_object.h"
+#include "cooking/grade_reason.h"
+#include "minigames/mini_game_of.h"
 
 namespace bistro {
 
@@ -21,20 +15,15 @@ namespace bistro {
 /// and record nothing.
 ///
 /// The scene has the phase's MiniGameTimer and the Toast; the manager sits on "Canvas".
-class MiniGameDressTheBaseManager : public platform::ComponentOf<MiniGameDressTheBaseManager> {
+class MiniGameDressTheBaseManager : public MiniGameOf<MiniGameDressTheBaseManager> {
  public:
-  /// From the grade or the failure to the next scene's load.
-  static constexpr float kEndPause = 3.8f;
+  static constexpr MiniGame kGame = MiniGame::DressTheBase;
   /// Seconds of the phase timer a missed step costs.
   static constexpr float kMissPenalty = 3;
-
-  /// The live manager, set when the component is created; nullptr once it is destroyed.
-  static MiniGameDressTheBaseManager* Instance() { return instance.get().get(); }
 
   /// Authored: the steps the scene plays.
   int steps = 0;
   int stepsDone = 0;
-  platform::Ref<platform::ScreenObject> canvas;
 
   /// A step was finished.
   void StepDone();
@@ -42,22 +31,14 @@ class MiniGameDressTheBaseManager : public platform::ComponentOf<MiniGameDressTh
   void StepMissed();
 
  protected:
-  void OnCreate() override;
   void OnStart() override;
 
  private:
-  static inline platform::RunStatic<platform::Ref<MiniGameDressTheBaseManager>> instance{};
-
-  bool FindPhase();
-  void ListenForTimeOut();
   void TimeOut();
-  bool Playing() const { return phase_ && !decided_; }
-  Quality GradeAndRecord();
-  void PassPhase();
-  void FailDish();
-  void LoadScene(const std::string& sceneName);
+  bool Playing() const { return phase() && !decided_; }
+  /// Grades the finished steps by the time left.
+  ExplainedGrade GradeSteps() const;
 
-  const DishCreationPhase* phase_ = nullptr;
   bool decided_ = false;
   /// A step went wrong at least once (too much oil).
   bool missed_ = false;

@@ -1,13 +1,6 @@
 #pragma once
 
-#include <string>
-
-#include "cooking/grade_reason.h"
-#include "data/dish.h"
-#include "platform/core/component.h"
-#include "platform/core/ref.h"
-#include "platform/core/run_static.h"
-#include "platform/core/screen_object.h"
+#include "minigames/mini_game_of.h"
 
 namespace bistro {
 
@@ -18,17 +11,9 @@ namespace bistro {
 ///
 /// Sits on the root "Canvas" with the scene's MenuManager; the scene has the phase's
 /// MiniGameTimer and the grade Toast.
-class MiniGameKneadingTheDoughManager
-    : public platform::ComponentOf<MiniGameKneadingTheDoughManager> {
+class MiniGameKneadingTheDoughManager : public MiniGameOf<MiniGameKneadingTheDoughManager> {
  public:
-  /// From the grade or the failure to the next scene's load.
-  static constexpr float kEndPause = 3;
-
-  /// The live manager, set when the component is created; nullptr once it is destroyed.
-  static MiniGameKneadingTheDoughManager* Instance() { return instance.get().get(); }
-
-  Dish* inCreation = nullptr;
-  platform::Ref<platform::ScreenObject> canvas;
+  static constexpr MiniGame kGame = MiniGame::Kneading;
 
   /// The dough has been kneaded through.
   void Done();
@@ -36,24 +21,14 @@ class MiniGameKneadingTheDoughManager
   void TimerExpired();
 
  protected:
-  void OnCreate() override;
   void OnStart() override;
 
  private:
   enum class Outcome { Playing, Graded, TimedOut, LateRecorded };
 
-  static inline platform::RunStatic<platform::Ref<MiniGameKneadingTheDoughManager>> instance{};
-
-  bool FindPhase();
   void GradeKneading();
   void RecordLateKneading();
-  void PassPhase(const ExplainedGrade& graded);
-  /// Shows the Failed `failure` and ends the dish.
-  void MiniGameFailed(const ExplainedGrade& failure);
-  void LoadAfterPause(std::string sceneName);
-  void LoadScene(const std::string& sceneName);
 
-  const DishCreationPhase* phase_ = nullptr;
   Outcome outcome_ = Outcome::Playing;
 };
 

@@ -1,19 +1,11 @@
 #include "minigames/mix_food/minigame_mix_food_manager.h"
 
-#include "cooking/end_screen_manager.h"
-#include "cooking/global_variables.h"
-#include "cooking/phase_names.h"
 #include "minigames/goal_circle.h"
-#include "minigames/phase_flow.h"
 #include "minigames/scene_paths.h"
-#include "minigames/toast.h"
 #include "minigames/tutorials/tutorials.h"
 #include "platform/animation/animation_controller.h"
 #include "platform/content/component_type.h"
-#include "platform/engine/engine.h"
 #include "platform/log/debug_log.h"
-#include "shell/timer.h"
-#include "sound/sound_manager.h"
 
 namespace bistro {
 
@@ -34,38 +26,20 @@ const platform::ComponentType<MinigameMixFoodManager> kMinigameMixFoodManagerTyp
           .RequiresPath(kTapZone);
     });
 
-void MinigameMixFoodManager::OnCreate() {
-  instance = platform::Ref<MinigameMixFoodManager>(this);
-}
-
 void MinigameMixFoodManager::OnStart() {
   clickCount = 0;
-  canvas = platform::Engine::Current().scenes().FindObject("Canvas");
-  prefabHolder = canvas ? canvas->Find(kPrefabHolder) : nullptr;
-  if (Toast* toast = Toast::Instance()) toast->Reset();
-  if (!ReadCookingState()) return;
+  if (!FindScene()) return;
   BuildBowl();
   stage = Stage::Mixing;
 }
 
-bool MinigameMixFoodManager::ReadCookingState() {
-  dish = GlobalVariables::dishInCreation;
-  phaseIndex = GlobalVariables::creationPhaseIndex;
-  if (!canvas) {
-    platform::DebugLog::Error("mix food: the scene has no Canvas");
-    return false;
-  }
-  return CurrentPhase("mix food") != nullptr;
-}
-
 void MinigameMixFoodManager::BuildBowl() {
-  const DishCreationPhase& phase = dish->creationPhases[static_cast<std::size_t>(phaseIndex)];
-  if (!prefabHolder || phase.gameVersionPrefab.empty()) {
+  prefab = BuildCopy(phase()->gameVersionPrefab, kPrefabHolder);
+  if (!prefab) {
     platform::DebugLog::Error("mix food: the phase names no bowl to mix in");
     return;
   }
-  prefab = phase.gameVersionPrefab.Instantiate(*prefabHolder);
-  PictureInTutorial<TutorialMixFood>(phase.gameVersionPrefab);
+  PictureInTutorial<TutorialMixFood>(phase()->gameVersionPrefab);
 }
 
 bool MinigameMixFoodManager::Accepting() const {
@@ -74,15 +48,14 @@ bool MinigameMixFoodManager::Accepting() const {
 
 void MinigameMixFoodManager::Clicked() {
   if (!Accepting()) return;
-  if (SoundManager* sound = SoundManager::Instance()) sound->Play_MixingFood();
+  PlayActionSound();
   const bool lastTap = clickCount + 1 >= timesToClick;
   const ExplainedGrade graded = MeasureTap(lastTap);
   clickCount += 1;
   FireBowlTrigger();
-  Record(graded);
+  RecordAndShow(graded);
   const bool failed = graded.quality == Quality::Failed;
   if (failed) MiniGameFailed(graded);
-  if (Toast* toast = Toast::Instance()) toast->Show(graded, kToastSeconds);
   if (!lastTap) GoalCircle::SetZoneAtRandomPos();
   if (!failed && clickCount >= timesToClick) MiniGameDone();
 }
@@ -94,39 +67,20 @@ ExplainedGrade MinigameMixFoodManager::MeasureTap(bool lastTap) {
   return GradeArrival(GoalCircle::knobPastZone ? turn : -turn, GoalCircle::limitTime, kTapWords);
 }
 
-void MinigameMixFoodManager::Record(const ExplainedGrade& graded) {
-  RecordGrade(graded, kMixFoodPhase);
-}
-
 void MinigameMixFoodManager::MiniGameDone() {
   if (stage != Stage::Mixing) return;
   stage = Stage::Decided;
-  CloseTapZone();
-  platform::DebugLog::Info("*********MINIGAME MIXFOOD DONE*********");
-  Toast::Stay();
-  MoveToNextPhase();
   StopMixingMotion();
   GoalCircle::StopMoving();
-  Timer::Schedule(this, kPassPause, [this] { Load(SceneOfCurrentPhase()); });
+  PassPhase();
 }
 
 // The failure closes "TapZone" at once: a tap in the pause before the end screen would grade
 // and record again, and a third one would close the phase as passed.
 void MinigameMixFoodManager::MiniGameFailed(const ExplainedGrade& graded) {
   stage = Stage::Decided;
-  CloseTapZone();
-  Record(graded);
-  Toast::Stay();
-  Timer::Schedule(this, kFailPause, [this] {
-    EndScreenManager::failed = true;
-    Load(kEndGameScene);
-  });
-}
-
-void MinigameMixFoodManager::CloseTapZone() {
-  if (platform::ScreenObject* tapZone = canvas ? canvas->Find(kTapZone) : nullptr) {
-    tapZone->SetActiveFlag(false);
-  }
+  SetTapZoneActive(false);
+  FailPhase(graded);
 }
 
 void MinigameMixFoodManager::StopMixingMotion() {
@@ -140,10 +94,6 @@ void MinigameMixFoodManager::FireBowlTrigger() {
   if (auto* bowl = prefab ? prefab->Find<platform::AnimationController>() : nullptr) {
     bowl->FireTrigger("next");
   }
-}
-
-void MinigameMixFoodManager::Load(const std::string& sceneName) {
-  LoadWithTransition(canvas.get(), sceneName, "mix food");
 }
 
 }  // namespace bistro

@@ -1,12 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "cooking/grade_reason.h"
-#include "data/dish.h"
-#include "platform/core/component.h"
+#include "minigames/mini_game_of.h"
 #include "platform/core/ref.h"
-#include "platform/core/run_static.h"
 #include "platform/core/screen_object.h"
 
 namespace bistro {
@@ -17,21 +13,10 @@ namespace bistro {
 /// the third stops the knob and ends the phase. A Failed tap ends the dish. The phase is
 /// decided once: after the third tap or a Failed one, taps change nothing. While the first
 /// visit's tutorial is waiting to open or open, taps are ignored.
-class MinigameMixFoodManager : public platform::ComponentOf<MinigameMixFoodManager> {
+class MinigameMixFoodManager : public MiniGameOf<MinigameMixFoodManager> {
  public:
-  /// From the closed phase until the next scene's load.
-  static constexpr float kPassPause = 3.8f;
-  /// From the Failed tap until the end screen's load.
-  static constexpr float kFailPause = 1;
-  static constexpr float kToastSeconds = 1.5f;
+  static constexpr MiniGame kGame = MiniGame::MixFood;
 
-  /// The live manager, set when the component is created; nullptr once it is destroyed.
-  static MinigameMixFoodManager* Instance() { return instance.get().get(); }
-
-  platform::Ref<platform::ScreenObject> canvas;
-  platform::Ref<platform::ScreenObject> prefabHolder;
-  int phaseIndex = 0;
-  Dish* dish = nullptr;
   /// The copy of the phase's bowl: its controller takes "next" on every tap, and its first
   /// child's controller plays the mixing motion until the phase ends.
   platform::Ref<platform::ScreenObject> prefab;
@@ -45,26 +30,19 @@ class MinigameMixFoodManager : public platform::ComponentOf<MinigameMixFoodManag
   void MiniGameDone();
 
  protected:
-  void OnCreate() override;
   void OnStart() override;
 
  private:
   enum class Stage { NotReady, Mixing, Decided };
 
-  static inline platform::RunStatic<platform::Ref<MinigameMixFoodManager>> instance{};
-
-  bool ReadCookingState();
   void BuildBowl();
   bool Accepting() const;
   /// Measures the knob as the tap finds it: reverses it before the last tap, stops it at the
   /// last; the grade and its reason come from that measurement.
   ExplainedGrade MeasureTap(bool lastTap);
-  void Record(const ExplainedGrade& graded);
   void MiniGameFailed(const ExplainedGrade& graded);
-  void CloseTapZone();
   void StopMixingMotion();
   void FireBowlTrigger();
-  void Load(const std::string& sceneName);
 
   Stage stage = Stage::NotReady;
 };

@@ -2,25 +2,16 @@
 
 #include <string>
 
-#include "cooking/end_screen_manager.h"
-#include "cooking/global_variables.h"
 #include "cooking/grade_reason.h"
-#include "cooking/phase_names.h"
 #include "data/ingredient.h"
-#include "minigames/mini_game_timer.h"
-#include "minigames/phase_flow.h"
+#include "minigames/scene_paths.h"
 #include "minigames/slice/slice_swipe.h"
-#include "minigames/toast.h"
 #include "minigames/tutorials/tutorials.h"
 #include "platform/content/component_type.h"
-#include "platform/engine/engine.h"
 #include "platform/input/pointer_input.h"
 #include "platform/layout/layout_rect.h"
 #include "platform/log/debug_log.h"
-#include "platform/scenes/scene.h"
 #include "platform/view/camera.h"
-#include "shell/timer.h"
-#include "sound/sound_manager.h"
 
 namespace bistro {
 
@@ -42,32 +33,18 @@ std::string Text(platform::Vec3 v) {
   return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
 }
 
-void Record(const ExplainedGrade& graded) {
-  RecordGrade(graded, kSlicePhase);
-}
-
 }  // namespace
 
-void MiniGameSliceManager::OnCreate() {
-  instance = platform::Ref<MiniGameSliceManager>(this);
-}
-
 void MiniGameSliceManager::OnStart() {
-  if (Toast* toast = Toast::Instance()) toast->Reset();
-  platform::Scene* scene = platform::Engine::Current().scenes().activeScene();
-  canvas = scene ? scene->FindRoot("Canvas") : nullptr;
-  prefabHolder = canvas ? canvas->Find("PrefabHolder") : nullptr;
-  inCreation = GlobalVariables::dishInCreation;
-  phase = CurrentPhase("slice");
-  if (!phase) return;
+  if (!FindScene()) return;
+  prefabHolder = canvas->Find(minigame_paths::kPrefabHolder);
   BuildIngredient();
-  ListenForTimeOut();
-  MiniGameTimer::StartTimer(phase->timeLimit);
+  StartPhaseTimer([this] { TimeOut(); });
   OfferLine(0);
 }
 
 void MiniGameSliceManager::BuildIngredient() {
-  const Ingredient* ingredient = phase->ingredient;
+  const Ingredient* ingredient = phase()->ingredient;
   if (!prefabHolder || !ingredient) return;
   if (ingredient->prefabSlice.empty()) {
     platform::DebugLog::Error(ingredient->name + " has no template to slice (prefabSlice)");
@@ -77,14 +54,11 @@ void MiniGameSliceManager::BuildIngredient() {
   PictureInTutorial<TutorialSlice>(ingredient->prefabSlice);
 }
 
-void MiniGameSliceManager::ListenForTimeOut() {
-  MiniGameTimer::timeOut->RemoveAllCallbacks();
-  MiniGameTimer::timeOut->AddCallback(
-      [this] {
-        // A phase already graded keeps its grade.
-        if (!gameDone) MiniGameFailed({Quality::Failed, kRanOutOfTime});
-      },
-      platform::Ref<platform::Component>(this));
+// A phase already graded keeps its grade.
+void MiniGameSliceManager::TimeOut() {
+  if (gameDone) return;
+  gameDone = true;
+  TimeOutPhase();
 }
 
 platform::ScreenObject* MiniGameSliceManager::Lines() const {
@@ -136,7 +110,7 @@ float MiniGameSliceManager::MeasureSwipe(bool rotated) const {
 
 void MiniGameSliceManager::Cut(bool rotated) {
   platform::DebugLog::Info("ISECENO");
-  if (SoundManager* sound = SoundManager::Instance()) sound->Play_KnifeCut();
+  PlayActionSound();
   const auto cut = static_cast<std::size_t>(activeSliceLine->childIndex());
   MovePieces(cut, rotated);
   activeSliceLine->SetActiveFlag(false);
@@ -164,40 +138,9 @@ void MiniGameSliceManager::MovePieces(std::size_t upTo, bool rotated) {
 }
 
 void MiniGameSliceManager::MiniGameDone() {
-  Toast::Stay();
-  const float timeLeft = MiniGameTimer::StopTimer();
+  const ExplainedGrade graded = GradeByTimeLeft();
   gameDone = true;
-  const ExplainedGrade graded = GradeTimeLeft(timeLeft, phase->timeLimit, "cut");
-  Record(graded);
-  platform::DebugLog::Info("KVALITET " + std::string(QualityName(graded.quality)));
-  if (Toast* toast = Toast::Instance()) toast->Show(graded);
-  if (graded.quality == Quality::Failed) {
-    MiniGameFailed(graded);
-  } else {
-    Timer::Schedule(this, kEndPause, [this] { PassPhase(); });
-  }
-}
-
-void MiniGameSliceManager::MiniGameFailed(const ExplainedGrade& failure) {
-  gameDone = true;
-  Toast::Stay();
-  Record(failure);
-  if (Toast* toast = Toast::Instance()) toast->Show(failure);
-  Timer::Schedule(this, kEndPause, [this] {
-    EndScreenManager::failed = true;
-    LoadScene(kEndGameScene);
-  });
-}
-
-void MiniGameSliceManager::PassPhase() {
-  platform::DebugLog::Info("MINI IGRA SECKANJE ZAVRSENA");
-  MoveToNextPhase();
-  LoadScene(SceneOfCurrentPhase());
-  if (DishDone()) platform::DebugLog::Info("JELO GOTOOVo");
-}
-
-void MiniGameSliceManager::LoadScene(const std::string& sceneName) {
-  LoadWithTransition(canvas.get(), sceneName, "slice");
+  DecidePhase(graded);
 }
 
 }  // namespace bistro

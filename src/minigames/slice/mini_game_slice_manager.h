@@ -1,11 +1,8 @@
 #pragma once
 
-#include "cooking/grade_reason.h"
-#include "data/dish.h"
-#include "platform/core/component.h"
+#include "minigames/mini_game_of.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
-#include "platform/core/run_static.h"
 #include "platform/core/screen_object.h"
 
 namespace bistro {
@@ -19,26 +16,20 @@ namespace bistro {
 /// The scene has "PrefabHolder" under "Canvas" (empty: the ingredient's slicing template is
 /// built into it), a press-and-release area whose press calls MouseDown and whose release
 /// calls MouseUp, and the phase's MiniGameTimer.
-class MiniGameSliceManager : public platform::ComponentOf<MiniGameSliceManager> {
+class MiniGameSliceManager : public MiniGameOf<MiniGameSliceManager> {
  public:
-  /// From the last grade or the failure to the next scene.
-  static constexpr float kEndPause = 3.8f;
+  static constexpr MiniGame kGame = MiniGame::Slice;
   /// How far a cut moves each piece it frees, in canvas units: down for an unrotated line,
   /// left for a rotated one.
   static constexpr float kUnrotatedCutShift = -30;
   static constexpr float kRotatedCutShift = -10;
 
-  /// The live manager, set when the component is created; nullptr once it is destroyed.
-  static MiniGameSliceManager* Instance() { return instance.get().get(); }
-
   /// The largest accepted swipe error, in world units.
   float threshold = 1;
-  Dish* inCreation = nullptr;
   /// The line offered now, and the world positions of its two ends.
   platform::Ref<platform::ScreenObject> activeSliceLine;
   platform::Vec3 point1;
   platform::Vec3 point2;
-  platform::Ref<platform::ScreenObject> canvas;
   platform::Ref<platform::ScreenObject> prefabHolder;
   /// 1: the swipe began nearer point1; 2: nearer point2.
   int startPointIndex = 1;
@@ -56,14 +47,11 @@ class MiniGameSliceManager : public platform::ComponentOf<MiniGameSliceManager> 
   void MouseUp();
 
  protected:
-  void OnCreate() override;
   void OnStart() override;
 
  private:
-  static inline platform::RunStatic<platform::Ref<MiniGameSliceManager>> instance{};
-
   void BuildIngredient();
-  void ListenForTimeOut();
+  void TimeOut();
   platform::ScreenObject* Lines() const;
   platform::ScreenObject* Parts() const;
   /// Activates child `index` of "Lines" and reads its ends.
@@ -73,13 +61,6 @@ class MiniGameSliceManager : public platform::ComponentOf<MiniGameSliceManager> 
   void Cut(bool rotated);
   void MovePieces(std::size_t upTo, bool rotated);
   void MiniGameDone();
-  /// The time-out, or a Failed grade: `failure` is the Failed record and its reason.
-  void MiniGameFailed(const ExplainedGrade& failure);
-  void PassPhase();
-  void LoadScene(const std::string& sceneName);
-
-  /// The phase being played, read when the game starts.
-  const DishCreationPhase* phase = nullptr;
 };
 
 }  // namespace bistro

@@ -1,10 +1,9 @@
 #include "minigames/slice/slice_line.h"
 
+#include "minigames/phase_flow.h"
 #include "platform/content/component_type.h"
 #include "platform/core/screen_object.h"
-#include "platform/engine/engine.h"
 #include "platform/layout/canvas.h"
-#include "platform/scenes/scene.h"
 #include "platform/view/camera.h"
 #include "platform/view/screen.h"
 
@@ -19,8 +18,7 @@ void SliceLine::OnStart() {
 }
 
 void SliceLine::MeasureRatio() {
-  const platform::Scene* scene = platform::Engine::Current().scenes().activeScene();
-  platform::ScreenObject* root = scene ? scene->FindRoot("Canvas") : nullptr;
+  platform::ScreenObject* root = SceneCanvas();
   const platform::Canvas* canvas = root ? platform::Canvas::Of(*root) : nullptr;
   if (!canvas) return;
   ratio = {static_cast<float>(platform::Screen::width()) / canvas->referenceResolution.x,

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "data/dish.h"
-#include "data/dish_records.h"
+#include "minigames/mini_game_of.h"
 #include "platform/animation/animation_controller.h"
-#include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/core/screen_object.h"
 
@@ -18,19 +16,15 @@ class MenuManager;
 /// nothing until the next turn starts, and once the phase is decided, nothing at all. On the
 /// first visit the turn starts again when the tutorial's popup is left, so reading it costs
 /// the player nothing.
-class MiniGameTapAtTheRightTimeManager
-    : public platform::ComponentOf<MiniGameTapAtTheRightTimeManager> {
+class MiniGameTapAtTheRightTimeManager : public MiniGameOf<MiniGameTapAtTheRightTimeManager> {
  public:
-  /// From a tap to the next turn, to the end of the phase, or to the end screen.
+  static constexpr MiniGame kGame = MiniGame::TapAtTheRightTime;
+  /// From a tap that another turn follows to that turn.
   static constexpr float kPauseAfterTap = 3.8f;
   /// From a tap that another turn follows to the black fade.
   static constexpr float kBlackFadeAfterTap = 3;
 
-  Dish* currentlyMaking = nullptr;
-  DishCreationPhase phase;
   platform::Ref<platform::ScreenObject> prefabHolder;
-  platform::Ref<platform::ScreenObject> canvas;
-  platform::Ref<platform::ScreenObject> progressBar;
   /// Turns still to play.
   int amountToDo = 0;
 
@@ -38,8 +32,6 @@ class MiniGameTapAtTheRightTimeManager
   void Tapped();
   /// Starts a turn: the tap zone, the arrow's pass and a fresh ingredient.
   void StartMiniGame();
-  /// Ends the passed phase: the next phase's scene, or the end screen after the last one.
-  void MiniGameDone();
 
  protected:
   void OnStart() override;
@@ -47,12 +39,9 @@ class MiniGameTapAtTheRightTimeManager
  private:
   enum class Stage { WaitingForTap, Graded, Decided };
 
-  bool ReadCookingState();
   /// The toast stays, the black fade and the next turn are scheduled.
   void AfterPassedTurn(const platform::AnimationController* ingredient);
-  void FailPhase();
   void RestartTurnAfterTutorial();
-  void SetTapZoneActive(bool active) const;
   MenuManager* Menus() const;
 
   Stage stage = Stage::Decided;

@@ -1,13 +1,9 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
-#include "cooking/quality.h"
-#include "data/dish.h"
-#include "platform/core/component.h"
+#include "minigames/mini_game_of.h"
 #include "platform/core/ref.h"
-#include "platform/core/run_static.h"
 #include "platform/core/screen_object.h"
 #include "platform/ui/image.h"
 
@@ -21,25 +17,14 @@ namespace bistro {
 /// On the first visit the tutorial's popup opens at once, with a copy of the appliance; while
 /// it is waiting to open or open, a press starts no hold, so nothing is graded behind it. An
 /// app pause during a hold ends the hold as a release.
-class MiniGameTouchAndHoldManager : public platform::ComponentOf<MiniGameTouchAndHoldManager> {
+class MiniGameTouchAndHoldManager : public MiniGameOf<MiniGameTouchAndHoldManager> {
  public:
-  /// From a passing release until the phase is closed.
-  static constexpr float kPassPause = 2;
-  /// From the closed phase, or from the failure, until the next scene's load.
-  static constexpr float kLoadPause = 2.5f;
-  static constexpr float kToastSeconds = 3;
+  static constexpr MiniGame kGame = MiniGame::TouchAndHold;
 
-  /// The live manager, set when the component is created; nullptr once it is destroyed.
-  static MiniGameTouchAndHoldManager* Instance() { return instance.get().get(); }
-
-  Dish* dish = nullptr;
   /// The image of "TapZone"; it stops catching touches once the hold begins.
   platform::Ref<platform::Image> tapZone;
-  platform::Ref<platform::ScreenObject> canvas;
-  platform::Ref<platform::ScreenObject> gameVersionHolder;
-  platform::Ref<platform::ScreenObject> prefabHolder;
   /// The copies of the phase's appliance template and of its ingredient's template.
-  platform::Ref<platform::ScreenObject> gameVersion;
+  platform::Ref<platform::ScreenObject> versionPrefab;
   platform::Ref<platform::ScreenObject> prefab;
 
   /// The press on "TapZone": the hold begins.
@@ -51,27 +36,18 @@ class MiniGameTouchAndHoldManager : public platform::ComponentOf<MiniGameTouchAn
   bool holding() const { return holding_; }
 
  protected:
-  void OnCreate() override;
   void OnStart() override;
   /// A pause of the app ends a hold as a release would.
   void OnAppPause(bool paused) override;
 
  private:
-  static inline platform::RunStatic<platform::Ref<MiniGameTouchAndHoldManager>> instance{};
-
-  const DishCreationPhase* phase_ = nullptr;
   bool holding_ = false;
   /// The release has been graded: the phase is decided.
   bool decided_ = false;
 
-  bool FindScene();
   void BuildContent();
-  void MiniGameFailed();
-  void MiniGameDone();
-  void LoadAfterPause(std::string sceneName);
   void FireIngredientTrigger(std::string_view trigger);
   void StartApplianceAnimation();
-  static void StopEffect();
 };
 
 }  // namespace bistro

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "minigames/mini_game_timer.h"
+#include "minigames/phase_flow.h"
 #include "platform/animation/animation_controller.h"
-#include "platform/engine/engine.h"
 #include "platform/layout/canvas.h"
 #include "platform/layout/layout_group.h"
 #include "platform/layout/layout_rect.h"
@@ -67,8 +67,7 @@ void Tutorial::OnCreate() {
     object().SetActiveFlag(false);
     return;
   }
-  platform::Scene* scene = platform::Engine::Current().scenes().activeScene();
-  canvas = scene ? scene->FindRoot("Canvas") : nullptr;
+  canvas = SceneCanvas();
   StartTut();
   shown.Write(kShownValue);
 }

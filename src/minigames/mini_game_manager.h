@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "cooking/grade_reason.h"
+#include "data/dish_records.h"
+#include "minigames/phase_rules.h"
+#include "platform/content/asset_refs.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/screen_object.h"
+
+namespace bistro {
+
+/// What every mini-game's manager shares: it finds its scene and the phase being played,
+/// builds the phase's copies, plays the phase's sounds, and grades, passes and fails the phase
+/// by its game's row of the table (phase_table.h). A manager adds only its own game's
+/// mechanics. The pauses are delayed calls of the manager, so a scene replaced before a pause
+/// ends runs nothing more of it. Managers derive through MiniGameOf.
+class MiniGameManager : public platform::Component {
+ public:
+  /// The scene's root "Canvas", found when the game starts.
+  platform::Ref<platform::ScreenObject> canvas;
+
+ protected:
+  /// The game's row of the table.
+  virtual const PhaseRules& rules() const = 0;
+  /// The phase being played, once FindScene has found it.
+  const DishCreationPhase* phase() const { return phase_; }
+
+  /// Hides the toast and finds "Canvas" and the phase being played; false, with an error
+  /// naming the game, when either is missing.
+  bool FindScene();
+  /// A copy of `prefab` under the holder at `holderPath` below "Canvas"; nullptr without the
+  /// holder or the template.
+  platform::ScreenObject* BuildCopy(const platform::TemplateRef& prefab,
+                                    std::string_view holderPath) const;
+  /// Places the goal zone of "ProgressBar" at the phase's goal.
+  void PlaceGoal() const;
+  void SetTapZoneActive(bool active) const;
+  /// Starts the phase timer with the phase's limit; `onTimeOut` runs when it runs out, while
+  /// this manager lives.
+  void StartPhaseTimer(std::function<void()> onTimeOut);
+
+  void PlayActionSound() const;
+  /// Plays the phase's soundEffect, if it has one.
+  void StartEffect() const;
+  static void StopEffect();
+
+  /// Keeps the toast, stops the phase timer and grades the time it had left.
+  ExplainedGrade GradeByTimeLeft() const;
+  /// Records the grade under the game's phase name, logs it where the game logs its grades,
+  /// and shows it on the toast.
+  void RecordAndShow(const ExplainedGrade& graded);
+  /// Shows the grade on the toast for the game's time.
+  void ShowOnToast(const ExplainedGrade& graded) const;
+  /// Records and shows the phase's last grade, then fails the phase by it when it is Failed
+  /// and passes it otherwise.
+  void DecidePhase(const ExplainedGrade& graded);
+  /// The phase passed with the grade recorded last: it closes after the pass pause, and the
+  /// next phase's scene, or the end screen, loads.
+  void PassPhase();
+  /// The phase failed with `failure` (a Failed grade, already recorded and shown, or the
+  /// time-out's): the end screen loads after the fail pause.
+  void FailPhase(const ExplainedGrade& failure);
+  /// The game's timer ran out.
+  void TimeOutPhase();
+
+ private:
+  void ClosePhase();
+  void LoadNextPhase();
+  void MoveOn() const;
+  void LogDishDone(DishDoneLog at) const;
+  void Load(const std::string& sceneName) const;
+  /// Runs `step` after `seconds` on this manager, or at once for no pause.
+  void After(float seconds, std::function<void()> step);
+
+  const DishCreationPhase* phase_ = nullptr;
+  /// The grade RecordAndShow recorded last.
+  ExplainedGrade lastGrade_;
+};
+
+}  // namespace bistro
