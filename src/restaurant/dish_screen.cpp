@@ -1,36 +1,23 @@
-// The dish information screen of the restaurant manager: the dish, its rows, its buttons and
-// the way back.
+#include "restaurant/dish_screen.h"
 
 #include <string>
 
+#include "data/appliance.h"
+#include "data/ingredient.h"
 #include "platform/ui/button.h"
-#include "restaurant/dish_entry.h"
+#include "restaurant/coin_payment.h"
 #include "restaurant/dish_rows.h"
-#include "restaurant/groceries_and_restaurant_manager.h"
 #include "restaurant/restaurant_contract.h"
 #include "restaurant/screen_writes.h"
+#include "restaurant/template_list.h"
 
 namespace bistro {
 
 namespace contract = restaurant_contract;
 
-void GroceriesAndRestaurantManager::OpenDishInformationScreen(Dish& dish) {
-  platform::ScreenObject* screen = Below(contract::kDishScreen);
-  if (!screen) return;
-  // A hide asked for before this opening would close the screen the player now looks at.
-  pendingHides.Cancel(*this, *screen);
-  ShowDishHeader(*screen, dish);
-  if (platform::ScreenObject* rows = screen->Find(contract::kDishRows)) {
-    FillIngredientRows(*rows, FillApplianceRow(*rows, dish), dish);
-  }
-  ShowDishButtons(*screen, dish);
-  screen->SetActiveFlag(true);
-  SetActiveAt(*canvas, contract::kBackButton, true);
-  SetBackAction([this] { BackFromDishScreen(); });
-}
+namespace {
 
-void GroceriesAndRestaurantManager::ShowDishHeader(platform::ScreenObject& screen,
-                                                   const Dish& dish) {
+void ShowDishHeader(const platform::ScreenObject& screen, const Dish& dish) {
   ShowSpriteAt(screen, contract::kDishIcon, dish.sprite.path);
   WriteTextAt(screen, contract::kDishTitle, dish.name);
   WriteTextAt(screen, contract::kDishCost, std::to_string(dish.Cost()));
@@ -38,65 +25,105 @@ void GroceriesAndRestaurantManager::ShowDishHeader(platform::ScreenObject& scree
   ShowStarMarks(screen.Find(contract::kDishRating), dish.Stars());
 }
 
-std::size_t GroceriesAndRestaurantManager::FillApplianceRow(platform::ScreenObject& rows,
-                                                            Dish& dish) {
+platform::Routine HideAfter(platform::Ref<platform::ScreenObject> hidden, float delay) {
+  co_await platform::WaitSeconds(delay);
+  if (hidden) hidden->SetActiveFlag(false);
+}
+
+}  // namespace
+
+void DishScreen::Open(Dish& dish) {
+  platform::ScreenObject* screen = scene_.Below(contract::kDishScreen);
+  if (!screen) return;
+  // A hide asked for before this opening would close the screen the player now looks at.
+  pendingHides_.Cancel(scene_.owner(), *screen);
+  ShowDishHeader(*screen, dish);
+  if (platform::ScreenObject* rows = screen->Find(contract::kDishRows)) {
+    FillIngredientRows(*rows, FillApplianceRow(*rows, dish), dish);
+  }
+  ShowMissingHint(*screen, dish);
+  cookingStart_.ShowMakeButton(*screen, dish);
+  freeGroceries_.Show(*screen, dish);
+  screen->SetActiveFlag(true);
+  scene_.ShowBackButton();
+  scene_.SetBackAction([this] { Back(); });
+}
+
+void DishScreen::HideLater(float delay) {
+  platform::ScreenObject* screen = scene_.Below(contract::kDishScreen);
+  if (!screen) return;
+  const platform::RoutineId hide = scene_.owner().StartRoutine(HideAfter(screen, delay));
+  pendingHides_.Add(scene_.owner(), *screen, hide);
+}
+
+void DishScreen::ListDishes(platform::ScreenObject& list, const FoodMenu& menu,
+                            DishEntryKind kind) {
+  RebuildFromTemplate(list, menu.dishes.size(), [&](platform::ScreenObject& entry, std::size_t i) {
+    Dish* dish = menu.dishes[i];
+    FillDishEntry(entry, *dish, kind);
+    ReplaceClick(
+        entry.Find<platform::Button>(), [this, dish] { Open(*dish); }, scene_.owner());
+  });
+}
+
+std::size_t DishScreen::FillApplianceRow(platform::ScreenObject& rows, Dish& dish) {
   if (rows.childCount() == 0) return 0;
   platform::ScreenObject& row = rows.child(0);
   Appliance* appliance = ApplianceToShow(dish);
   if (!appliance) return 0;
   ShowApplianceRow(row, *appliance);
   if (appliance->Locked()) {
-    ReplaceClick(
-        ButtonAt(row, contract::kRowBuyButton),
-        [this, &dish, appliance, held = platform::Ref<platform::ScreenObject>(&row)] {
-          BuyAppliance(dish, *appliance, held);
-        },
-        *this);
+    scene_.SetRowAction(row, contract::kRowBuyButton, [this, &dish, appliance](auto held) {
+      BuyAppliance(dish, *appliance, held);
+    });
   }
   return 1;
 }
 
-void GroceriesAndRestaurantManager::FillIngredientRows(platform::ScreenObject& rows,
-                                                       std::size_t firstRow, Dish& dish) {
+void DishScreen::FillIngredientRows(platform::ScreenObject& rows, std::size_t firstRow,
+                                    Dish& dish) {
   std::size_t r = firstRow;
   for (const DishIngredient& line : dish.ingredients) {
     if (r >= rows.childCount()) break;  // the content check reports a dish with too few rows
     platform::ScreenObject& row = rows.child(r++);
     ShowIngredientRow(row, line);
     if (line.ingredient->Stock() < line.amount) {
-      ReplaceClick(
-          ButtonAt(row, contract::kRowBuyButton),
-          [this, &dish, &line, held = platform::Ref<platform::ScreenObject>(&row)] {
-            BuyIngredient(dish, line, held);
-          },
-          *this);
+      scene_.SetRowAction(row, contract::kRowBuyButton,
+                          [this, &dish, &line](auto held) { BuyIngredient(dish, line, held); });
     }
   }
   for (; r < rows.childCount(); ++r) rows.child(r).SetActiveFlag(false);
 }
 
-void GroceriesAndRestaurantManager::ShowDishButtons(platform::ScreenObject& screen, Dish& dish) {
-  ShowMissingHint(screen, dish);
-  platform::Button* make = ButtonAt(screen, contract::kMakeButton);
-  if (dish.HasIngredients()) {
-    SetActiveAt(screen, contract::kFreeGroceries, false);
-    if (make) make->interactable = !cookingStarted_;
-    ReplaceClick(
-        make, [this, &dish] { Make(dish); }, *this);
-    return;
+void DishScreen::BuyIngredient(Dish& dish, const DishIngredient& line,
+                               platform::Ref<platform::ScreenObject> row) {
+  Ingredient& ingredient = *line.ingredient;
+  if (!SellPack(ingredient, scene_.Menus())) return;
+  if (row) {
+    ShowStock(*row, ingredient.Stock());
+    if (ingredient.Stock() >= line.amount) ShowCovered(*row, true);
   }
-  if (make) make->interactable = false;
-  SetActiveAt(screen, contract::kFreeGroceries, true);
-  ReplaceClick(
-      ButtonAt(screen, contract::kFreeGroceries), [this, &dish] { OfferFreeGroceries(dish); },
-      *this);
-  if (dish.HasFoodIngredients()) SetActiveAt(screen, contract::kFreeGroceries, false);
+  RefreshMakeButton(dish);
 }
 
-void GroceriesAndRestaurantManager::BackFromDishScreen() {
-  LoadMenues();
-  HideDishScreenLater(kDishScreenBackHide);
-  SetBackAction([this] { HidePickerThenHome(); });
+void DishScreen::BuyAppliance(Dish& dish, Appliance& appliance,
+                              platform::Ref<platform::ScreenObject> row) {
+  if (!SellAppliance(appliance, scene_.Menus())) return;
+  // The row moves on to the dish's next appliance still to buy, if there is one.
+  if (row && row->parent()) FillApplianceRow(*row->parent(), dish);
+  RefreshMakeButton(dish);
+}
+
+void DishScreen::RefreshMakeButton(Dish& dish) {
+  platform::ScreenObject* screen = scene_.Below(contract::kDishScreen);
+  if (!screen) return;
+  ShowMissingHint(*screen, dish);
+  cookingStart_.ShowMakeButton(*screen, dish);
+}
+
+void DishScreen::Back() {
+  backToMenus_();
+  HideLater(kBackHide);
 }
 
 }  // namespace bistro

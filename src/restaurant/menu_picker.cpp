@@ -1,15 +1,10 @@
-// The menu picker of the restaurant manager: its cards, their dish lists, the reveal of a menu
-// the player sees unlocked for the first time, and the focus entries that scroll to the last
-// unlocked menu or to a given one.
+#include "restaurant/menu_picker.h"
 
 #include <algorithm>
-#include <string>
+#include <vector>
 
 #include "data/data.h"
-#include "platform/animation/animation_controller.h"
 #include "platform/layout/layout_rect.h"
-#include "restaurant/dish_entry.h"
-#include "restaurant/groceries_and_restaurant_manager.h"
 #include "restaurant/item_snapper_on_arrow.h"
 #include "restaurant/menu_card.h"
 #include "restaurant/menu_seen.h"
@@ -38,117 +33,84 @@ void PlaceAt(platform::ScreenObject& card, platform::Vec3 anchored) {
 
 }  // namespace
 
-void GroceriesAndRestaurantManager::OpenChooseMenuScreen() {
-  if (!Canvas()) return;
+void MenuPicker::Open() {
+  platform::ScreenObject* canvas = scene_.Canvas();
+  if (!canvas) return;
   SetActiveAt(*canvas, contract::kTutorial, false);
-  HideDishScreenLater(kPickerHidesDishScreen);
-  SetActiveAt(*canvas, contract::kBackButton, true);
-  SetBackAction([this] { HidePickerThenHome(); });
+  dishScreen_.HideLater(kHidesDishScreen);
+  scene_.ShowBackButton();
+  scene_.BackHides({contract::kMenuPicker});
   ShowMenuCards();
-  Timer::Schedule(this, kPickerBuildDelay, [this] {
+  Timer::Schedule(&scene_.owner(), kBuildDelay, [this] {
     LoadMenues();
-    SetActiveAt(*canvas, contract::kMenuPicker, true);
+    if (platform::ScreenObject* picker = scene_.Below(contract::kMenuPicker))
+      picker->SetActiveFlag(true);
   });
 }
 
-void GroceriesAndRestaurantManager::ShowMenuCards() {
-  platform::ScreenObject* cards = Below(contract::kCardList);
+void MenuPicker::ShowMenuCards() {
+  platform::ScreenObject* cards = scene_.Below(contract::kCardList);
   if (!cards) return;
   auto& menus = Data::AllMenus();
   if (!menus.empty()) MarkMenuSeen(menus.front());
-  const platform::Vec3 start = AnchoredPositionOf(Below(contract::kRightOut));
+  const platform::Vec3 start = AnchoredPositionOf(scene_.Below(contract::kRightOut));
   RebuildFromTemplate(*cards, menus.size(), [&](platform::ScreenObject& card, std::size_t i) {
     PlaceAt(card, start);
     FillMenuCard(card, menus[i]);
   });
 }
 
-void GroceriesAndRestaurantManager::LoadMenues() {
-  platform::ScreenObject* cards = Below(contract::kCardList);
+void MenuPicker::LoadMenues() {
+  platform::ScreenObject* cards = scene_.Below(contract::kCardList);
   if (!cards) return;
   auto& menus = Data::AllMenus();
   const std::vector<platform::ScreenObject*> built = ListEntries(*cards);
   if (built.empty()) return;  // no card to build from: building again would never end
   if (built.size() < menus.size()) {
-    OpenChooseMenuScreen();
+    Open();
     return;
   }
   for (std::size_t i = 0; i < menus.size(); ++i) {
     if (platform::ScreenObject* dishes = built[i]->Find(contract::kCardDishList)) {
-      FillDishList(*dishes, menus[i], true);
+      dishScreen_.ListDishes(*dishes, menus[i], DishEntryKind::Card);
     }
   }
 }
 
-void GroceriesAndRestaurantManager::FillDishList(platform::ScreenObject& list, const FoodMenu& menu,
-                                                 bool ofCard) {
-  const DishEntryKind kind = ofCard ? DishEntryKind::Card : DishEntryKind::MenuScreen;
-  RebuildFromTemplate(list, menu.dishes.size(), [&](platform::ScreenObject& entry, std::size_t i) {
-    Dish* dish = menu.dishes[i];
-    FillDishEntry(entry, *dish, kind);
-    ReplaceClick(
-        entry.Find<platform::Button>(), [this, dish] { OpenDishInformationScreen(*dish); }, *this);
-  });
+void MenuPicker::ReturnFromDish() {
+  LoadMenues();
+  scene_.BackHides({contract::kMenuPicker});
 }
 
-void GroceriesAndRestaurantManager::OpenChooseMenuScreenFocusLastUnlocked() {
+void MenuPicker::OpenAtLastUnlocked() {
   const auto& menus = Data::AllMenus();
   const int index =
       static_cast<int>(std::count_if(menus.begin(), menus.end(),
                                      [](const FoodMenu& menu) { return !menu.Locked(); })) -
       1;
-  OpenChooseMenuScreenAt(index);
+  OpenAtIndex(index);
 }
 
-void GroceriesAndRestaurantManager::OpenChooseMenuScreenFocusMenu(const FoodMenu& menu) {
+void MenuPicker::OpenAt(const FoodMenu& menu) {
   const auto& menus = Data::AllMenus();
   const auto found = std::find_if(menus.begin(), menus.end(),
                                   [&menu](const FoodMenu& listed) { return &listed == &menu; });
-  OpenChooseMenuScreenAt(found == menus.end() ? 0 : static_cast<int>(found - menus.begin()));
+  OpenAtIndex(found == menus.end() ? 0 : static_cast<int>(found - menus.begin()));
 }
 
-void GroceriesAndRestaurantManager::OpenChooseMenuScreenAt(int index) {
-  OpenChooseMenuScreen();
-  Timer::Schedule(this, kFocusDelay, [this, index] { FocusMenu(index); });
+void MenuPicker::OpenAtIndex(int index) {
+  Open();
+  Timer::Schedule(&scene_.owner(), kFocusDelay, [this, index] { FocusMenu(index); });
 }
 
 // Each move brings the next card to the middle, which reveals the menu there if it is new.
-void GroceriesAndRestaurantManager::FocusMenu(int index) {
+void MenuPicker::FocusMenu(int index) {
   for (int k = 0; k < index; ++k) {
-    Timer::Schedule(this, static_cast<float>(k) * kFocusMoveInterval, [this] {
-      if (ItemSnapperOnArrow* carousel = MenuCarousel()) carousel->GoRight();
+    Timer::Schedule(&scene_.owner(), static_cast<float>(k) * kFocusMoveInterval, [this] {
+      if (auto* carousel = scene_.FoundBelow<ItemSnapperOnArrow>(contract::kMenusHolder))
+        carousel->GoRight();
     });
   }
-}
-
-ItemSnapperOnArrow* GroceriesAndRestaurantManager::MenuCarousel() {
-  platform::ScreenObject* holder = Below(contract::kMenusHolder);
-  return holder ? holder->Find<ItemSnapperOnArrow>() : nullptr;
-}
-
-// However the picker was opened, a card the player only passes over keeps its menu unseen.
-void GroceriesAndRestaurantManager::RevealCentredMenuLater() {
-  const unsigned centring = ++cardCentrings_;
-  Timer::Schedule(this, kRevealDelay, [this, centring] {
-    ItemSnapperOnArrow* carousel = MenuCarousel();
-    if (centring != cardCentrings_ || !carousel || !carousel->object().activeInTree()) return;
-    RevealMenu(carousel->currentIndex);
-  });
-}
-
-void GroceriesAndRestaurantManager::RevealMenu(int index) {
-  const auto& menus = Data::AllMenus();
-  if (index <= 0 || index >= static_cast<int>(menus.size())) return;
-  const FoodMenu& menu = menus[static_cast<std::size_t>(index)];
-  platform::ScreenObject* cards = Below(contract::kCardList);
-  if (menu.Locked() || MenuSeen(menu) || !cards) return;
-  const std::vector<platform::ScreenObject*> built = ListEntries(*cards);
-  if (static_cast<std::size_t>(index) >= built.size()) return;
-  if (auto* animation =
-          built[static_cast<std::size_t>(index)]->Find<platform::AnimationController>()) {
-    animation->PlayState(contract::kUnlockState);
-  }
-  MarkMenuSeen(menu);
 }
 
 }  // namespace bistro

@@ -1,7 +1,6 @@
-// The single-menu screen of the restaurant manager.
+#include "restaurant/menu_screen.h"
 
 #include "platform/log/debug_log.h"
-#include "restaurant/groceries_and_restaurant_manager.h"
 #include "restaurant/restaurant_contract.h"
 #include "restaurant/screen_writes.h"
 
@@ -9,21 +8,18 @@ namespace bistro {
 
 namespace contract = restaurant_contract;
 
-void GroceriesAndRestaurantManager::OpenMenu(const FoodMenu& menu) {
+void MenuScreen::Open(const FoodMenu& menu) {
   platform::DebugLog::Info(menu.name);
-  if (!Canvas()) return;
+  platform::ScreenObject* canvas = scene_.Canvas();
+  if (!canvas) return;
   menuOpened = &menu;
   ShowSpriteAt(*canvas, contract::kMenuTitle, menu.titleSprite.path);
-  if (platform::ScreenObject* dishes = Below(contract::kMenuDishList)) {
-    FillDishList(*dishes, menu, false);
+  if (platform::ScreenObject* dishes = canvas->Find(contract::kMenuDishList)) {
+    dishScreen_.ListDishes(*dishes, menu, DishEntryKind::MenuScreen);
   }
   SetActiveAt(*canvas, contract::kMenuScreen, true);
   SetActiveAt(*canvas, contract::kDishScreen, false);
-  // Back hides the menu, then the picker, then goes home.
-  SetBackAction([this] {
-    SetActiveAt(*canvas, contract::kMenuScreen, false);
-    SetBackAction([this] { HidePickerThenHome(); });
-  });
+  scene_.BackHides({contract::kMenuScreen, contract::kMenuPicker});
 }
 
 }  // namespace bistro

@@ -1,5 +1,4 @@
-// The restaurant's first-run tutorial: a gift of coins, the way into the groceries shop, and
-// the pages after it, played as states of the overlay's animation.
+#include "restaurant/restaurant_tutorial.h"
 
 #include "cooking/global_variables.h"
 #include "data/coin_flight.h"
@@ -7,7 +6,6 @@
 #include "platform/animation/animation_controller.h"
 #include "platform/prefs/progress_saves.h"
 #include "platform/prefs/stored_value.h"
-#include "restaurant/groceries_and_restaurant_manager.h"
 #include "restaurant/restaurant_contract.h"
 #include "restaurant/screen_writes.h"
 
@@ -25,76 +23,70 @@ constexpr const char* kStoredMark = "AA";
 
 }  // namespace
 
-void GroceriesAndRestaurantManager::StartTutorial() {
+void RestaurantTutorial::Start() {
   if (!platform::StoredText(kTutorialDoneKey).Stored() && !GlobalVariables::tutorialDone) Tut1();
 }
 
-void GroceriesAndRestaurantManager::Tut1() {
-  ReplaceClick(
-      TutorialButton(contract::kTutorialGiftButton),
-      [this] {
-        ClaimTutorialGift();
-        Tut2();
-      },
-      *this);
-  PlayTutorialPage(contract::kTutorialPage1);
+void RestaurantTutorial::Tut1() {
+  PlayPage(contract::kTutorialPage1, contract::kTutorialGiftButton, [this] {
+    ClaimGift();
+    Tut2();
+  });
 }
 
 // The page replays for a player who left before the shop; the gift does not. The mark and the
 // coins are saved as one.
-void GroceriesAndRestaurantManager::ClaimTutorialGift() {
+void RestaurantTutorial::ClaimGift() {
   platform::StoredText claimed(kGiftClaimedKey);
   if (claimed.Stored()) return;
   {
     platform::SaveAsOne save;
     claimed.Write(kStoredMark);
-    GameBalance::Add(kTutorialGift);
+    GameBalance::Add(kGift);
   }
-  platform::ScreenObject* overlay = Below(contract::kTutorial);
-  PlayCoinFlight(overlay ? overlay->Find(contract::kTutorialCoinFlight) : nullptr, kTutorialGift);
+  platform::ScreenObject* overlay = scene_.Below(contract::kTutorial);
+  PlayCoinFlight(overlay ? overlay->Find(contract::kTutorialCoinFlight) : nullptr, kGift);
 }
 
-void GroceriesAndRestaurantManager::Tut2() {
-  ReplaceClick(
-      TutorialButton(contract::kTutorialShopButton),
-      [this] {
-        OpenGroceriesOrAppliancesShop();
-        Tut4();
-      },
-      *this);
-  PlayTutorialPage(contract::kTutorialPage2);
+void RestaurantTutorial::Tut2() {
+  PlayPage(contract::kTutorialPage2, contract::kTutorialShopButton, [this] {
+    shop_.Open();
+    Tut4();
+  });
 }
 
-void GroceriesAndRestaurantManager::Tut4() {
+void RestaurantTutorial::Tut4() {
   platform::StoredText(kTutorialDoneKey).Write(kStoredMark);
-  if (Canvas()) {
-    if (platform::Button* back = ButtonAt(*canvas, contract::kBackButton)) {
-      back->onClick.AddCallback([this] { Tut3(); }, this);
-    }
+  scene_.AddBackAction([this] { Tut3(); });
+  if (platform::Button* close = PageButton(contract::kTutorialCloseButton)) {
+    close->onClick.AddCallback([this] { Tut4Remove(); }, &scene_.owner());
   }
-  if (platform::Button* close = TutorialButton(contract::kTutorialCloseButton)) {
-    close->onClick.AddCallback([this] { Tut4Remove(); }, this);
-  }
-  PlayTutorialPage(contract::kTutorialPage4);
+  PlayPage(contract::kTutorialPage4);
 }
 
-void GroceriesAndRestaurantManager::Tut3() {
+void RestaurantTutorial::Tut3() {
   platform::StoredText(kTutorialDoneKey).Write(kStoredMark);
   GlobalVariables::tutorialDone = true;
-  PlayTutorialPage(contract::kTutorialPage3);
+  PlayPage(contract::kTutorialPage3);
 }
 
-void GroceriesAndRestaurantManager::Tut4Remove() {
-  PlayTutorialPage(contract::kTutorialRest);
+void RestaurantTutorial::Tut4Remove() {
+  PlayPage(contract::kTutorialRest);
 }
 
-platform::Button* GroceriesAndRestaurantManager::TutorialButton(std::string_view page) {
-  platform::ScreenObject* overlay = Below(contract::kTutorial);
-  return overlay ? ButtonAt(*overlay, page) : nullptr;
+platform::Button* RestaurantTutorial::PageButton(std::string_view path) {
+  platform::ScreenObject* overlay = scene_.Below(contract::kTutorial);
+  return overlay ? ButtonAt(*overlay, path) : nullptr;
 }
 
-void GroceriesAndRestaurantManager::PlayTutorialPage(std::string_view state) {
-  platform::ScreenObject* overlay = Below(contract::kTutorial);
+void RestaurantTutorial::PlayPage(std::string_view state, std::string_view button,
+                                  std::function<void()> onPress) {
+  ReplaceClick(PageButton(button), std::move(onPress), scene_.owner());
+  PlayPage(state);
+}
+
+void RestaurantTutorial::PlayPage(std::string_view state) {
+  platform::ScreenObject* overlay = scene_.Below(contract::kTutorial);
   if (auto* pages = overlay ? overlay->Find<platform::AnimationController>() : nullptr) {
     pages->PlayState(state);
   }

@@ -6,7 +6,9 @@
 #include "engine_fixture.h"
 #include "platform/content/scene_file.h"
 #include "platform/ui/button.h"
+#include "restaurant/dish_screen.h"
 #include "restaurant/groceries_and_restaurant_manager.h"
+#include "restaurant/menu_picker.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ TEST_F(DishScreenHidesTest, ADishOpenedWhileThePickerOpensStaysOpen) {
   manager->OpenChooseMenuScreen();
   RunFor(0.1);
   manager->OpenDishInformationScreen(Toast());
-  RunFor(Manager::kPickerHidesDishScreen + 0.1);
+  RunFor(bistro::MenuPicker::kHidesDishScreen + 0.1);
   EXPECT_TRUE(Shown("DishInformationScreen"));
   EXPECT_TRUE(Shown("MenuPicker"));
 }
@@ -48,12 +50,12 @@ TEST_F(DishScreenHidesTest, ADishOpenedWhileThePickerOpensStaysOpen) {
 // Back hides the dish screen 0.2 s later; the dish opened again before then stays.
 TEST_F(DishScreenHidesTest, ADishOpenedAgainRightAfterBackStaysOpen) {
   manager->OpenChooseMenuScreen();
-  RunFor(Manager::kPickerHidesDishScreen + 0.1);
+  RunFor(bistro::MenuPicker::kHidesDishScreen + 0.1);
   manager->OpenDishInformationScreen(Toast());
   PressBack();
   RunFor(0.1);
   manager->OpenDishInformationScreen(Toast());
-  RunFor(Manager::kDishScreenBackHide + 0.1);
+  RunFor(bistro::DishScreen::kBackHide + 0.1);
   EXPECT_TRUE(Shown("DishInformationScreen"));
 }
 
@@ -62,7 +64,7 @@ TEST_F(DishScreenHidesTest, BackHidesTheDishScreenAfterItsDelay) {
   manager->OpenDishInformationScreen(Toast());
   PressBack();
   EXPECT_TRUE(Shown("DishInformationScreen"));
-  RunFor(Manager::kDishScreenBackHide + 0.05);
+  RunFor(bistro::DishScreen::kBackHide + 0.05);
   EXPECT_FALSE(Shown("DishInformationScreen"));
   EXPECT_TRUE(Shown("MenuPicker"));
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "restaurant/groceries_and_restaurant_manager.h"
+#include "restaurant/shop_screen.h"
 #include "restaurant/template_list.h"
 #include "restaurant_scene_fixture.h"
 #include "sound/sound_manager.h"
@@ -88,7 +89,7 @@ TEST_F(ShopTest, AnApplianceIsBoughtWithoutASoundManager) {
 TEST_F(ShopTest, TheAppliancesTabChosenRightAfterTheGroceriesKeepsItsLook) {
   manager->OpenGroceriesOrAppliancesShop();
   manager->OpenAppliancesShop();
-  RunFor(Manager::kGroceriesTabLookDelay * 3);
+  RunFor(bistro::ShopScreen::kGroceriesTabLookDelay * 3);
   const std::string pages = std::string(restaurant_testing::kShopTabs);
   EXPECT_TRUE(Canvas().Find(pages + "/AppliancesHolder/TitleHolderSelected")->activeFlag());
   EXPECT_FALSE(Canvas().Find(pages + "/GroceriesHolder/TitleHolderSelected")->activeFlag());
@@ -111,7 +112,7 @@ TEST_F(ShopTest, TwoQuickPressesOnATabBuildItsListOnce) {
   Frames(1);
   EXPECT_TRUE(firstRow);
   EXPECT_FALSE(tab.Find<platform::Button>()->enabled());
-  RunFor(Manager::kTabPressGuard);
+  RunFor(bistro::ShopScreen::kTabPressGuard);
   EXPECT_TRUE(tab.Find<platform::Button>()->enabled());
 }
 
@@ -126,13 +127,13 @@ TEST_F(ShopTest, QuickPressesOnBothLooksOfATabBuildItsListOnce) {
   const std::string page = std::string(restaurant_testing::kShopTabs) + "/GroceriesHolder";
   Tap(*Canvas().Find(page + "/NotSelected"));
   const platform::Ref<platform::ScreenObject> firstRow(&Row(kGroceryList, 0));
-  RunFor(Manager::kGroceriesTabLookDelay + kFrame);
+  RunFor(bistro::ShopScreen::kGroceriesTabLookDelay + kFrame);
   platform::ScreenObject& chosenLook = *Canvas().Find(page + "/TitleHolderSelected");
   ASSERT_TRUE(chosenLook.activeInTree());
   Tap(chosenLook);
   Frames(1);
   EXPECT_TRUE(firstRow);
-  RunFor(Manager::kTabPressGuard);
+  RunFor(bistro::ShopScreen::kTabPressGuard);
   Tap(chosenLook);
   Frames(1);
   EXPECT_FALSE(firstRow);

@@ -1,11 +1,10 @@
-// The make button: the start of a cooking.
+#include "restaurant/cooking_start.h"
 
 #include "cooking/global_variables.h"
 #include "cooking/kept_cooking.h"
 #include "cooking/quality_manager.h"
 #include "platform/log/debug_log.h"
 #include "platform/prefs/progress_saves.h"
-#include "restaurant/groceries_and_restaurant_manager.h"
 #include "restaurant/restaurant_contract.h"
 #include "restaurant/screen_writes.h"
 #include "shell/screens/menu_manager.h"
@@ -14,14 +13,26 @@ namespace bistro {
 
 namespace contract = restaurant_contract;
 
+void CookingStart::ShowMakeButton(const platform::ScreenObject& screen, Dish& dish) {
+  platform::Button* make = ButtonAt(screen, contract::kMakeButton);
+  if (!make) return;
+  if (!dish.HasIngredients()) {
+    make->interactable = false;
+    return;
+  }
+  make->interactable = !cookingStarted_;
+  ReplaceClick(
+      make, [this, &dish] { Make(dish); }, scene_.owner());
+}
+
 // One cooking per visit: once a make press has started one, the scene is on its way to the
 // first phase, and a press on another dish's screen (reached by going back in the meantime)
 // must neither take that dish's groceries nor change the dish being cooked. A press while
 // another scene is on its way (home, after a back press) could not load the first phase, so
 // it takes nothing and starts nothing.
-void GroceriesAndRestaurantManager::Make(Dish& dish) {
+void CookingStart::Make(Dish& dish) {
   if (cookingStarted_ || dish.creationPhases.empty()) return;
-  MenuManager* menus = Menus();
+  MenuManager* menus = scene_.Menus();
   if (!menus) return;  // nothing to load the first phase with
   if (menus->TransitionLoadUnderWay()) {
     platform::DebugLog::Info("Can't start cooking " + dish.name + ": a scene load is under way");
@@ -39,7 +50,7 @@ void GroceriesAndRestaurantManager::Make(Dish& dish) {
     dish.RemoveIngredientsNeededForDish();
     kept_cooking::Start();
   }
-  platform::ScreenObject* screen = Below(contract::kDishScreen);
+  platform::ScreenObject* screen = scene_.Below(contract::kDishScreen);
   if (platform::Button* make = screen ? ButtonAt(*screen, contract::kMakeButton) : nullptr) {
     make->interactable = false;
   }
