@@ -24,6 +24,15 @@ const platform::ComponentType<AdsManager> kAdsManagerType("AdsManager", [](auto&
 
 using platform::DebugLog;
 
+AdsManager::AdsManager(const AdsManager& other)
+    : ComponentOf(other),
+      privacyPolicyLink(other.privacyPolicyLink),
+      primaryAppId(other.primaryAppId),
+      primaryInterstitialId(other.primaryInterstitialId),
+      primaryVideoId(other.primaryVideoId),
+      secondaryGameId(other.secondaryGameId),
+      secondaryVideoPlacementId(other.secondaryVideoPlacementId) {}
+
 AdsManager* AdsManager::Instance() {
   if (!instance.get()) {
     instance =
@@ -45,40 +54,9 @@ void AdsManager::OnStart() {
 void AdsManager::InitializeAds() {
   platform::PrimaryAdNetwork& primary = platform::AdNetworks::Primary();
   primary.Connect(primaryAppId);
-  primaryRewardedVideo = primary.SharedRewardedVideo();
-  RequestRewardedVideo();
-  platform::AdNetworks::Secondary().Connect(secondaryGameId);
-  RequestInterstitial();
-}
-
-template <class... Args>
-void AdsManager::Listen(platform::AdEvent<Args...>& event, void (AdsManager::*handler)(Args...)) {
-  event.Add([this, handler](Args... args) { (this->*handler)(args...); }, this);
-}
-
-void AdsManager::RequestInterstitial() {
-  primaryInterstitial = platform::AdNetworks::Primary().CreateInterstitial(primaryInterstitialId);
-  platform::PrimaryAdEvents& events = primaryInterstitial->events;
-  Listen(events.fetched, &AdsManager::HandleOnAdLoaded);
-  Listen(events.fetchFailed, &AdsManager::HandleOnAdFailedToLoad);
-  Listen(events.opening, &AdsManager::HandleOnAdOpened);
-  Listen(events.closed, &AdsManager::HandleOnAdClosed);
-  Listen(events.leavingApp, &AdsManager::HandleOnAdLeavingApplication);
-  primaryInterstitialRequest = platform::AdRequest();
-  primaryInterstitial->Fetch(primaryInterstitialRequest);
-}
-
-void AdsManager::RequestRewardedVideo() {
-  platform::PrimaryVideoEvents& events = primaryRewardedVideo->events;
-  Listen(events.fetched, &AdsManager::HandleRewardBasedVideoLoaded);
-  Listen(events.fetchFailed, &AdsManager::HandleRewardBasedVideoFailedToLoad);
-  Listen(events.opening, &AdsManager::HandleRewardBasedVideoOpened);
-  Listen(events.playbackStarted, &AdsManager::HandleRewardBasedVideoStarted);
-  Listen(events.earned, &AdsManager::HandleRewardBasedVideoRewarded);
-  Listen(events.closed, &AdsManager::HandleRewardBasedVideoClosed);
-  Listen(events.leavingApp, &AdsManager::HandleRewardBasedVideoLeftApplication);
-  primaryVideoRequest = platform::AdRequest();
-  primaryRewardedVideo->Fetch(primaryVideoRequest, primaryVideoId);
+  primaryVideos_.RequestRewardedVideo(primary.SharedRewardedVideo());
+  secondaryVideos_.Connect();
+  interstitials_.RequestInterstitial(primaryInterstitialId);
 }
 
 void AdsManager::ShowInterstitial() {
@@ -86,77 +64,40 @@ void AdsManager::ShowInterstitial() {
 }
 
 void AdsManager::ShowPrimaryInterstitial() {
-  if (!primaryInterstitial) return;  // not started yet: nothing to show or fetch with
-  if (primaryInterstitial->HasAd()) {
-    primaryInterstitial->Present();
-  } else {
-    primaryInterstitial->Fetch(primaryInterstitialRequest);
-  }
+  interstitials_.Show();
 }
 
 void AdsManager::IsVideoRewardAvailable() {
   DebugLog::Info("Is video reward available?");
   if (isVideoAvaiable()) {
     DebugLog::Info("Video reward is available!");
-    VideoRewardIsReady();
+    outcomes_.VideoRewardIsReady();
   } else {
     DebugLog::Info("Video reward is not available!");
-    VideoRewardNotReady();
+    outcomes_.VideoRewardNotReady();
   }
 }
 
 bool AdsManager::isVideoAvaiable() {
   DebugLog::Info("isVideoAvailable");
-  return SecondaryVideoReady() || PrimaryVideoLoaded();
+  return secondaryVideos_.SecondaryVideoReady() || primaryVideos_.PrimaryVideoLoaded();
 }
 
 void AdsManager::ShowVideoReward() {
-  rewardPlayer = false;
-  if (SecondaryVideoReady()) {
-    SecondaryShowVideo();
-  } else if (PrimaryVideoLoaded()) {
-    PrimaryShowVideo();
+  outcomes_.Showing();
+  if (secondaryVideos_.SecondaryVideoReady()) {
+    secondaryVideos_.SecondaryShowVideo();
+  } else if (primaryVideos_.PrimaryVideoLoaded()) {
+    primaryVideos_.PrimaryShowVideo();
   } else {
-    VideoRewardNotReady();
+    outcomes_.VideoRewardNotReady();
   }
-}
-
-void AdsManager::PrimaryShowVideo() {
-  primaryVideoShowing = true;
-  primaryRewardedVideo->Present();
-}
-
-void AdsManager::SecondaryShowVideo() {
-  platform::AdNetworks::Secondary().Play(secondaryVideoPlacementId,
-                                         [self = platform::Ref<AdsManager>(this)](auto result) {
-                                           if (self) self->HandleShowResultSecondary(result);
-                                         });
-}
-
-bool AdsManager::SecondaryVideoReady() const {
-  return platform::AdNetworks::Secondary().HasVideo(secondaryVideoPlacementId);
-}
-
-bool AdsManager::PrimaryVideoLoaded() const {
-  return primaryRewardedVideo && primaryRewardedVideo->HasAd();
 }
 
 void AdsManager::VideoRewarded() {
   DebugLog::Info("REWARDED ");
   videoRewarded->Invoke();
   Timer::Schedule(this, 1, [this] { IsVideoRewardAvailable(); });
-}
-
-void AdsManager::VideoRewardIsReady() {
-  videoReady = true;
-}
-
-void AdsManager::VideoRewardNotReady() {
-  videoReady = false;
-}
-
-void AdsManager::VideoRewardCanceled() {
-  videoUnrewarded->Invoke();
 }
 
 }  // namespace bistro

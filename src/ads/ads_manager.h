@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include "platform/ads/ad_event.h"
-#include "platform/ads/primary_ad_network.h"
-#include "platform/ads/secondary_ad_network.h"
+#include "ads/interstitial_ads.h"
+#include "ads/primary_video_ads.h"
+#include "ads/secondary_video_ads.h"
+#include "ads/video_outcomes.h"
 #include "platform/core/component.h"
 #include "platform/core/game_event.h"
 #include "platform/core/ref.h"
@@ -15,7 +15,8 @@ namespace bistro {
 
 /// The game's one contact with the two advertising networks, authored into the first scene and
 /// kept across every scene load. Rewarded videos come from the secondary network when it has
-/// one, else from the primary; interstitials come from the primary.
+/// one, else from the primary; interstitials come from the primary. Each network's kind of
+/// advertisement is a part of its own; how a video ends is one more, shared by both networks.
 ///
 /// Rewarded videos, for callers: if `videoReady` is false, tell the player no video is ready
 /// and stop; otherwise clear the code listeners of `videoRewarded`, add the reward action and
@@ -24,6 +25,7 @@ namespace bistro {
 /// pays nothing and tells the caller nothing.
 class AdsManager : public platform::ComponentOf<AdsManager> {
  public:
+  // Authored; the copy constructor copies each of them.
   std::string privacyPolicyLink;
   std::string primaryAppId;
   std::string primaryInterstitialId;
@@ -39,6 +41,11 @@ class AdsManager : public platform::ComponentOf<AdsManager> {
   /// Invoked for every video that ends without its reward: closed before its end, or one that
   /// could not be shown. The screen manager tells the player; the callers pay nothing.
   static inline platform::RunStatic<platform::GameEvent> videoUnrewarded{};
+
+  AdsManager() = default;
+  /// A copy has the authored fields and parts of its own, which reach the networks once it
+  /// starts.
+  AdsManager(const AdsManager& other);
 
   /// The manager of the run, found in the loaded scenes when none is cached; nullptr when no
   /// scene holds one.
@@ -62,45 +69,14 @@ class AdsManager : public platform::ComponentOf<AdsManager> {
 
  private:
   void InitializeAds();
-  void RequestInterstitial();
-  void RequestRewardedVideo();
-  void PrimaryShowVideo();
-  void SecondaryShowVideo();
   bool isVideoAvaiable();
-  void VideoRewardIsReady();
-  void VideoRewardNotReady();
-  void VideoRewardCanceled();
-  bool SecondaryVideoReady() const;
-  bool PrimaryVideoLoaded() const;
 
-  void HandleOnAdLoaded();
-  void HandleOnAdFailedToLoad(const std::string& message);
-  void HandleOnAdOpened();
-  void HandleOnAdClosed();
-  void HandleOnAdLeavingApplication();
-  void HandleRewardBasedVideoLoaded();
-  void HandleRewardBasedVideoFailedToLoad(const std::string& message);
-  void HandleRewardBasedVideoOpened();
-  void HandleRewardBasedVideoStarted();
-  void HandleRewardBasedVideoRewarded(const platform::AdReward& reward);
-  void HandleRewardBasedVideoClosed();
-  void HandleRewardBasedVideoLeftApplication();
-  void HandleShowResultSecondary(platform::SecondaryVideoResult result);
+  InterstitialAds interstitials_{*this};
+  VideoOutcomes outcomes_{*this};
+  PrimaryVideoAds primaryVideos_{*this, outcomes_, secondaryVideos_, primaryVideoId};
+  SecondaryVideoAds secondaryVideos_{*this, outcomes_, primaryVideos_, secondaryGameId,
+                                     secondaryVideoPlacementId};
 
-  template <class... Args>
-  void Listen(platform::AdEvent<Args...>& event, void (AdsManager::*handler)(Args...));
-
-  // A clone shares these until it starts; its own start replaces them.
-  std::shared_ptr<platform::PrimaryInterstitial> primaryInterstitial;
-  std::shared_ptr<platform::PrimaryRewardedVideo> primaryRewardedVideo;
-  platform::AdRequest primaryInterstitialRequest;
-  platform::AdRequest primaryVideoRequest;
-  /// A primary video has been asked to play and has neither closed nor failed yet.
-  bool primaryVideoShowing = false;
-
-  /// The video shown last has earned its reward; cleared when the next one is shown, so the
-  /// end of a paid video is never taken for one that paid nothing.
-  static inline platform::RunStatic<bool> rewardPlayer{false};
   static inline platform::RunStatic<platform::Ref<AdsManager>> instance{};
 };
 
