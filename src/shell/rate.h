@@ -12,7 +12,7 @@ namespace bistro {
 /// The rate prompt, on the rate popup "PopUpRate": five star buttons and a decline button.
 /// Touching a star lights the stars up to it, opens the game's store page and closes the
 /// popup; touching one or declining marks the game rated for good ("alreadyRated" = 1). The
-/// home screen's manager opens the prompt by itself (MenuManager::ApplyRateStartRules).
+/// home screen's manager opens the prompt by itself (RateStartRules).
 class Rate : public platform::ComponentOf<Rate> {
  public:
   /// The automatic prompt opens on a start count above this.

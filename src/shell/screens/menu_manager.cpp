@@ -3,10 +3,10 @@
 #include "ads/ads_manager.h"
 #include "cooking/last_run_leftovers.h"
 #include "platform/content/component_type.h"
+#include "platform/device/url_opener.h"
 #include "platform/engine/engine.h"
 #include "platform/log/debug_log.h"
-#include "platform/ui/button.h"
-#include "platform/ui/text.h"
+#include "sound/sound_manager.h"
 
 namespace bistro {
 
@@ -45,57 +45,40 @@ const platform::ComponentType<MenuManager> kMenuManagerType("MenuManager", [](au
 
 namespace {
 
-void SetOpen(platform::ScreenObject& panel, bool open) {
-  if (Menu* menu = panel.Find<Menu>()) menu->SetIsOpen(open);
+void PlayOnSoundManager(void (SoundManager::*play)()) {
+  if (SoundManager* sound = SoundManager::Instance()) (sound->*play)();
 }
 
 }  // namespace
 
+// From its start the manager tells the player on this screen of videos that paid nothing and
+// of saves that fail.
 void MenuManager::OnStart() {
-  AdsManager::videoUnrewarded->AddCallback([this] { ShowNoRewardMessage(); }, this);
+  videoOffers_.Listen();
   for (const auto& disabled : disabledObjects) {
     if (disabled) disabled->SetActiveFlag(false);
   }
   const bool home = platform::Engine::Current().scenes().activeSceneName() == "HomeScene";
-  if (home) ApplyRateStartRules();
-  ListenToSaves(home);
+  if (home) rateStartRules_.Apply();
+  saveNotices_.ListenToSaves(home);
   StartRoutine(OfferWhatTheLastRunLeft(this));
 }
 
-void MenuManager::ShowMenu(platform::ScreenObject* menu) {
-  if (currentMenu) {
-    currentMenu->SetIsOpen(false);
-    currentMenu->object().SetActiveFlag(false);
-  }
-  currentMenu = menu ? menu->Find<Menu>() : nullptr;
-  if (!menu) return;
-  menu->SetActiveFlag(true);
-  SetOpen(*menu, true);
+void MenuManager::LoadSceneWithComingTransition(const std::string& sceneName) {
+  StartRoutine(LoadSceneWithComingTransitionC(sceneName));
 }
 
-void MenuManager::CloseMenu(platform::ScreenObject* menu) {
-  if (!menu) return;
-  SetOpen(*menu, false);
-  menu->SetActiveFlag(false);
+void MenuManager::LoadSceneWithComingTransitionAndInterstitial(const std::string& sceneName) {
+  StartRoutine(LoadSceneWithComingTransitionAndInterstitialC(sceneName));
 }
 
-void MenuManager::ShowPopUpMenu(platform::ScreenObject* menu) {
-  if (!menu) return;
-  pendingHides.Cancel(*this, *menu);
-  menu->SetActiveFlag(true);
-  SetOpen(*menu, true);
+platform::Routine MenuManager::LoadSceneWithComingTransitionC(std::string sceneName) {
+  return sceneChanges_.TransitionLoad(std::move(sceneName), SceneChanges::Interstitial::None);
 }
 
-void MenuManager::ClosePopUpMenu(platform::ScreenObject* menu) {
-  if (!menu) return;
-  const platform::RoutineId hide = StartRoutine(HidePopUp(menu));
-  pendingHides.Add(*this, *menu, hide);
-}
-
-platform::Routine MenuManager::HidePopUp(platform::Ref<platform::ScreenObject> menu) {
-  if (menu) SetOpen(*menu, false);
-  co_await platform::WaitSeconds(kPopUpHideDelay);
-  if (menu) menu->SetActiveFlag(false);
+platform::Routine MenuManager::LoadSceneWithComingTransitionAndInterstitialC(
+    std::string sceneName) {
+  return sceneChanges_.TransitionLoad(std::move(sceneName), SceneChanges::Interstitial::Shown);
 }
 
 void MenuManager::EnableObject(platform::ScreenObject* obj) {
@@ -107,22 +90,34 @@ void MenuManager::DisableObject(platform::ScreenObject* obj) {
   if (obj && obj->activeFlag()) obj->SetActiveFlag(false);
 }
 
-void MenuManager::WriteText(const std::string& path, const std::string& text) const {
-  platform::ScreenObject* found = Below(path);
-  if (auto* label = found ? found->Find<platform::Text>() : nullptr) label->text = text;
+void MenuManager::ShowMessage(const std::string& message) {
+  platform::DebugLog::Info(message);
 }
 
-void MenuManager::BindButton(const std::string& path, delegat action) {
-  platform::ScreenObject* found = Below(path);
-  auto* button = found ? found->Find<platform::Button>() : nullptr;
-  if (!button) return;
-  button->onClick.RemoveAllCallbacks();
-  if (action) button->onClick.AddCallback(std::move(action), this);
+void MenuManager::OpenPPLink() {
+  if (AdsManager* ads = AdsManager::Instance()) {
+    platform::UrlOpener::Current().Open(ads->privacyPolicyLink);
+  }
 }
 
-platform::AnimationController* MenuManager::ControllerAt(std::string_view path) const {
-  platform::ScreenObject* found = Below(path);
-  return found ? found->Find<platform::AnimationController>() : nullptr;
+void MenuManager::Play_ButtonClick() {
+  PlayOnSoundManager(&SoundManager::Play_ButtonClick);
+}
+
+void MenuManager::PlayButtonClick() {
+  PlayOnSoundManager(&SoundManager::Play_ButtonClick);
+}
+
+void MenuManager::PlayButtonClick2() {
+  PlayOnSoundManager(&SoundManager::Play_ButtonClick2);
+}
+
+void MenuManager::PlayButtonClick3() {
+  PlayOnSoundManager(&SoundManager::Play_ButtonClick3);
+}
+
+void MenuManager::Play_CashRegisterCloseSound() {
+  PlayOnSoundManager(&SoundManager::Play_CashRegisterSound);
 }
 
 }  // namespace bistro

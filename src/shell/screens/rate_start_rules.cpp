@@ -1,8 +1,9 @@
+#include "shell/screens/rate_start_rules.h"
+
 #include "platform/core/run_static.h"
 #include "platform/log/debug_log.h"
 #include "platform/prefs/stored_value.h"
 #include "shell/rate.h"
-#include "shell/screens/menu_manager.h"
 
 namespace bistro {
 namespace {
@@ -21,10 +22,7 @@ void CountProgramStart() {
 
 }  // namespace
 
-void MenuManager::ApplyRateStartRules() {
-  const auto Hide = [this](std::string_view path) {
-    if (platform::ScreenObject* found = Below(path)) found->SetActiveFlag(false);
-  };
+void RateStartRules::Apply() {
   CountProgramStart();
   Rate::alreadyRated = kAlreadyRated.Read();
   if (kAlreadyRated.Stored()) Hide("HomeScreen/RateButtonHolder");
@@ -34,14 +32,18 @@ void MenuManager::ApplyRateStartRules() {
     if (Rate::appStartedNumber > Rate::kStartsBeforePrompt) {
       Rate::appStartedNumber = 0;
       kAppStartedNumber.Write(0);
-      ShowPopUpMenu(Below("PopUps/PopUpRate"));
+      popUps_.ShowPopUpMenu(owner_.object().Find("PopUps/PopUpRate"));
     }
   }
   if (kRateNoThanks.Stored()) Hide("HomeScene/RateUs");
 }
 
-void MenuManager::RateNoThanks() {
+void RateStartRules::RateNoThanks() {
   kRateNoThanks.Write("clicked");
+}
+
+void RateStartRules::Hide(std::string_view path) {
+  if (platform::ScreenObject* found = owner_.object().Find(path)) found->SetActiveFlag(false);
 }
 
 }  // namespace bistro

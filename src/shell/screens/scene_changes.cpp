@@ -1,10 +1,12 @@
-#include <memory>
+#include "shell/screens/scene_changes.h"
+
 #include <utility>
 
 #include "ads/ads_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/log/debug_log.h"
 #include "shell/screens/menu_manager.h"
+#include "shell/screens/screen_contract.h"
 
 namespace bistro {
 
@@ -24,47 +26,30 @@ bool HasLevelName(const std::string& levelName) {
 
 }  // namespace
 
-void MenuManager::LoadScene(const std::string& levelName) {
+void SceneChanges::LoadScene(const std::string& levelName) {
   if (!HasLevelName(levelName)) return;
   if (platform::Status started = Scenes().LoadScene(levelName); !started) {
     platform::DebugLog::Info("Can't load scene: " + started.message());
   }
 }
 
-void MenuManager::LoadSceneAsync(const std::string& levelName) {
+void SceneChanges::LoadSceneAsync(const std::string& levelName) {
   if (!HasLevelName(levelName)) return;
   const auto progress = Scenes().LoadSceneAsync(levelName);
   if (!progress->started)
     platform::DebugLog::Info("Can't load scene: " + progress->started.message());
 }
 
-void MenuManager::LoadSceneWithComingTransition(const std::string& sceneName) {
-  StartRoutine(LoadSceneWithComingTransitionC(sceneName));
-}
-
-void MenuManager::LoadSceneWithComingTransitionAndInterstitial(const std::string& sceneName) {
-  StartRoutine(LoadSceneWithComingTransitionAndInterstitialC(sceneName));
-}
-
-platform::Routine MenuManager::LoadSceneWithComingTransitionC(std::string sceneName) {
-  return TransitionLoad(std::move(sceneName), Interstitial::None);
-}
-
-platform::Routine MenuManager::LoadSceneWithComingTransitionAndInterstitialC(
-    std::string sceneName) {
-  return TransitionLoad(std::move(sceneName), Interstitial::Shown);
-}
-
-platform::Routine MenuManager::TransitionLoad(std::string sceneName, Interstitial interstitial) {
+platform::Routine SceneChanges::TransitionLoad(std::string sceneName, Interstitial interstitial) {
   const std::shared_ptr<const std::string> underWay = BeginTransitionLoad(sceneName);
   if (!underWay) co_return;
   ShowTransition();
   if (interstitial == Interstitial::Shown) {
-    co_await platform::WaitSeconds(kTimeBeforeInterstitial);
+    co_await platform::WaitSeconds(MenuManager::kTimeBeforeInterstitial);
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowPrimaryInterstitial();
-    co_await platform::WaitSeconds(kTimeAfterInterstitial);
+    co_await platform::WaitSeconds(MenuManager::kTimeAfterInterstitial);
   } else {
-    co_await platform::WaitSeconds(kTransitionTime);
+    co_await platform::WaitSeconds(MenuManager::kTransitionTime);
   }
   // A load that happens replaces this scene, and so ends the routine with the manager.
   const auto progress = Scenes().LoadSceneAsync(sceneName);
@@ -77,7 +62,7 @@ platform::Routine MenuManager::TransitionLoad(std::string sceneName, Interstitia
   HideTransition();
 }
 
-std::shared_ptr<const std::string> MenuManager::BeginTransitionLoad(const std::string& sceneName) {
+std::shared_ptr<const std::string> SceneChanges::BeginTransitionLoad(const std::string& sceneName) {
   if (const auto underWay = transitionLoadUnderWay.lock()) {
     platform::DebugLog::Info("Can't load scene " + sceneName +
                              " with the transition: the load of " + *underWay + " is under way");
@@ -88,24 +73,29 @@ std::shared_ptr<const std::string> MenuManager::BeginTransitionLoad(const std::s
   return underWay;
 }
 
-void MenuManager::StartLoading() {
+void SceneChanges::StartLoading() {
   if (platform::ScreenObject* loading = Below(kLoadingMenu)) loading->SetActiveFlag(true);
   if (auto* arriving = ControllerAt(kLoadingAnimation)) arriving->PlayState("Arriving");
 }
 
-void MenuManager::ShowTransition() {
+void SceneChanges::ShowTransition() {
   if (platform::ScreenObject* transition = Below(kTransition)) transition->SetActiveFlag(true);
   if (auto* show = ControllerAt(kTransition)) show->FireTrigger("Show");
 }
 
 // A load refused or given up leaves the player on this screen, so the cover goes away again.
-void MenuManager::HideTransition() {
+void SceneChanges::HideTransition() {
   if (auto* transition = ControllerAt(kTransition)) transition->Restart();
   if (platform::ScreenObject* transition = Below(kTransition)) transition->SetActiveFlag(false);
 }
 
-void MenuManager::BlackTransition() {
+void SceneChanges::BlackTransition() {
   if (auto* show = ControllerAt(kTransitionBlack)) show->FireTrigger("Show");
+}
+
+platform::AnimationController* SceneChanges::ControllerAt(std::string_view path) const {
+  platform::ScreenObject* found = Below(path);
+  return found ? found->Find<platform::AnimationController>() : nullptr;
 }
 
 }  // namespace bistro

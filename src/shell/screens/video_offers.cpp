@@ -1,9 +1,11 @@
+#include "shell/screens/video_offers.h"
+
 #include "ads/ads_manager.h"
 #include "data/coin_flight.h"
 #include "data/game_balance.h"
-#include "platform/device/url_opener.h"
 #include "platform/engine/engine.h"
 #include "shell/screens/menu_manager.h"
+#include "shell/screens/screen_contract.h"
 
 namespace bistro {
 namespace {
@@ -23,49 +25,47 @@ platform::ScreenObject* VideoCoinFlight() {
 
 }  // namespace
 
-void MenuManager::ShowVideoNotReadyPopUp() {
+void VideoOffers::Listen() {
+  AdsManager::videoUnrewarded->AddCallback([this] { ShowNoRewardMessage(); }, &owner_);
+}
+
+void VideoOffers::ShowVideoNotReadyPopUp() {
   ShowVideoNotReadyMessage();
   if (AdsManager* ads = AdsManager::Instance()) ads->IsVideoRewardAvailable();
 }
 
-void MenuManager::ShowVideoNotReadyMessage() {
-  ShowPopUpMessage(kVideoNotReadyTitle, kVideoNotReadyText);
+void VideoOffers::ShowVideoNotReadyMessage() {
+  dialogs_.ShowPopUpMessage(kVideoNotReadyTitle, MenuManager::kVideoNotReadyText);
 }
 
-void MenuManager::ShowNoRewardMessage() {
-  ShowPopUpMessage(kNoRewardTitle, kNoRewardText);
+void VideoOffers::ShowNoRewardMessage() {
+  dialogs_.ShowPopUpMessage(kNoRewardTitle, kNoRewardText);
 }
 
 // The networks are asked first, so the answer reads their readiness now: a screen whose only
 // video is this offer has nothing else that asks them.
-void MenuManager::WatchVideoForCoins() {
+void VideoOffers::WatchVideoForCoins() {
   if (AdsManager* ads = AdsManager::Instance()) ads->IsVideoRewardAvailable();
-  ShowPopUpDialog(
-      "Watch video?", "Watch video ad to get 100 coins?", [this] { WatchVideoYes(); },
-      [this] { ClosePopUpMenu(Below(screen_contract::kPopUpDialog.root)); });
+  dialogs_.ShowPopUpDialog(
+      screen_contract::kPopUpDialog, "Watch video?", "Watch video ad to get 100 coins?",
+      [this] { WatchVideoYes(); }, [this] { dialogs_.Close(screen_contract::kPopUpDialog); });
 }
 
 // The reward listener pays from the wallet's static balance and holds nothing of this scene, so
 // a video that ends after a scene change still pays.
-void MenuManager::WatchVideoYes() {
+void VideoOffers::WatchVideoYes() {
   if (!AdsManager::videoReady) {
     ShowVideoNotReadyMessage();
     return;
   }
   AdsManager::videoRewarded->RemoveAllCallbacks();
   AdsManager::videoRewarded->AddCallback([] {
-    GameBalance::Add(kCoinsForVideo);
-    PlayCoinFlight(VideoCoinFlight(), kCoinsForVideo);
+    GameBalance::Add(MenuManager::kCoinsForVideo);
+    PlayCoinFlight(VideoCoinFlight(), MenuManager::kCoinsForVideo);
   });
   if (AdsManager* ads = AdsManager::Instance()) {
     ads->ShowVideoReward();
     ads->IsVideoRewardAvailable();
-  }
-}
-
-void MenuManager::OpenPPLink() {
-  if (AdsManager* ads = AdsManager::Instance()) {
-    platform::UrlOpener::Current().Open(ads->privacyPolicyLink);
   }
 }
 

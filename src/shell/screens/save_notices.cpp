@@ -1,10 +1,10 @@
-// The screen manager's word to the player when progress is not being saved.
+#include "shell/screens/save_notices.h"
 
 #include "data/minigame_scenes.h"
 #include "platform/core/run_static.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/progress_saves.h"
-#include "shell/screens/menu_manager.h"
+#include "shell/screens/screen_contract.h"
 
 namespace bistro {
 namespace {
@@ -24,35 +24,41 @@ bool NoticeDue() {
   return cannotSaveUntold || platform::TimesSavesStartedFailing() > spellsTold;
 }
 
+bool MessageShowing(const platform::Component& manager) {
+  const platform::ScreenObject* message =
+      manager.object().Find(screen_contract::kPopUpMessage.root);
+  return message && message->activeFlag();
+}
+
 }  // namespace
 
-void MenuManager::ListenToSaves(bool home) {
-  platform::SaveFailureNews().Add([this] { StartRoutine(TellProgressNotSavedSoon()); }, this);
+void SaveNotices::ListenToSaves(bool home) {
+  platform::SaveFailureNews().Add([this] { owner_.StartRoutine(TellProgressNotSavedSoon()); },
+                                  &owner_);
   if (home && !storeLooked) {
     storeLooked = true;
     cannotSaveUntold = !platform::Engine::Current().preferences().CanSave();
   }
-  if (NoticeDue()) StartRoutine(TellProgressNotSavedSoon());
+  if (NoticeDue()) owner_.StartRoutine(TellProgressNotSavedSoon());
 }
 
 // The action whose save failed may be leaving the screen (a make press starts its transition
 // after its save): a frame later that shows. A message on screen (a reward's) is read first.
-platform::Routine MenuManager::TellProgressNotSavedSoon() {
+platform::Routine SaveNotices::TellProgressNotSavedSoon() {
   do {
     co_await platform::NextFrame();
-  } while (Below(screen_contract::kPopUpMessage.root) &&
-           Below(screen_contract::kPopUpMessage.root)->activeFlag());
+  } while (MessageShowing(owner_));
   TellProgressNotSaved();
 }
 
 // A mini-game is not interrupted, and a screen on its way out would take the message with it:
 // the next screen that can show it does.
-void MenuManager::TellProgressNotSaved() {
+void SaveNotices::TellProgressNotSaved() {
   const std::string& scene = platform::Engine::Current().scenes().activeSceneName();
-  if (!NoticeDue() || FindMiniGameScene(scene) || TransitionLoadUnderWay()) return;
+  if (!NoticeDue() || FindMiniGameScene(scene) || sceneChanges_.TransitionLoadUnderWay()) return;
   spellsTold = platform::TimesSavesStartedFailing();
   cannotSaveUntold = false;
-  ShowPopUpMessage(kProgressNotSavedTitle, kProgressNotSavedText);
+  dialogs_.ShowPopUpMessage(kProgressNotSavedTitle, kProgressNotSavedText);
 }
 
 }  // namespace bistro
