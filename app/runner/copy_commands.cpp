@@ -79,7 +79,7 @@ int RunExport(const RunOptions& options, const std::string& file) {
   if (!run.start()) return InUse(run);
   const std::string text = progress_copy::WriteProgress();
   if (platform::Status written = platform::WriteNewFile(file, text); !written) {
-    return Refuse("export", "no copy written", written.message());
+    return Refuse("export", Quoted(file) + " was not written", written.message());
   }
   std::printf("saved a copy of the progress in %s (%zu keys)\n", file.c_str(), run.keys());
   return 0;

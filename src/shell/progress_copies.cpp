@@ -53,8 +53,8 @@ platform::Status Check(std::string_view text, platform::PreferenceValues& values
 
 platform::Status Load(const platform::PreferenceValues& values, std::string& backup) {
   if (platform::Status kept = Keep(platform::CopyPurpose::Backup, backup); !kept) {
-    return platform::Status::Error("a backup of the progress could not be kept (" + kept.message() +
-                                   ")");
+    return platform::Status::Error("a backup of the progress could not be written first (" +
+                                   kept.message() + ")");
   }
   platform::SaveAsOne save;
   Replace(values);

@@ -47,6 +47,12 @@ void Click() {
   if (SoundManager* sound = SoundManager::Instance()) sound->Play_ButtonClick();
 }
 
+// A reason as a sentence of its own: "It is not a copy of Tiny Bistro progress."
+std::string Sentence(std::string reason) {
+  if (!reason.empty() && reason[0] >= 'a' && reason[0] <= 'z') reason[0] -= 'a' - 'A';
+  return reason + ".";
+}
+
 void SetText(platform::ScreenObject* object, const std::string& text) {
   if (auto* label = object ? object->Find<platform::Text>() : nullptr) label->text = text;
 }
@@ -135,17 +141,16 @@ void ProgressCopies::Finish(const platform::OpenedCopy& copy) {
   std::string backup;
   if (status) status = progress_copy::Load(values, backup);
   if (!status) {
-    Tell("Copy not loaded",
-         copy.name + " was not loaded: " + status.message() + ". Your progress is as it was.");
+    Tell("Copy not loaded", Sentence(status.message()));
     return;
   }
   ApplyStoredSoundSwitches();
   platform::DebugLog::Info("loaded the copy " + copy.name + "; the progress before it is kept in " +
                            backup);
   loadedUntold = true;
-  MenuManager* menus = Menus();
-  if (menus)
+  if (MenuManager* menus = Menus()) {
     menus->LoadSceneWithComingTransition(platform::Engine::Current().scenes().activeSceneName());
+  }
 }
 
 void ProgressCopies::Tell(const std::string& title, const std::string& text) {

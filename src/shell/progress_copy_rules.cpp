@@ -72,7 +72,8 @@ std::optional<KeyRule> RuleOf(std::string_view key) {
   for (const FixedKey& fixed : kFixedKeys) {
     if (fixed.key == key) return fixed.rule;
   }
-  if (Names(Data::AllDishes(), key, "Stars")) return Number(0, kMostDishStars, "a dish's stars are");
+  if (Names(Data::AllDishes(), key, "Stars"))
+    return Number(0, kMostDishStars, "a dish's stars are");
   if (Names(Data::AllIngredients(), key, "Stock")) return Number(0, kMostInt, "a stock is");
   if (Names(Data::AllAppliances(), key, "UNLOCKED")) return Text();
   if (NamedIn(Data::AllMenus(), key) || key.starts_with(kTutorialPrefix)) return Text();
@@ -89,8 +90,8 @@ platform::Status CheckValue(std::string_view key, const platform::PreferenceValu
   if (rule.number && !number) return Broken(key, "holds a text, not a whole number");
   if (!rule.number && number) return Broken(key, "holds a number, not a text");
   if (number && (*number < rule.least || *number > rule.most)) {
-    return Broken(key, fmt::format("holds {}, but {} from {} to {}", *number, rule.what,
-                                   rule.least, rule.most));
+    return Broken(key, fmt::format("holds {}, but {} from {} to {}", *number, rule.what, rule.least,
+                                   rule.most));
   }
   return platform::Status::Ok();
 }

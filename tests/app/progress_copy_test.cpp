@@ -117,8 +117,7 @@ TEST_P(RefusedCopyLoad, ChangesNothingAndSaysWhy) {
 
   const auto& message = screen_contract::kPopUpMessage;
   EXPECT_EQ(TextAt(session, message.title()), "Copy not loaded");
-  EXPECT_NE(TextAt(session, message.text()).find("copy.json was not loaded: " + GetParam().reason),
-            std::string::npos)
+  EXPECT_EQ(TextAt(session, message.text()).rfind(GetParam().reason, 0), 0u)
       << TextAt(session, message.text());
   EXPECT_EQ(session.engine().preferences().AllValues(), before);
   EXPECT_EQ(platform::FileRows(folder.progress()), rowsBefore);
@@ -130,11 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedCopyLoad,
     ::testing::Values(
         RefusedCopy{"newer_version", Replaced(GoodCopy(), "\"version\": 1", "\"version\": 7"),
-                    "it was saved by a newer version of the game (copy version 7"},
+                    "It was saved by a newer version of the game (copy version 7"},
         RefusedCopy{"damaged", GoodCopy().substr(0, GoodCopy().size() - 40),
-                    "it is damaged (not valid JSON at line"},
+                    "It is damaged (not valid JSON at line"},
         RefusedCopy{"foreign", std::string("GIF89a\x01\0\x01\0\0\0\0", 13),
-                    "it is not a copy of Tiny Bistro progress"},
+                    "It is not a copy of Tiny Bistro progress."},
         RefusedCopy{"coins_as_a_text",
                     Replaced(GoodCopy(), "{\"kind\":\"int\",\"value\":1200}",
                              "{\"kind\":\"string\",\"value\":\"1200\"}"),
@@ -150,10 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
                              "\"SoundOn\": {\"kind\":\"int\",\"value\":2}"),
                     "\"SoundOn\" holds 2, but the sound switch is from 0 to 1"},
         RefusedCopy{"coins_beyond_an_int", Replaced(GoodCopy(), "1200", "99999999999"),
-                    "it is damaged (\"MoneyAmount\" holds 99999999999, not a whole number of 32 "
+                    "It is damaged (\"MoneyAmount\" holds 99999999999, not a whole number of 32 "
                     "bits)"},
         RefusedCopy{"huge", GoodCopy() + std::string(2 << 20, ' '),
-                    "it is 2049 KB, more than a copy can be, 1024 KB"}),
+                    "It is 2049 KB, more than a copy can be, 1024 KB."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 platform::PreferenceValues ValuesOf(const std::string& copy) {

@@ -45,7 +45,7 @@ expect_in("${copy}" "\"version\": 1")
 
 # An existing file is never replaced, and an empty name is no file.
 bistro(1 export ${WORK}/copy.json --prefs ${prefs})
-expect_in("${err}" "export: no copy written: ${WORK}/copy.json is already there")
+expect_in("${err}" "export: \"${WORK}/copy.json\" was not written: it is already there")
 file(READ ${WORK}/copy.json again)
 if(NOT again STREQUAL copy)
   message(FATAL_ERROR "the export replaced the copy that was there")
@@ -77,7 +77,7 @@ file(WRITE ${WORK}/newer.json "${newer}")
 foreach(refused
     "damaged.json|it is damaged (not valid JSON at line"
     "newer.json|it was saved by a newer version of the game (copy version 9"
-    "missing.json|cannot read ${WORK}/missing.json: No such file or directory"
+    "missing.json|was not loaded: No such file or directory"
     "copies|it is not a file")
   string(REPLACE "|" ";" refused "${refused}")
   list(GET refused 0 name)

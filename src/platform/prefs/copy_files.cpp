@@ -19,8 +19,9 @@ namespace fs = std::filesystem;
 
 constexpr const char* kCopyExtension = ".json";
 
-Status SystemError(const fs::path& path, const char* doing) {
-  return Status::Error(std::string(doing) + " " + path.string() + ": " + std::strerror(errno));
+// What the system said about the latest call that failed: "No space left on device".
+Status SystemError() {
+  return Status::Error(std::strerror(errno));
 }
 
 // Closes the descriptor when it goes.
@@ -60,9 +61,9 @@ int OpenTemporaryBeside(const fs::path& path, fs::path& temporary) {
   }
 }
 
-Status WriteSynced(int fd, const fs::path& temporary, std::string_view text) {
-  if (!WriteAll(fd, text)) return SystemError(temporary, "cannot write");
-  if (::fsync(fd) != 0) return SystemError(temporary, "cannot write");
+Status WriteSynced(int fd, std::string_view text) {
+  if (!WriteAll(fd, text)) return SystemError();
+  if (::fsync(fd) != 0) return SystemError();
   return Status::Ok();
 }
 
@@ -76,8 +77,7 @@ void SyncFolder(const fs::path& folder) {
 Status LinkInPlace(const fs::path& temporary, const fs::path& path, bool& taken) {
   if (::link(temporary.c_str(), path.c_str()) != 0) {
     taken = errno == EEXIST;
-    return taken ? Status::Error(path.string() + " is already there")
-                 : SystemError(path, "cannot write");
+    return taken ? Status::Error("it is already there") : SystemError();
   }
   SyncFolder(path.parent_path());
   return Status::Ok();
@@ -87,9 +87,9 @@ Status WriteNew(const fs::path& path, std::string_view text, bool& taken) {
   taken = false;
   fs::path temporary;
   FileDescriptor fd(OpenTemporaryBeside(path, temporary));
-  if (fd.get() < 0) return SystemError(path, "cannot write");
-  Status written = WriteSynced(fd.get(), temporary, text);
-  if (written && !fd.Close()) written = SystemError(temporary, "cannot write");
+  if (fd.get() < 0) return SystemError();
+  Status written = WriteSynced(fd.get(), text);
+  if (written && !fd.Close()) written = SystemError();
   if (written) written = LinkInPlace(temporary, path, taken);
   ::unlink(temporary.c_str());
   return written;
@@ -122,7 +122,7 @@ Status WriteNewCopyFile(const fs::path& folder, const std::string& stem, std::st
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) {
-    return Status::Error("cannot make the folder " + folder.string() + ": " + error.message());
+    return Status::Error("its folder cannot be made (" + error.message() + ")");
   }
   for (int attempt = 1;; ++attempt) {
     const fs::path candidate = CandidateName(folder, stem, attempt);
@@ -136,9 +136,9 @@ Status WriteNewCopyFile(const fs::path& folder, const std::string& stem, std::st
 
 Status ReadCopyFile(const fs::path& path, std::string& text) {
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (fd.get() < 0) return SystemError(path, "cannot read");
+  if (fd.get() < 0) return SystemError();
   struct stat status {};
-  if (::fstat(fd.get(), &status) != 0) return SystemError(path, "cannot read");
+  if (::fstat(fd.get(), &status) != 0) return SystemError();
   if (!S_ISREG(status.st_mode)) return Status::Error("it is not a file");
   if (Status size = CheckCopySize(static_cast<std::uint64_t>(status.st_size)); !size) return size;
   std::string read(kMostCopyBytes + 1, '\0');
@@ -146,7 +146,7 @@ Status ReadCopyFile(const fs::path& path, std::string& text) {
   while (filled < read.size()) {
     const ssize_t got = ::read(fd.get(), read.data() + filled, read.size() - filled);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return SystemError(path, "cannot read");
+    if (got < 0) return SystemError();
     if (got == 0) break;
     filled += static_cast<std::size_t>(got);
   }

@@ -10,7 +10,9 @@
 namespace platform {
 
 // Files of progress copies on a desktop: written whole and never over another file, read
-// without ever holding more than a copy can be.
+// without ever holding more than a copy can be. A failure says why in a few words, without the
+// file's name ("No space left on device", "it is already there", "it is not a file"): the
+// caller names it.
 
 /// Writes the text to a new file at path, whole or not at all, never replacing a file there:
 /// the text is written and synced under a temporary name in the same folder, then linked to

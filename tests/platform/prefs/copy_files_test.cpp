@@ -25,7 +25,7 @@ TEST(CopyFilesTest, ANewFileNeverReplacesOneThereAndLeavesNothingElseBehind) {
   const Status written = WriteNewFile(path, "new");
 
   ASSERT_FALSE(written);
-  EXPECT_NE(written.message().find("copy.json is already there"), std::string::npos);
+  EXPECT_EQ(written.message(), "it is already there");
   EXPECT_EQ(ReadFile(path), "the player's own");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
@@ -66,8 +66,7 @@ TEST(CopyFilesTest, OnlyAFileIsReadAsACopy) {
 
   EXPECT_EQ(ReadCopyFile(pipe, text).message(), "it is not a file");
   EXPECT_EQ(ReadCopyFile(dir.path(), text).message(), "it is not a file");
-  EXPECT_NE(ReadCopyFile(dir.path() / "none.json", text).message().find("No such file"),
-            std::string::npos);
+  EXPECT_EQ(ReadCopyFile(dir.path() / "none.json", text).message(), "No such file or directory");
 }
 
 TEST(CopyFilesTest, CopiesAreListedNewestFirst) {
