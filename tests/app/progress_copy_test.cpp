@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "fault_vfs.h"
+#include "platform/content/content_folder.h"
 #include "platform/ui/text.h"
 #include "prefs_test_files.h"
 #include "session_script.h"
 #include "shell/progress_copies.h"
+#include "shell/progress_copy_rules.h"
 #include "shell/screens/screen_contract.h"
 #include "temp_dir.h"
 
@@ -220,6 +222,43 @@ TEST(CopyLoadTest, IsOneSaveSoAWriteFailingAnywhereLeavesTheOldProgressWhole) {
         PickAGoodCopy(vfs, {{testing_support::FileCall::Write, SQLITE_IOERR_WRITE, write, 1}});
     EXPECT_EQ(failed.after, failed.before)
         << "with write " << write << " of " << clean.writes << " failing";
+  }
+}
+
+std::string TestScript(const std::string& name) {
+  return platform::ReadFile(platform::DefaultContentRoot().parent_path() / "tests/scripts" /
+                            (name + ".script"));
+}
+
+// The copy's rules know every key a played game stores, so each is checked for its kind and
+// range: a player takes the day's gift, declines the rate prompt, switches the sound off and on,
+// then cooks Fried Eggs from the restaurant through its phases and takes the reward.
+TEST(CopyRulesTest, KnowEveryKeyAPlayedGameStores) {
+  testing_support::TempDir dir;
+  RunOptions options;
+  options.headless = true;
+  options.prefsFile = (dir.path() / "progress.db").string();
+  {
+    GameSession home(options);
+    ASSERT_EQ(RunScript(home, TestScript("rate_no_thanks") +
+                                  "tap Canvas/SettingsButton\nwait 1\n"
+                                  "tap Canvas/SettingsPanel/AnimationHolder/Body/ButtonsHolder/"
+                                  "Switches/SoundButton\nexpect pref SoundOn 0\n"
+                                  // the restaurant's script counts the coins from none
+                                  "pref set MoneyAmount 0\n"),
+              "");
+  }
+  options.scene = "GroceriesAndRestaurant";
+  GameSession restaurant(options);
+  // As the game plays a script: after its first frame.
+  ASSERT_EQ(RunScript(restaurant, "frames 1\n" + TestScript("end_screen_whole_loop")), "");
+
+  const platform::PreferenceValues values = restaurant.engine().preferences().AllValues();
+  for (const auto& [key, value] : values) EXPECT_TRUE(IsKnownProgressKey(key)) << key;
+  EXPECT_TRUE(CheckProgressRules(values));
+  for (const char* key : {"MoneyAmount", "SoundOn", "RateNoThanks", "Fried EggsStars", "EggStock",
+                          "Frying PanUNLOCKED", "Breakfast", "TutorialTapAtTheRightTime"}) {
+    EXPECT_TRUE(values.Contains(key)) << key;
   }
 }
 
