@@ -113,7 +113,7 @@ void ProgressCopies::ShowCopies() {
   }
   platform::ScreenObject* none = object().Find(kNone);
   if (none) none->SetActiveFlag(listed_.empty());
-  SetText(none, "No copies yet. Save one, or put a copy's file in " + place.Where() + ".");
+  SetText(none, "No copies yet. Save one, or put a copy's file in the folder\n" + place.Where());
   if (MenuManager* menus = Menus()) menus->ShowPopUpMenu(object().Find(kPopUp));
 }
 
