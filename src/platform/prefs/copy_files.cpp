@@ -73,7 +73,7 @@ void SyncFolder(const fs::path& folder) {
   if (fd.get() >= 0) ::fsync(fd.get());
 }
 
-// Fails with EEXIST in `taken` when the path is taken.
+// Sets `taken` when the path is taken: the link does not replace a file there.
 Status LinkInPlace(const fs::path& temporary, const fs::path& path, bool& taken) {
   if (::link(temporary.c_str(), path.c_str()) != 0) {
     taken = errno == EEXIST;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -41,14 +42,20 @@ Status Damaged(const std::string& what) {
   return Status::Error("it is damaged (" + what + ")");
 }
 
+// The text's start, cut between UTF-8 characters, so a message never holds half of one.
+std::string Start(std::string_view text) {
+  if (text.size() <= kMostShownValueBytes) return std::string(text);
+  std::size_t end = kMostShownValueBytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;
+  return std::string(text.substr(0, end)) + "…";
+}
+
 std::string Shown(const Json& value) {
-  std::string text = JsonText(value);
-  if (text.size() > kMostShownValueBytes) text = text.substr(0, kMostShownValueBytes) + "…";
-  return text;
+  return Start(JsonText(value));
 }
 
 std::string KeyShown(std::string_view key) {
-  return Quoted(key.substr(0, kMostShownValueBytes));
+  return Quoted(Start(key));
 }
 
 // The copy's parsed text, or why it is not one: a text that does not parse is a damaged copy
@@ -119,9 +126,9 @@ Status CheckKey(const std::string& key) {
     return Damaged(fmt::format("a key is {} bytes long, more than a key can be, {}", key.size(),
                                kMostCopyKeyBytes));
   }
-  for (const unsigned char c : key) {
-    if (c < 0x20 || c == 0x7f)
-      return Damaged("the key " + KeyShown(key) + " holds a control character");
+  const auto control = [](unsigned char c) { return c < 0x20 || c == 0x7f; };
+  if (std::any_of(key.begin(), key.end(), control)) {
+    return Damaged("the key " + KeyShown(key) + " holds a control character");
   }
   return Status::Ok();
 }
