@@ -77,7 +77,8 @@ TEST_F(ProgressCopiesTest, ALoadWhoseBackupCannotBeKeptChangesNothing) {
   const platform::Status loaded = progress_copy::Load(values, backup);
 
   ASSERT_FALSE(loaded);
-  EXPECT_NE(loaded.message().find("a backup of the progress could not be written first"), std::string::npos)
+  EXPECT_NE(loaded.message().find("a backup of the progress could not be written first"),
+            std::string::npos)
       << loaded.message();
   EXPECT_EQ(store().GetInt("MoneyAmount"), 5);
 }
