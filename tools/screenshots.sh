@@ -24,6 +24,7 @@ shot() {
 
 shot home ""
 shot home_settings ""
+shot home_copies ""
 shot restaurant "" --scene GroceriesAndRestaurant
 shot end_screen_timeline "finished_end_screen_" --scene EndGameScreen --dish "Fried Rice" \
   --grades 5,5,4

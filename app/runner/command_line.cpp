@@ -196,6 +196,19 @@ std::variant<CommandLine, int> ReadCommandLine(int argc, const char* const* argv
   CLI::App* validate = app.add_subcommand("validate", "Check a content folder and exit");
   validate->add_option("DIR", validateRoot, "The content folder")
       ->check(Existing(std::filesystem::file_type::directory));
+  std::string exportFile;
+  CLI::App* exporting = app.add_subcommand("export", "Write a copy of the progress to a new file");
+  exporting->add_option("FILE", exportFile, "The copy's file, which must not exist yet")
+      ->required()
+      ->check(Named("a file name"));
+  std::string importFile;
+  CLI::App* importing =
+      app.add_subcommand("import", "Replace the progress with a copy's, keeping a backup");
+  importing->add_option("FILE", importFile, "The copy's file")
+      ->required()
+      ->check(Named("a file name"));
+  for (CLI::App* command : {exporting, importing}) command->fallthrough();
+  app.require_subcommand(0, 1);
   app.failure_message(ShortFailure);
   try {
     app.parse(argc, argv);
@@ -203,6 +216,8 @@ std::variant<CommandLine, int> ReadCommandLine(int argc, const char* const* argv
     return app.exit(error, out, err);
   }
   if (validate->parsed()) line.validateRoot = validateRoot;
+  if (exporting->parsed()) line.exportFile = exportFile;
+  if (importing->parsed()) line.importFile = importFile;
   if (!line.run.dish.empty() && line.run.scene.empty()) {
     err << "--dish requires --scene: a dish is cooked in the scene that plays one of its phases\n";
     return kCannotStartExitCode;

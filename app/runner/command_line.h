@@ -9,10 +9,13 @@
 
 namespace bistro {
 
-/// What the command line asks for: a run of the game, or a check of a content folder.
+/// What the command line asks for: a run of the game, a check of a content folder, or a copy
+/// of the progress written or read.
 struct CommandLine {
   RunOptions run;
   std::optional<std::string> validateRoot;  // set by `bistro validate [DIR]`
+  std::optional<std::string> exportFile;    // set by `bistro export FILE`
+  std::optional<std::string> importFile;    // set by `bistro import FILE`
 };
 
 /// Reads the command line. Returns what it asks for, or, after printing the help to `out` or

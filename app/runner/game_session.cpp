@@ -7,6 +7,7 @@
 #include "platform/content/content_library.h"
 #include "platform/device/random_source.h"
 #include "platform/prefs/default_preferences_path.h"
+#include "platform/prefs/folder_copy_place.h"
 #include "platform/prefs/sqlite_preference_store.h"
 #include "runner/first_scene_survivors.h"
 #include "runner/game_scenes.h"
@@ -16,23 +17,6 @@
 
 namespace bistro {
 namespace {
-
-// A progress file another copy of the game holds locked is refused: playing on it would save
-// nowhere, or over the other copy's progress.
-std::unique_ptr<platform::PreferenceStore> OpenPreferences(const RunOptions& options,
-                                                           platform::Status& start) {
-  const std::filesystem::path path = options.prefsFile.empty()
-                                         ? platform::DefaultPreferencesPath()
-                                         : std::filesystem::path(options.prefsFile);
-  auto store = std::make_unique<platform::SqlitePreferenceStore>(
-      platform::SqlitePreferenceStore::Open(path));
-  if (store->fileState() == platform::PreferenceFileState::InUse) {
-    start = platform::Status::Error("the progress file " + path.string() +
-                                    " is in use by another process (" + store->fileError() +
-                                    "); close the other copy of the game and try again");
-  }
-  return store;
-}
 
 platform::Status UnknownScene(const std::string& name, const platform::SceneSystem& scenes) {
   std::string known;
@@ -46,18 +30,27 @@ platform::Status UnknownScene(const std::string& name, const platform::SceneSyst
 
 }  // namespace
 
-GameSession::GameSession(const RunOptions& options) : engine_(OpenPreferences(options, start_)) {
+GameSession::GameSession(const RunOptions& options)
+    : copies_(std::make_unique<platform::FolderCopyPlace>(
+          platform::CopiesFolderFor(ProgressFile(options)))),
+      engine_(OpenProgressFile(ProgressFile(options), start_)) {
   Start(options);
 }
 
 GameSession::GameSession(const RunOptions& options,
-                         std::unique_ptr<platform::PreferenceStore> preferences)
-    : engine_(std::move(preferences)) {
+                         std::unique_ptr<platform::PreferenceStore> preferences,
+                         std::unique_ptr<platform::CopyPlace> copies)
+    : copies_(std::move(copies)), engine_(std::move(preferences)) {
   Start(options);
+}
+
+GameSession::~GameSession() {
+  platform::CopyPlace::SetCurrent(nullptr);
 }
 
 void GameSession::Start(const RunOptions& options) {
   if (!start_) return;
+  platform::CopyPlace::SetCurrent(copies_.get());
   platform::ContentLibrary::SetRoot(options.contentDir.empty()
                                         ? platform::DefaultContentRoot()
                                         : std::filesystem::path(options.contentDir));
@@ -90,6 +83,25 @@ platform::Status GameSession::OpenFirstScene(const RunOptions& options) {
   if (scenes.activeSceneName() == firstScene) return platform::Status::Ok();
   return platform::Status::Error("the first scene " + Quoted(firstScene) +
                                  " failed to load; the log names its problems");
+}
+
+// A progress file another copy of the game holds locked is refused: playing on it would save
+// nowhere, or over the other copy's progress.
+std::unique_ptr<platform::PreferenceStore> OpenProgressFile(const std::filesystem::path& path,
+                                                            platform::Status& start) {
+  auto store = std::make_unique<platform::SqlitePreferenceStore>(
+      platform::SqlitePreferenceStore::Open(path));
+  if (store->fileState() == platform::PreferenceFileState::InUse) {
+    start = platform::Status::Error("the progress file " + path.string() +
+                                    " is in use by another process (" + store->fileError() +
+                                    "); close the other copy of the game and try again");
+  }
+  return store;
+}
+
+std::filesystem::path ProgressFile(const RunOptions& options) {
+  return options.prefsFile.empty() ? platform::DefaultPreferencesPath()
+                                   : std::filesystem::path(options.prefsFile);
 }
 
 int ReportFailedStart(const GameSession& session) {

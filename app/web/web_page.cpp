@@ -14,6 +14,7 @@
 #include "platform/view/screen.h"
 #include "script/script_file.h"
 #include "web_audio_output.h"
+#include "web_copy_place.h"
 #include "web_preference_store.h"
 #include "web_script_host.h"
 #include "web_url_opener.h"
@@ -41,16 +42,18 @@ EM_JS(bool, DriverAsked, (), { return Module.bistroPage.driven(); });
 EM_JS(void, ReportFailedStartInPage, (const char* why),
       { Module.bistroPage.failedStart(UTF8ToString(why)); });
 
-// A session over the browser's storage, whose unreadable items are named once its log prints.
+// A session over the browser's storage, whose unreadable items are named once its log prints;
+// in the page, its copies go to the browser's downloads and come from its file picker.
 class StoredSession {
  public:
-  explicit StoredSession(const RunOptions& options)
-      : StoredSession(options, std::make_unique<WebPreferenceStore>()) {}
+  StoredSession(const RunOptions& options, std::unique_ptr<platform::CopyPlace> copies)
+      : StoredSession(options, std::make_unique<WebPreferenceStore>(), std::move(copies)) {}
   GameSession& session() { return session_; }
 
  private:
-  StoredSession(const RunOptions& options, std::unique_ptr<WebPreferenceStore> store)
-      : store_(*store), session_(options, std::move(store)) {
+  StoredSession(const RunOptions& options, std::unique_ptr<WebPreferenceStore> store,
+                std::unique_ptr<platform::CopyPlace> copies)
+      : store_(*store), session_(options, std::move(store), std::move(copies)) {
     store_.ReportUnreadItems();
   }
   const WebPreferenceStore& store_;  // owned by the session's engine
@@ -59,7 +62,8 @@ class StoredSession {
 
 // What the page keeps for as long as it is open.
 struct PageGame {
-  explicit PageGame(const RunOptions& options) : stored(options) {}
+  explicit PageGame(const RunOptions& options)
+      : stored(options, std::make_unique<WebCopyPlace>()) {}
   WebAudioOutput audio;  // outlives the session's engine, whose sounds it plays
   CanvasPainter painter;
   WebUrlOpener urlOpener;
@@ -122,7 +126,7 @@ void RunInPage(const RunOptions& options) {
 }
 
 int RunInNode(const RunOptions& options) {
-  StoredSession stored(options);
+  StoredSession stored(options, nullptr);  // Node.js keeps no copies
   GameSession& session = stored.session();
   if (!session.start()) return ReportFailedStart(session);
   WebScriptHost host(session, false, false);

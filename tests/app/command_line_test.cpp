@@ -69,6 +69,21 @@ TEST(CommandLine, ARunMayLastADay) {
   EXPECT_EQ(std::get<CommandLine>(read.result).run.seconds, 86400.0);
 }
 
+TEST(CommandLine, ReadsACopyOfTheProgressToWriteOrToRead) {
+  const auto read = [](std::vector<const char*> arguments) {
+    const Read result = ReadArguments(std::move(arguments));
+    EXPECT_TRUE(std::holds_alternative<CommandLine>(result.result)) << result.err;
+    return std::get<CommandLine>(result.result);
+  };
+  const CommandLine exporting = read({"--prefs", "run.db", "export", "copy.json"});
+  EXPECT_EQ(exporting.exportFile, "copy.json");
+  EXPECT_FALSE(exporting.importFile);
+  EXPECT_EQ(exporting.run.prefsFile, "run.db");
+  const CommandLine importing = read({"import", "/tmp/copy.json", "--prefs", "run.db"});
+  EXPECT_EQ(importing.importFile, "/tmp/copy.json");
+  EXPECT_EQ(importing.run.prefsFile, "run.db");
+}
+
 struct BadValue {
   std::vector<const char*> arguments;
   const char* message;
@@ -107,6 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{{"--seconds", "86400.5"}, "--seconds: \"86400.5\" is above 86400"},
         BadValue{{"--seconds", kLongWord.c_str()}, kLongWordNotANumber.c_str()},
         BadValue{{"--prefs", ""}, "--prefs: \"\" is not a file name"},
+        BadValue{{"export", ""}, "FILE: \"\" is not a file name"},
+        BadValue{{"import", ""}, "FILE: \"\" is not a file name"},
+        BadValue{{"import"}, "FILE is required"},
+        BadValue{{"export", "a.json", "import", "b.json"}, "not expected"},
         BadValue{{"--scene", ""}, "--scene: \"\" is not a scene name"},
         BadValue{{"--screenshot", ""}, "--screenshot: \"\" is not a file name"},
         BadValue{{"--scene", "SliceFood", "--dish", ""}, "--dish: \"\" is not a dish name"},

@@ -13,20 +13,15 @@
 #include "platform/prefs/progress_saves.h"
 #include "platform/ui/text.h"
 #include "prefs_test_files.h"
-#include "runner/game_session.h"
-#include "script/script.h"
-#include "script/script_host.h"
-#include "script/script_runner.h"
+#include "session_script.h"
 #include "shell/screens/screen_contract.h"
 #include "temp_dir.h"
 
 namespace bistro {
 namespace {
 
+using platform::Rows;
 using testing_support::FileCall;
-using Rows = std::vector<std::string>;
-
-constexpr float kFrame = 1.0f / 60;
 
 // The action played through the real game over progress stored by `seed`: scripts from the
 // run's start up to the action, of the action itself (its one save), and of what follows it up
@@ -186,23 +181,6 @@ const Fault kFaults[] = {
 /// its last (so an action saved in two parts would keep the first).
 enum class Failing { FromTheFirst, TheLast };
 
-class SessionHost : public ScriptHost {
- public:
-  explicit SessionHost(GameSession& session) : session_(session) {}
-  float RunFrame() override {
-    session_.RunFrame(kFrame);
-    return kFrame;
-  }
-  float frameStep() const override { return kFrame; }
-  bool Screenshot(const std::string&, std::string& error) override {
-    error = "no pictures in this test";
-    return false;
-  }
-
- private:
-  GameSession& session_;
-};
-
 // What one play of an action left.
 struct Played {
   Rows beforeAction;   // the file as the action began
@@ -211,32 +189,6 @@ struct Played {
   int calls = 0;       // the action's calls of the fault's kind
   bool told = false;   // the message popup says progress is not saved
 };
-
-// The file as another program reads it, through the system's own file layer, so neither the
-// faults nor their counts see the reading.
-Rows FileRows(const std::filesystem::path& path) {
-  Rows rows;
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, "unix");
-  auto addRow = [](void* out, int, char** values, char**) {
-    static_cast<Rows*>(out)->push_back(std::string(values[0]) + "|" + values[1] + "|" + values[2]);
-    return 0;
-  };
-  EXPECT_EQ(sqlite3_exec(db, "SELECT key, kind, value FROM preferences ORDER BY key", addRow, &rows,
-                         nullptr),
-            SQLITE_OK)
-      << sqlite3_errmsg(db);
-  sqlite3_close(db);
-  return rows;
-}
-
-std::string RunScript(GameSession& session, const std::string& text) {
-  const auto parsed = ParseScript(text);
-  if (const auto* error = std::get_if<ScriptError>(&parsed)) return error->message;
-  SessionHost host(session);
-  ScriptRunner runner(host);
-  return runner.Run(std::get<Script>(parsed)).value_or("");
-}
 
 bool ToldProgressNotSaved(GameSession& session) {
   platform::ScreenObject* canvas = session.engine().scenes().FindObject("Canvas");
@@ -271,17 +223,17 @@ Played Play(const Action& action, const Fault& fault,
   if (fault.staleCache) {
     platform::RunSql(path, "INSERT INTO preferences VALUES ('WrittenElsewhere', 'int', 1)");
   }
-  played.beforeAction = FileRows(path);
+  played.beforeAction = platform::FileRows(path);
   const int callsBefore = vfs.calls(fault.call);
   vfs.Inject(faults);
   EXPECT_EQ(RunScript(session, action.act), "");
   played.calls = vfs.calls(fault.call) - callsBefore;
-  played.afterAction = FileRows(path);
+  played.afterAction = platform::FileRows(path);
   EXPECT_EQ(RunScript(session, action.then), "");
   played.told = ToldProgressNotSaved(session);
   vfs.Heal();
   platform::SaveProgress();
-  played.afterNextSave = FileRows(path);
+  played.afterNextSave = platform::FileRows(path);
   return played;
 }
 

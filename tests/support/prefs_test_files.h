@@ -75,6 +75,26 @@ inline std::vector<std::string> MovedAsideNames(const std::filesystem::path& fol
   return names;
 }
 
+using Rows = std::vector<std::string>;
+
+/// Every row of the preferences table ("key|kind|value", in key order) as another program reads
+/// the file: through the system's own file layer, so no file layer of a test sees the reading.
+inline Rows FileRows(const std::filesystem::path& path) {
+  Rows rows;
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, "unix");
+  auto addRow = [](void* out, int, char** values, char**) {
+    static_cast<Rows*>(out)->push_back(std::string(values[0]) + "|" + values[1] + "|" + values[2]);
+    return 0;
+  };
+  EXPECT_EQ(sqlite3_exec(db, "SELECT key, kind, value FROM preferences ORDER BY key", addRow, &rows,
+                         nullptr),
+            SQLITE_OK)
+      << sqlite3_errmsg(db);
+  sqlite3_close(db);
+  return rows;
+}
+
 /// How a second connection holds a database.
 enum class HeldLock {
   Write,          // BEGIN IMMEDIATE: the write lock; readers still read

@@ -1,8 +1,9 @@
 // The web build on a phone in Chromium: the loading screen, the home screen, a whole dish
 // cooked with touches, progress kept over a reload, a cooking offered again after a reload, a
-// storage with no room, the first frame's time, the app's install criteria, offline play, a new
-// build taken at the next start, the page on a phone turned sideways and on tablets, a new pixel
-// density, the console without the game's info lines unless asked for, and the download's size.
+// storage with no room, a copy of the progress downloaded and opened back, the first frame's
+// time, the app's install criteria, offline play, a new build taken at the next start, the page
+// on a phone turned sideways and on tablets, a new pixel density, the console without the
+// game's info lines unless asked for, and the download's size.
 const assert = require("node:assert/strict");
 const {execFileSync} = require("node:child_process");
 const fs = require("node:fs");
@@ -170,6 +171,59 @@ test("the coins and the sound setting are still there after a reload", async () 
   await tab.page.close();
   await reloaded.page.close();
   await context.close();
+});
+
+// The files the context's pages download go to `folder`.
+async function downloadInto(context, folder) {
+  const session = await browser.target().createCDPSession();
+  await session.send("Browser.setDownloadBehavior",
+                     {behavior: "allow", downloadPath: folder, browserContextId: context.id});
+}
+
+// Resolves to the downloaded file whose name matches, once it is whole.
+async function downloaded(folder, pattern) {
+  for (let tries = 0; tries < 200; ++tries) {
+    const name = fs.readdirSync(folder).find((file) => pattern.test(file));
+    if (name) return JSON.parse(fs.readFileSync(path.join(folder, name), "utf8"));
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  throw new Error(`no download like ${pattern} in ${fs.readdirSync(folder)}`);
+}
+
+// Plays a script whose "Load a copy" opens the file picker, answered with `file`.
+async function playWithPickedFile(context, query, file) {
+  const tab = await openPhonePage(context, server.url + "index.html?driver=1&" + query);
+  const chooser = await tab.page.waitForFileChooser({timeout: 60000});
+  await chooser.accept([file]);
+  await scriptPassed(tab);
+  return tab;
+}
+
+test("a copy of the progress downloads, opens back from the file picker, and a damaged one is refused",
+     async () => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "bistro-downloads-"));
+  const context = await browser.createBrowserContext();
+  await downloadInto(context, folder);
+  const saved = await playScript(context, "script=copy_saved");
+  const copy = await downloaded(folder, /^progress-2026-12-01-09-00-00\.json$/);
+  assert.equal(copy.format, "tiny-bistro progress copy");
+  assert.deepEqual(copy.progress.MoneyAmount, {kind: "int", value: 345});
+  await saved.page.close();
+
+  const loaded = await playWithPickedFile(context, "script=copy_loaded",
+                                          path.join(folder, "progress-2026-12-01-09-00-00.json"));
+  const backup = await downloaded(folder, /^backup-2026-12-01-10-00-00\.json$/);
+  assert.deepEqual(backup.progress.MoneyAmount, {kind: "int", value: 5});
+  await loaded.page.close();
+
+  const damaged = path.join(folder, "damaged.json");
+  fs.writeFileSync(damaged, '{"format": "tiny-bistro progress copy", "version": 1, "progress": {"MoneyAmount"');
+  const refused = await playWithPickedFile(context, "script=copy_refused", damaged);
+  assert.deepEqual(fs.readdirSync(folder).filter((file) => /^backup-/.test(file)),
+                   ["backup-2026-12-01-10-00-00.json"]);
+  await refused.page.close();
+  await context.close();
+  fs.rmSync(folder, {recursive: true});
 });
 
 test("the page can be installed: its manifest, its icons and an active service worker", async () => {

@@ -211,12 +211,29 @@ Module.bistroCanvas = (() => {
     return width;
   }
 
+  // A word wider than `width` in pieces that fit, broken between characters, as the desktop's
+  // text breaks a word too long for its line.
+  function pieces(word, width, size) {
+    if (widthOf(runsOf(word), size) <= width) return [word];
+    const parts = [];
+    let part = "";
+    for (const character of word) {
+      if (part && widthOf(runsOf(part + character), size) > width) {
+        parts.push(part);
+        part = "";
+      }
+      part += character;
+    }
+    parts.push(part);
+    return parts;
+  }
+
   // Breaks a paragraph at spaces into lines of at most `width` pixels (0: no breaks).
   function wrapped(paragraph, width, size) {
     if (width <= 0) return [paragraph];
     const lines = [];
     let line = "";
-    for (const word of paragraph.split(" ")) {
+    for (const word of paragraph.split(" ").flatMap((w) => pieces(w, width, size))) {
       const tried = line ? line + " " + word : word;
       if (line && widthOf(runsOf(tried), size) > width) {
         lines.push(line);

@@ -18,6 +18,7 @@ class ChangeTrackingStore : public PreferenceStore {
   void SetString(std::string_view key, std::string_view value) override;
   bool HasKey(std::string_view key) const override;
   void DeleteKey(std::string_view key) override;
+  PreferenceValues AllValues() const override { return values_; }
 
  protected:
   explicit ChangeTrackingStore(PreferenceValues values = {}) : values_(std::move(values)) {}

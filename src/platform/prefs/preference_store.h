@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/core/status.h"
+#include "platform/prefs/preference_values.h"
 
 namespace platform {
 
@@ -19,6 +20,8 @@ class PreferenceStore {
   virtual void SetString(std::string_view key, std::string_view value) = 0;
   virtual bool HasKey(std::string_view key) const = 0;
   virtual void DeleteKey(std::string_view key) = 0;
+  /// Every value it holds, as the reads see them.
+  virtual PreferenceValues AllValues() const = 0;
   /// Writes every change since the last save in one transaction.
   virtual Status Save() = 0;
   /// False while changes are known not to reach storage (a file that could only be read, a

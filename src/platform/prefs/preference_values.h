@@ -17,6 +17,8 @@ using PreferenceKeys = std::set<std::string, std::less<>>;
 /// The in-memory values both store backends work on. A read of the wrong kind gives the
 /// fall-back, as a read of an absent key does.
 class PreferenceValues {
+  using Map = std::map<std::string, PreferenceValue, std::less<>>;
+
  public:
   int GetInt(std::string_view key, int fallback) const;
   std::string GetString(std::string_view key, std::string_view fallback) const;
@@ -27,8 +29,14 @@ class PreferenceValues {
   void Set(std::string_view key, PreferenceValue value);
   void Erase(std::string_view key);
 
+  /// Every key with its value, in key order.
+  Map::const_iterator begin() const { return values_.begin(); }
+  Map::const_iterator end() const { return values_.end(); }
+  std::size_t size() const { return values_.size(); }
+  bool operator==(const PreferenceValues&) const = default;
+
  private:
-  std::map<std::string, PreferenceValue, std::less<>> values_;
+  Map values_;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/core/listener_list.h"
+#include "platform/core/status.h"
 
 namespace platform {
 
@@ -25,6 +26,9 @@ class SaveAsOne {
   SaveAsOne(const SaveAsOne&) = delete;
   SaveAsOne& operator=(const SaveAsOne&) = delete;
 };
+
+/// Ok when the run's latest save worked (or none has been made yet), else why it failed.
+Status LatestSave();
 
 /// How many times this run's saves have started to fail: a save that fails after the last one
 /// worked (or as the run's first save) begins a failing spell, which lasts until one works.

@@ -83,7 +83,8 @@ TEST_P(PopUpLayoutTest, CoversTheTitleWholeAndLeavesPlayWhole) {
 INSTANTIATE_TEST_SUITE_P(PopUps, PopUpLayoutTest,
                          ::testing::Values(kMessage, kDialog,
                                            std::string(contract::kPopUpDialogNoCoins.root),
-                                           std::string("SettingsPanel")),
+                                           std::string("SettingsPanel"),
+                                           std::string("ProgressCopies/PopUpCopies")),
                          [](const auto& test) {
                            return test.param.substr(test.param.rfind('/') + 1);
                          });
