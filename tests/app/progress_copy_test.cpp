@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "bits)"},
         RefusedCopy{"huge", GoodCopy() + std::string(2 << 20, ' '),
                     "It is 2049 KB, more than a copy can be, 1024 KB."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 platform::PreferenceValues ValuesOf(const std::string& copy) {
   platform::PreferenceValues values;

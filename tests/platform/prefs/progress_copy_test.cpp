@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "holds a control character"},
         RefusedCopy{"huge", std::string(kMostCopyBytes + 1, ' '),
                     "it is 1025 KB, more than a copy can be, 1024 KB"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ProgressCopyTest, MoreKeysThanACopyHoldsAreRefused) {
   PreferenceValues many;

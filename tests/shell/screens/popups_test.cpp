@@ -80,13 +80,10 @@ TEST_P(PopUpLayoutTest, CoversTheTitleWholeAndLeavesPlayWhole) {
   EXPECT_TRUE(Apart(WorldBox(At("PlayButton")), WorldBox(At(body))));
 }
 
-INSTANTIATE_TEST_SUITE_P(PopUps, PopUpLayoutTest,
-                         ::testing::Values(kMessage, kDialog,
-                                           std::string(contract::kPopUpDialogNoCoins.root),
-                                           std::string("SettingsPanel"),
-                                           std::string("ProgressCopies/PopUpCopies")),
-                         [](const auto& test) {
-                           return test.param.substr(test.param.rfind('/') + 1);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    PopUps, PopUpLayoutTest,
+    ::testing::Values(kMessage, kDialog, std::string(contract::kPopUpDialogNoCoins.root),
+                      std::string("SettingsPanel"), std::string("ProgressCopies/PopUpCopies")),
+    [](const auto& test) { return test.param.substr(test.param.rfind('/') + 1); });
 
 }  // namespace
