@@ -1,10 +1,10 @@
 #include "ads/ads_manager.h"
 
+#include "common/timer.h"
 #include "platform/ads/ad_networks.h"
 #include "platform/content/component_type.h"
 #include "platform/engine/engine.h"
 #include "platform/log/debug_log.h"
-#include "shell/timer.h"
 
 namespace bistro {
 

@@ -4,8 +4,8 @@
 
 #include "ads/ad_listen.h"
 #include "ads/secondary_video_ads.h"
+#include "common/timer.h"
 #include "platform/log/debug_log.h"
-#include "shell/timer.h"
 
 namespace bistro {
 

@@ -3,13 +3,13 @@
 // the same star under the title lights then and stays, so the screen keeps showing what was
 // earned once the bar's stars have flown.
 
+#include "common/screen_writes.h"
 #include "cooking/end_screen_contract.h"
 #include "cooking/end_screen_manager.h"
 #include "cooking/end_screen_score.h"
 #include "cooking/global_variables.h"
 #include "data/star_fly_to_point.h"
 #include "platform/ui/image.h"
-#include "restaurant/screen_writes.h"
 
 namespace bistro {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/screen_writes.h"
 #include "cooking/end_screen_contract.h"
 #include "cooking/end_screen_score.h"
 #include "cooking/global_variables.h"
@@ -16,7 +17,6 @@
 #include "platform/prefs/progress_saves.h"
 #include "platform/run/game_run.h"
 #include "platform/ui/image.h"
-#include "restaurant/screen_writes.h"
 
 namespace bistro {
 

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "ads/ads_manager.h"
+#include "common/screen_writes.h"
+#include "common/timer.h"
 #include "cooking/end_screen_contract.h"
 #include "cooking/end_screen_manager.h"
 #include "cooking/reward_not_taken.h"
@@ -13,9 +15,7 @@
 #include "data/game_balance.h"
 #include "data/saturated.h"
 #include "platform/prefs/progress_saves.h"
-#include "restaurant/screen_writes.h"
 #include "shell/screens/menu_manager.h"
-#include "shell/timer.h"
 
 namespace bistro {
 

@@ -1,11 +1,11 @@
 #include "cooking/row_reason.h"
 
+#include "common/timer.h"
 #include "cooking/end_screen_contract.h"
 #include "platform/content/component_type.h"
 #include "platform/core/screen_object.h"
 #include "platform/layout/layout_rect.h"
 #include "platform/ui/text.h"
-#include "shell/timer.h"
 
 namespace bistro {
 

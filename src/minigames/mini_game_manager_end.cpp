@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "common/timer.h"
 #include "cooking/end_screen_manager.h"
 #include "minigames/mini_game_manager.h"
 #include "minigames/phase_flow.h"
 #include "minigames/toast.h"
 #include "platform/log/debug_log.h"
-#include "shell/timer.h"
 
 namespace bistro {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "common/screen_writes.h"
+#include "common/timer.h"
 #include "platform/content/component_type.h"
 #include "platform/core/screen_object.h"
 #include "platform/ui/text.h"
-#include "restaurant/screen_writes.h"
-#include "shell/timer.h"
 #include "sound/sound_manager.h"
 
 namespace bistro {

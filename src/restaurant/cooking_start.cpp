@@ -1,12 +1,12 @@
 #include "restaurant/cooking_start.h"
 
+#include "common/screen_writes.h"
 #include "cooking/global_variables.h"
 #include "cooking/kept_cooking.h"
 #include "cooking/quality_manager.h"
 #include "platform/log/debug_log.h"
 #include "platform/prefs/progress_saves.h"
 #include "restaurant/restaurant_contract.h"
-#include "restaurant/screen_writes.h"
 #include "shell/screens/menu_manager.h"
 
 namespace bistro {

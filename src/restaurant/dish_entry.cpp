@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "common/screen_writes.h"
 #include "restaurant/restaurant_contract.h"
-#include "restaurant/screen_writes.h"
 
 namespace bistro {
 

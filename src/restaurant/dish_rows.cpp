@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "common/screen_writes.h"
 #include "data/ingredient.h"
 #include "platform/ui/text.h"
 #include "restaurant/price_tag.h"
 #include "restaurant/restaurant_contract.h"
-#include "restaurant/screen_writes.h"
 
 namespace bistro {
 

@@ -1,9 +1,9 @@
 #include "restaurant/free_groceries.h"
 
 #include "ads/ads_manager.h"
+#include "common/screen_writes.h"
 #include "restaurant/dish_screen.h"
 #include "restaurant/restaurant_contract.h"
-#include "restaurant/screen_writes.h"
 #include "shell/screens/menu_manager.h"
 #include "shell/screens/screen_contract.h"
 

@@ -1,8 +1,8 @@
 #include "restaurant/menu_card.h"
 
+#include "common/screen_writes.h"
 #include "restaurant/menu_seen.h"
 #include "restaurant/restaurant_contract.h"
-#include "restaurant/screen_writes.h"
 
 namespace bistro {
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/screen_writes.h"
+#include "common/timer.h"
 #include "data/data.h"
 #include "platform/layout/layout_rect.h"
 #include "restaurant/item_snapper_on_arrow.h"
 #include "restaurant/menu_card.h"
 #include "restaurant/menu_seen.h"
 #include "restaurant/restaurant_contract.h"
-#include "restaurant/screen_writes.h"
 #include "restaurant/template_list.h"
-#include "shell/timer.h"
 
 namespace bistro {
 

@@ -1,8 +1,8 @@
 #include "restaurant/menu_screen.h"
 
+#include "common/screen_writes.h"
 #include "platform/log/debug_log.h"
 #include "restaurant/restaurant_contract.h"
-#include "restaurant/screen_writes.h"
 
 namespace bistro {
 

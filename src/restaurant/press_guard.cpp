@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/timer.h"
 #include "platform/core/ref.h"
 #include "platform/input/selection.h"
 #include "platform/ui/button.h"
-#include "shell/timer.h"
 
 namespace bistro {
 

@@ -1,9 +1,9 @@
 #include "restaurant/price_tag.h"
 
+#include "common/screen_writes.h"
 #include "data/game_balance.h"
 #include "platform/content/component_type.h"
 #include "platform/core/screen_object.h"
-#include "restaurant/screen_writes.h"
 
 namespace bistro {
 

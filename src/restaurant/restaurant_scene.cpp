@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "common/screen_writes.h"
 #include "platform/engine/engine.h"
 #include "restaurant/restaurant_contract.h"
-#include "restaurant/screen_writes.h"
 #include "shell/screens/menu_manager.h"
 
 namespace bistro {

@@ -1,5 +1,6 @@
 #include "restaurant/restaurant_tutorial.h"
 
+#include "common/screen_writes.h"
 #include "cooking/global_variables.h"
 #include "data/coin_flight.h"
 #include "data/game_balance.h"
@@ -7,7 +8,6 @@
 #include "platform/prefs/progress_saves.h"
 #include "platform/prefs/stored_value.h"
 #include "restaurant/restaurant_contract.h"
-#include "restaurant/screen_writes.h"
 
 namespace bistro {
 

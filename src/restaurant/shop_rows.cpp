@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "common/screen_writes.h"
 #include "platform/ui/text.h"
 #include "restaurant/price_tag.h"
 #include "restaurant/restaurant_contract.h"
-#include "restaurant/screen_writes.h"
 
 namespace bistro {
 

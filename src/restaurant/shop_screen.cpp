@@ -1,10 +1,10 @@
 #include "restaurant/shop_screen.h"
 
+#include "common/screen_writes.h"
+#include "common/timer.h"
 #include "platform/layout/canvas.h"
 #include "restaurant/press_guard.h"
 #include "restaurant/restaurant_contract.h"
-#include "restaurant/screen_writes.h"
-#include "shell/timer.h"
 
 namespace bistro {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/timer.h"
 #include "cooking/grade_reason.h"
 #include "data/ingredient.h"
 #include "minigames/goal_progress_bar.h"
@@ -13,7 +14,6 @@
 #include "platform/log/debug_log.h"
 #include "platform/run/game_run.h"
 #include "shell/screens/menu_manager.h"
-#include "shell/timer.h"
 
 namespace bistro {
 

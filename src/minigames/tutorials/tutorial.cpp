@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "common/timer.h"
 #include "minigames/mini_game_timer.h"
 #include "minigames/phase_flow.h"
 #include "platform/animation/animation_controller.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/clip_area.h"
 #include "platform/ui/graphic.h"
 #include "shell/screens/menu_manager.h"
-#include "shell/timer.h"
 
 namespace bistro {
 namespace {

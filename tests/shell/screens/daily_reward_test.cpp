@@ -4,7 +4,6 @@
 
 #include "ads/ads_manager.h"
 #include "data/daily_calendar.h"
-#include "data/daily_coins_reward.h"
 #include "data/game_balance.h"
 #include "platform/ads/ad_simulation.h"
 #include "platform/device/culture.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/button.h"
 #include "scoped_locale.h"
 #include "screen_test_support.h"
+#include "shell/daily_coins_reward.h"
 
 namespace {
 

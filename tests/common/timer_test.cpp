@@ -1,4 +1,4 @@
-#include "shell/timer.h"
+#include "common/timer.h"
 
 #include <vector>
 

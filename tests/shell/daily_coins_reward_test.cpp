@@ -1,4 +1,4 @@
-#include "data/daily_coins_reward.h"
+#include "shell/daily_coins_reward.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "data/catalogue_rules.h"
-#include "data/daily_coins_reward.h"
 #include "platform/content/content_validator.h"
 #include "platform/content/scene_file.h"
 #include "platform/scenes/scene.h"
+#include "shell/daily_coins_reward.h"
 
 namespace bistro {
 namespace {

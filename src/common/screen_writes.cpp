@@ -1,4 +1,4 @@
-#include "restaurant/screen_writes.h"
+#include "common/screen_writes.h"
 
 #include "platform/animation/animation_controller.h"
 #include "platform/ui/image.h"
