@@ -3,13 +3,13 @@
 #include <string>
 
 #include "common/screen_writes.h"
+#include "common/template_list.h"
 #include "data/appliance.h"
 #include "data/ingredient.h"
 #include "platform/ui/button.h"
 #include "restaurant/coin_payment.h"
 #include "restaurant/dish_rows.h"
 #include "restaurant/restaurant_contract.h"
-#include "restaurant/template_list.h"
 
 namespace bistro {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "common/template_list.h"
 #include "platform/content/component_type.h"
 #include "platform/layout/layout_rect.h"
-#include "restaurant/template_list.h"
 
 namespace bistro {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/screen_writes.h"
+#include "common/template_list.h"
 #include "common/timer.h"
 #include "data/data.h"
 #include "platform/layout/layout_rect.h"
@@ -11,7 +12,6 @@
 #include "restaurant/menu_card.h"
 #include "restaurant/menu_seen.h"
 #include "restaurant/restaurant_contract.h"
-#include "restaurant/template_list.h"
 
 namespace bistro {
 

@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "common/template_list.h"
 #include "common/timer.h"
 #include "data/data.h"
 #include "platform/animation/animation_controller.h"
 #include "restaurant/item_snapper_on_arrow.h"
 #include "restaurant/menu_seen.h"
 #include "restaurant/restaurant_contract.h"
-#include "restaurant/template_list.h"
 
 namespace bistro {
 

@@ -1,11 +1,11 @@
 #include "restaurant/shop_lists.h"
 
 #include "common/screen_writes.h"
+#include "common/template_list.h"
 #include "data/data.h"
 #include "restaurant/coin_payment.h"
 #include "restaurant/restaurant_contract.h"
 #include "restaurant/shop_rows.h"
-#include "restaurant/template_list.h"
 #include "sound/sound_manager.h"
 
 namespace bistro {

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "common/template_list.h"
 #include "platform/content/component_type.h"
 #include "platform/core/run_static.h"
 #include "platform/engine/engine.h"
 #include "platform/log/debug_log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "restaurant/template_list.h"
 #include "shell/progress_copies.h"
 #include "shell/screens/menu_manager.h"
 #include "sound/sound_manager.h"

@@ -3,12 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "common/template_list.h"
 #include "data/data.h"
 #include "data/game_balance.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "restaurant/groceries_and_restaurant_manager.h"
-#include "restaurant/template_list.h"
 #include "restaurant_scene_fixture.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/template_list.h"
 #include "data/data.h"
 #include "data/game_balance.h"
 #include "platform/input/pointer_input.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/text.h"
 #include "restaurant/groceries_and_restaurant_manager.h"
 #include "restaurant/shop_screen.h"
-#include "restaurant/template_list.h"
 #include "restaurant_scene_fixture.h"
 #include "sound/sound_manager.h"
 

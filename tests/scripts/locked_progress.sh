@@ -13,6 +13,7 @@ db="$work/progress.db"
 "$bistro" --prefs "$db" export "$work/copy.json" >/dev/null
 
 coproc holder { sqlite3 "$db"; }
+holder_pid=$holder_PID  # bash unsets holder_PID as soon as the holder ends
 echo "BEGIN EXCLUSIVE; SELECT 'locked';" >&"${holder[1]}"
 read -r answer <&"${holder[0]}"
 [ "$answer" = locked ]
@@ -31,7 +32,7 @@ after=$(cat "$db" "$db-wal" | sha256sum)
 
 echo "ROLLBACK;" >&"${holder[1]}"
 exec {holder[1]}>&-
-wait "$holder_PID"
+wait "$holder_pid" || true
 cat "$work/err"
 [ "$status" -eq 2 ] || { echo "exit code $status, not 2"; exit 1; }
 grep -q "is in use by another process" "$work/err"

@@ -1,4 +1,4 @@
-#include "restaurant/template_list.h"
+#include "common/template_list.h"
 
 #include "platform/run/game_run.h"
 
