@@ -36,7 +36,7 @@ Engine& Engine::Current() {
 }
 
 void Engine::RefreshComponentList() {
-  if (componentsListed_ && componentsVersion_ == ScreenObject::treeVersion()) return;
+  if (componentsListed_ && componentsVersion_ == treeCounters().treeVersion) return;
   // The lists keep their storage: a steady frame allocates nothing.
   components_.clear();
   updating_.clear();
@@ -46,7 +46,7 @@ void Engine::RefreshComponentList() {
     if (component->HasUpdateStep()) updating_.push_back(component);
     if (component->HasFixedStep()) fixedStepping_.push_back(component);
   }
-  componentsVersion_ = ScreenObject::treeVersion();
+  componentsVersion_ = treeCounters().treeVersion;
   componentsListed_ = true;
 }
 
@@ -79,7 +79,7 @@ void Engine::ForEachComponent(Walk walk, Step step) {
 void Engine::RunFrame(float frameStep) {
   clock().BeginFrame(frameStep);
   scenes().PerformPendingLoad();
-  if (Lifecycle::AnyNeedsStart()) {
+  if (treeCounters().waitingForStart > 0) {
     ForEachComponent(Walk::All, [](Component& c) { Lifecycle::Start(c); });
   }
   clock().RunFixedSteps([this] { FixedStep(); });

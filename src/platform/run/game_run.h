@@ -5,6 +5,7 @@
 
 #include "platform/core/ref.h"
 #include "platform/core/routine_scheduler.h"
+#include "platform/core/tree_counters.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/run/game_clock.h"
 #include "platform/scenes/scene_system.h"
@@ -39,6 +40,7 @@ class GameRun {
   SceneSystem& scenes() { return scenes_; }
   RoutineScheduler& routines() { return routines_; }
   PreferenceStore& preferences() { return *preferences_; }
+  TreeCounters& treeCounters() { return treeCounters_; }
 
   /// The run's service of type T, made as T(*this) on first use. Services are destroyed with the
   /// run, after its scenes have been unloaded.
@@ -73,6 +75,7 @@ class GameRun {
   void FlushDestroys();
 
   GameClock clock_;
+  TreeCounters treeCounters_;
   RoutineScheduler routines_;
   std::unique_ptr<PreferenceStore> preferences_;
   SceneSystem scenes_;
