@@ -41,7 +41,7 @@ SoftwareHomeScreen::SoftwareHomeScreen()
   if (!error_.empty()) return;
   platform::ContentLibrary::SetRoot(platform::DefaultContentRoot());
   platform::RegisterSceneFiles(engine_.scenes());
-  platform::Screen::SetSize(kWidth, kHeight);
+  engine_.screen().SetSize(kWidth, kHeight);
   painter_.emplace(target_.renderer(), *fonts);
   painter_->SetViewport({0, 0, kWidth, kHeight});
   engine_.AttachDrawBackend(*painter_);

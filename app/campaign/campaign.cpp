@@ -70,7 +70,7 @@ bool CheckFinishedRun(const CampaignJournal& journal, int leastStars) {
 int RunCampaign(const RunOptions& options) {
   GameSession session(options);
   if (!session.start()) return ReportFailedStart(session);
-  platform::Screen::SetSize(kWidth, kHeight);
+  session.engine().screen().SetSize(kWidth, kHeight);
   platform::DeviceClock::Set(kFirstDay);
   platform::DeviceClock::AdvanceHours(kHoursBetweenDays * (*options.campaignDay - 1));
   CampaignJournal journal(options.prefsFile + ".campaign");

@@ -48,7 +48,8 @@ Vec2 ModelPlayer::Aim(Vec2 point) {
   if (!jitter_) return point;
   // Uniform over the disc of the aiming error.
   std::uniform_real_distribution<double> unit(0, 1);
-  const double radius = kAimFraction * platform::Screen::width() * std::sqrt(unit(*jitter_));
+  const double radius =
+      kAimFraction * session_.engine().screen().width() * std::sqrt(unit(*jitter_));
   const double angle = 2 * std::numbers::pi * unit(*jitter_);
   return {point.x + static_cast<float>(radius * std::cos(angle)),
           point.y + static_cast<float>(radius * std::sin(angle))};
@@ -72,7 +73,7 @@ void ModelPlayer::MoveTo(Vec2 point) {
   const Vec2 to = Aim(point);
   const Vec2 from = finger_;
   const double length = std::hypot(to.x - from.x, to.y - from.y);
-  const double speed = kHeightsPerSecond * platform::Screen::height();
+  const double speed = kHeightsPerSecond * session_.engine().screen().height();
   const double start = now();
   for (double done = 0; done < 1;) {
     Frame();

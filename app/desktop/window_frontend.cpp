@@ -108,7 +108,7 @@ int RunWindow(const RunOptions& options) {
   auto fitViewport = [&] {
     const SDL_Rect viewport = Letterbox(window.renderer);
     painter.SetViewport(viewport);
-    platform::Screen::SetSize(viewport.w, viewport.h);
+    session.engine().screen().SetSize(viewport.w, viewport.h);
     return viewport;
   };
   Uint64 last = SDL_GetTicks64();

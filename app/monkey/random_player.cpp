@@ -217,8 +217,8 @@ Vec2 RandomPlayer::AnyPoint(const char* action) {
 }
 
 Vec2 RandomPlayer::RandomScreenPoint() {
-  return {static_cast<float>(Between(0, platform::Screen::width())),
-          static_cast<float>(Between(0, platform::Screen::height()))};
+  return {static_cast<float>(Between(0, session_.engine().screen().width())),
+          static_cast<float>(Between(0, session_.engine().screen().height()))};
 }
 
 // The mouse or one of two fingers, so gestures overlap now and then.

@@ -143,7 +143,7 @@ int RunInNode(const RunOptions& options) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void bistro_resize(int width, int height) {
-  platform::Screen::SetSize(width, height);
+  if (bistro::page) bistro::page->session.engine().screen().SetSize(width, height);
 }
 
 // phase: 0 down, 1 move, 2 up or cancelled; x, y in the game's pixels, origin bottom left.

@@ -98,7 +98,8 @@ void ItemDrag::ApplyGrabOptions() {
 void ItemDrag::OnDragMove(const platform::PointerEvent& event) {
   if (!isDraggable) return;
   const platform::Vec2 screen = event.position + offsetVector * kFingerOffsetUnit;
-  const platform::Vec3 world = platform::Camera::Main().ScreenToWorld({screen.x, screen.y, 0});
+  const platform::Vec3 world =
+      platform::GameRun::Current().cameras().Main().ScreenToWorld({screen.x, screen.y, 0});
   platform::Vec3 target{world.x, world.y, kDraggedDepth};
   if (world.y > topLimit.y) target.y = topLimit.y;
   tempVector = target;

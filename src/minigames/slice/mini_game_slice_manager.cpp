@@ -35,7 +35,7 @@ namespace {
 
 platform::Vec3 PointerInWorld() {
   const platform::Vec2 screen = platform::PointerInput::position();
-  return platform::Camera::Main().ScreenToWorld({screen.x, screen.y, 0});
+  return platform::GameRun::Current().cameras().Main().ScreenToWorld({screen.x, screen.y, 0});
 }
 
 std::string Text(platform::Vec3 v) {

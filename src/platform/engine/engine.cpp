@@ -7,7 +7,6 @@
 #include "platform/core/lifecycle.h"
 #include "platform/core/screen_object.h"
 #include "platform/input/pointer_input.h"
-#include "platform/layout/layout_pass.h"
 #include "platform/log/debug_log.h"
 #include "platform/physics/trigger_world.h"
 #include "platform/ui/ui_renderer.h"
@@ -86,7 +85,7 @@ void Engine::RunFrame(float frameStep) {
   PointerInput::Dispatch();
   ForEachComponent(Walk::Updating, [](Component& c) { Lifecycle::Update(c); });
   routines().ResumeFrameWaits(clock().time(), clock().frameCount());
-  LayoutPass::Run();
+  layout().Run();
   if (drawBackend_) UiRenderer::DrawFrame(*drawBackend_);
   routines().ResumeEndOfFrame();
   FlushDestroys();

@@ -174,7 +174,7 @@ void PointerInput::Dispatch() {
   if (state->queue.empty()) return;
   const std::vector<RawEvent> events = Coalesced(std::move(state->queue));
   state->queue.clear();
-  LayoutPass::Run();
+  GameRun::Current().layout().Run();
   for (const RawEvent& event : events) {
     switch (event.kind) {
       case RawKind::Down:

@@ -6,9 +6,12 @@
 #include "platform/core/ref.h"
 #include "platform/core/routine_scheduler.h"
 #include "platform/core/tree_counters.h"
+#include "platform/layout/layout_pass.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/run/game_clock.h"
 #include "platform/scenes/scene_system.h"
+#include "platform/view/camera_list.h"
+#include "platform/view/screen.h"
 
 namespace platform {
 
@@ -41,6 +44,9 @@ class GameRun {
   RoutineScheduler& routines() { return routines_; }
   PreferenceStore& preferences() { return *preferences_; }
   TreeCounters& treeCounters() { return treeCounters_; }
+  Screen& screen() { return screen_; }
+  CameraList& cameras() { return cameras_; }
+  LayoutPass& layout() { return layout_; }
 
   /// The run's service of type T, made as T(*this) on first use. Services are destroyed with the
   /// run, after its scenes have been unloaded.
@@ -76,9 +82,12 @@ class GameRun {
 
   GameClock clock_;
   TreeCounters treeCounters_;
+  Screen screen_;
+  CameraList cameras_{screen_};
   RoutineScheduler routines_;
   std::unique_ptr<PreferenceStore> preferences_;
   SceneSystem scenes_;
+  LayoutPass layout_{scenes_, cameras_};
   std::vector<Ref<ScreenObject>> objectsToDestroy_;
   std::vector<Ref<Component>> componentsToDestroy_;
   std::vector<std::unique_ptr<RunService>> services_;
