@@ -57,8 +57,8 @@ void SoftwareHomeScreen::Tap(std::string_view path, float seconds) {
   if (!error_.empty()) return;
   if (platform::ScreenObject* object = bistro::FindFromSceneRoot(std::string(path))) {
     const platform::Vec2 point = platform::ScreenCenterOf(*object);
-    platform::PointerInput::PointerDown(platform::PointerInput::kMouse, point);
-    platform::PointerInput::PointerUp(platform::PointerInput::kMouse, point);
+    engine_.input().PointerDown(platform::PointerInput::kMouse, point);
+    engine_.input().PointerUp(platform::PointerInput::kMouse, point);
   } else {
     error_ = "no object at " + std::string(path);
   }

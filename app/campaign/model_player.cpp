@@ -63,7 +63,7 @@ double ModelPlayer::MomentMiss() {
 void ModelPlayer::Down(Vec2 point) {
   WaitUntil(upAt_ + kBetweenStrokes);
   finger_ = Aim(point);
-  PointerInput::PointerDown(kFinger, finger_);
+  session_.engine().input().PointerDown(kFinger, finger_);
   down_ = true;
   downAt_ = now();
 }
@@ -79,7 +79,7 @@ void ModelPlayer::MoveTo(Vec2 point) {
     Frame();
     done = length <= 0 ? 1 : std::min(1.0, (now() - start) * speed / length);
     finger_ = from + (to - from) * static_cast<float>(done);
-    PointerInput::PointerMove(kFinger, finger_);
+    session_.engine().input().PointerMove(kFinger, finger_);
   }
 }
 
@@ -90,7 +90,7 @@ void ModelPlayer::Up() {
 
 // The lift reaches the game in the next frame, which is played, so what it does shows.
 void ModelPlayer::Lift() {
-  PointerInput::PointerUp(kFinger, finger_);
+  session_.engine().input().PointerUp(kFinger, finger_);
   down_ = false;
   upAt_ = now();
   Frame();

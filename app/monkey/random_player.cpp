@@ -120,9 +120,9 @@ void RandomPlayer::Look() {
 void RandomPlayer::Tap() {
   const int id = PointerId();
   const Vec2 point = AnyPoint("taps");
-  PointerInput::PointerDown(id, point);
+  session_.engine().input().PointerDown(id, point);
   if (!Frames(Between(1, 3))) return;
-  PointerInput::PointerUp(id, point);
+  session_.engine().input().PointerUp(id, point);
   Frame();
 }
 
@@ -130,33 +130,33 @@ void RandomPlayer::Drag() {
   const int id = PointerId();
   const Vec2 from = AnyPoint("drags");
   const Vec2 to = Chance(0.5) ? AnyPoint("drag ends") : RandomScreenPoint();
-  PointerInput::PointerDown(id, from);
+  session_.engine().input().PointerDown(id, from);
   const long steps = Between(1, 40);
   for (long step = 1; step <= steps; ++step) {
     if (!Frame()) return;
-    PointerInput::PointerMove(
+    session_.engine().input().PointerMove(
         id, from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
   }
-  if (Chance(0.9)) PointerInput::PointerUp(id, to);
+  if (Chance(0.9)) session_.engine().input().PointerUp(id, to);
   Frame();
 }
 
 void RandomPlayer::Hold() {
   const int id = PointerId();
   const Vec2 point = AnyPoint("holds");
-  PointerInput::PointerDown(id, point);
+  session_.engine().input().PointerDown(id, point);
   if (!Frames(Between(10, 120))) return;
-  PointerInput::PointerUp(id, point);
+  session_.engine().input().PointerUp(id, point);
   Frame();
 }
 
 void RandomPlayer::Press() {
-  PointerInput::PointerDown(PointerId(), AnyPoint("lone presses"));
+  session_.engine().input().PointerDown(PointerId(), AnyPoint("lone presses"));
   Frame();
 }
 
 void RandomPlayer::Release() {
-  PointerInput::PointerUp(PointerId(), AnyPoint("lone releases"));
+  session_.engine().input().PointerUp(PointerId(), AnyPoint("lone releases"));
   Frame();
 }
 

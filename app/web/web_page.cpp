@@ -148,10 +148,12 @@ EMSCRIPTEN_KEEPALIVE void bistro_resize(int width, int height) {
 
 // phase: 0 down, 1 move, 2 up or cancelled; x, y in the game's pixels, origin bottom left.
 EMSCRIPTEN_KEEPALIVE void bistro_pointer(int phase, int pointerId, float x, float y) {
+  if (!bistro::page) return;
+  platform::PointerInput& input = bistro::page->session.engine().input();
   const platform::Vec2 point{x, y};
-  if (phase == 0) platform::PointerInput::PointerDown(pointerId, point);
-  if (phase == 1) platform::PointerInput::PointerMove(pointerId, point);
-  if (phase == 2) platform::PointerInput::PointerUp(pointerId, point);
+  if (phase == 0) input.PointerDown(pointerId, point);
+  if (phase == 1) input.PointerMove(pointerId, point);
+  if (phase == 2) input.PointerUp(pointerId, point);
 }
 
 EMSCRIPTEN_KEEPALIVE void bistro_set_paused(int paused) {

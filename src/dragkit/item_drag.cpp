@@ -233,7 +233,7 @@ platform::Routine ItemDrag::CTriggerStay(platform::Ref<TargetConditionBase> targ
 
 platform::Routine ItemDrag::CRub(platform::Ref<TargetConditionBase> target) {
   while (onTargetPlace && target) {
-    currentPointerPos = platform::PointerInput::position();
+    currentPointerPos = platform::GameRun::Current().input().position();
     const platform::Vec2 moved = lastFramePointerPos - currentPointerPos;
     if (moved.x * moved.x + moved.y * moved.y > kRubThreshold) {
       target->TargetCondition();

@@ -34,7 +34,7 @@ const platform::ComponentType<MiniGameSliceManager> kMiniGameSliceManagerType(
 namespace {
 
 platform::Vec3 PointerInWorld() {
-  const platform::Vec2 screen = platform::PointerInput::position();
+  const platform::Vec2 screen = platform::GameRun::Current().input().position();
   return platform::GameRun::Current().cameras().Main().ScreenToWorld({screen.x, screen.y, 0});
 }
 

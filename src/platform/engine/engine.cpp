@@ -6,7 +6,6 @@
 #include "platform/core/invariant.h"
 #include "platform/core/lifecycle.h"
 #include "platform/core/screen_object.h"
-#include "platform/input/pointer_input.h"
 #include "platform/log/debug_log.h"
 #include "platform/physics/trigger_world.h"
 #include "platform/ui/ui_renderer.h"
@@ -82,7 +81,7 @@ void Engine::RunFrame(float frameStep) {
     ForEachComponent(Walk::All, [](Component& c) { Lifecycle::Start(c); });
   }
   clock().RunFixedSteps([this] { FixedStep(); });
-  PointerInput::Dispatch();
+  input().Dispatch();
   ForEachComponent(Walk::Updating, [](Component& c) { Lifecycle::Update(c); });
   routines().ResumeFrameWaits(clock().time(), clock().frameCount());
   layout().Run();
@@ -108,7 +107,7 @@ void Engine::DetachDrawBackend() {
 
 void Engine::SetAppPaused(bool paused) {
   ForEachComponent(Walk::All, [paused](Component& c) { Lifecycle::AppPause(c, paused); });
-  if (paused) PointerInput::CancelGestures();
+  if (paused) input().CancelGestures();
 }
 
 void SuspendRoutine(Routine::Handle handle, WaitKind kind, float seconds) {

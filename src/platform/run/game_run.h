@@ -6,6 +6,8 @@
 #include "platform/core/ref.h"
 #include "platform/core/routine_scheduler.h"
 #include "platform/core/tree_counters.h"
+#include "platform/input/pointer_input.h"
+#include "platform/input/selection.h"
 #include "platform/layout/layout_pass.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/run/game_clock.h"
@@ -47,6 +49,8 @@ class GameRun {
   Screen& screen() { return screen_; }
   CameraList& cameras() { return cameras_; }
   LayoutPass& layout() { return layout_; }
+  Selection& selection() { return selection_; }
+  PointerInput& input() { return input_; }
 
   /// The run's service of type T, made as T(*this) on first use. Services are destroyed with the
   /// run, after its scenes have been unloaded.
@@ -88,6 +92,8 @@ class GameRun {
   std::unique_ptr<PreferenceStore> preferences_;
   SceneSystem scenes_;
   LayoutPass layout_{scenes_, cameras_};
+  Selection selection_;
+  PointerInput input_{layout_, selection_};
   std::vector<Ref<ScreenObject>> objectsToDestroy_;
   std::vector<Ref<Component>> componentsToDestroy_;
   std::vector<std::unique_ptr<RunService>> services_;

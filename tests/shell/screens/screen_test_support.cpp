@@ -52,8 +52,8 @@ MenuManager& HomeScreenTest::manager() {
 
 void HomeScreenTest::Tap(const std::string& path) {
   const platform::Vec2 at = platform::ScreenCenterOf(At(path));
-  platform::PointerInput::PointerDown(platform::PointerInput::kMouse, at);
-  platform::PointerInput::PointerUp(platform::PointerInput::kMouse, at);
+  engine.input().PointerDown(platform::PointerInput::kMouse, at);
+  engine.input().PointerUp(platform::PointerInput::kMouse, at);
   Frames(1);
 }
 
