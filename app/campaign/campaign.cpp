@@ -71,8 +71,8 @@ int RunCampaign(const RunOptions& options) {
   GameSession session(options);
   if (!session.start()) return ReportFailedStart(session);
   session.engine().screen().SetSize(kWidth, kHeight);
-  platform::DeviceClock::Set(kFirstDay);
-  platform::DeviceClock::AdvanceHours(kHoursBetweenDays * (*options.campaignDay - 1));
+  session.engine().deviceClock().Set(kFirstDay);
+  session.engine().deviceClock().AdvanceHours(kHoursBetweenDays * (*options.campaignDay - 1));
   CampaignJournal journal(options.prefsFile + ".campaign");
   ModelPlayer player(session, options.jitterSeed);
   bool fine = true;

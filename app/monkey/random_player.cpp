@@ -56,8 +56,8 @@ RandomPlayer::RandomPlayer(GameSession& session, std::uint32_t seed, long frames
     : session_(session), random_(seed), frames_(frames), softlock_(kSoftlockSeconds) {
   ReadAllContent(session_.engine().scenes());
   // A set clock keeps the run repeatable: the same seed plays the same game.
-  platform::DeviceClock::Set({2026, 1, 1, 12, 0, 0});
-  platform::DeviceClock::AdvanceHours(static_cast<double>(Between(0, 24 * 365)));
+  session_.engine().deviceClock().Set({2026, 1, 1, 12, 0, 0});
+  session_.engine().deviceClock().AdvanceHours(static_cast<double>(Between(0, 24 * 365)));
 }
 
 std::string RandomPlayer::Play() {
@@ -188,14 +188,15 @@ void RandomPlayer::MoveClock() {
   ++counts_["clock moves"];
   const long pick = Between(0, 9);
   if (pick < 5) {
-    platform::DeviceClock::AdvanceHours(static_cast<double>(Between(-72 * 60, 72 * 60)) / 60);
+    session_.engine().deviceClock().AdvanceHours(static_cast<double>(Between(-72 * 60, 72 * 60)) /
+                                                 60);
   } else if (pick < 8) {
-    platform::DeviceClock::AdvanceHours(static_cast<double>(Between(0, 24 * 60)));
+    session_.engine().deviceClock().AdvanceHours(static_cast<double>(Between(0, 24 * 60)));
   } else {
-    platform::DeviceClock::Set({static_cast<int>(Between(2000, 2099)),
-                                static_cast<int>(Between(1, 12)), static_cast<int>(Between(1, 28)),
-                                static_cast<int>(Between(0, 23)), static_cast<int>(Between(0, 59)),
-                                static_cast<int>(Between(0, 59))});
+    session_.engine().deviceClock().Set(
+        {static_cast<int>(Between(2000, 2099)), static_cast<int>(Between(1, 12)),
+         static_cast<int>(Between(1, 28)), static_cast<int>(Between(0, 23)),
+         static_cast<int>(Between(0, 59)), static_cast<int>(Between(0, 59))});
   }
 }
 

@@ -186,11 +186,11 @@ std::string ScriptRunner::Device(const ScriptCommand& command) {
     case Kind::ClockSet: {
       auto value = ParseScriptDateTime(word);
       if (!value) return Mismatch("a date and time YYYY-MM-DDTHH:MM:SS", Quoted(word));
-      platform::DeviceClock::Set(*value);
+      platform::Engine::Current().deviceClock().Set(*value);
       return "";
     }
     case Kind::ClockAdvance:
-      platform::DeviceClock::AdvanceHours(command.number);
+      platform::Engine::Current().deviceClock().AdvanceHours(command.number);
       return "";
     case Kind::AdsVideo:
       platform::AdSimulation::videoReady = word == "ready";

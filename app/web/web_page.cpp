@@ -112,7 +112,7 @@ void RunInPage(const RunOptions& options) {
   page->session.engine().AttachDrawBackend(page->painter);
   if (options.scriptFile.empty()) {
     // A script checks addresses and logs them, as a headless run does.
-    platform::UrlOpener::SetCurrent(&page->urlOpener);
+    page->session.engine().SetUrlOpener(&page->urlOpener);
     platform::AdSimulation::PlayInWindow();
   } else {
     RunScriptInPage(options);

@@ -6,6 +6,10 @@
 #include "platform/core/ref.h"
 #include "platform/core/routine_scheduler.h"
 #include "platform/core/tree_counters.h"
+#include "platform/device/device_clock.h"
+#include "platform/device/random_source.h"
+#include "platform/device/screen_sleep.h"
+#include "platform/device/url_opener.h"
 #include "platform/input/pointer_input.h"
 #include "platform/input/selection.h"
 #include "platform/layout/layout_pass.h"
@@ -51,6 +55,16 @@ class GameRun {
   LayoutPass& layout() { return layout_; }
   Selection& selection() { return selection_; }
   PointerInput& input() { return input_; }
+  DeviceClock& deviceClock() { return deviceClock_; }
+  /// The game's shared random numbers.
+  RandomSource& random() { return random_; }
+  /// Where web addresses go: the opener a frontend installed, else UrlOpener::Logging().
+  UrlOpener& urlOpener() { return urlOpener_ ? *urlOpener_ : UrlOpener::Logging(); }
+  /// Installs an opener for the rest of the run; the caller keeps ownership and installs nullptr
+  /// (back to the logging opener) before it dies.
+  void SetUrlOpener(UrlOpener* opener) { urlOpener_ = opener; }
+  ScreenSleep screenSleep() const { return screenSleep_; }
+  void SetScreenSleep(ScreenSleep setting) { screenSleep_ = setting; }
 
   /// The run's service of type T, made as T(*this) on first use. Services are destroyed with the
   /// run, after its scenes have been unloaded.
@@ -94,6 +108,10 @@ class GameRun {
   LayoutPass layout_{scenes_, cameras_};
   Selection selection_;
   PointerInput input_{layout_, selection_};
+  DeviceClock deviceClock_;
+  RandomSource random_;
+  UrlOpener* urlOpener_ = nullptr;
+  ScreenSleep screenSleep_ = ScreenSleep::SystemSetting;
   std::vector<Ref<ScreenObject>> objectsToDestroy_;
   std::vector<Ref<Component>> componentsToDestroy_;
   std::vector<std::unique_ptr<RunService>> services_;

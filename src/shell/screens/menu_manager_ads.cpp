@@ -65,7 +65,7 @@ void MenuManager::WatchVideoYes() {
 
 void MenuManager::OpenPPLink() {
   if (AdsManager* ads = AdsManager::Instance()) {
-    platform::UrlOpener::Current().Open(ads->privacyPolicyLink);
+    platform::GameRun::Current().urlOpener().Open(ads->privacyPolicyLink);
   }
 }
 

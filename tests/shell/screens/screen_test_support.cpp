@@ -24,7 +24,7 @@ std::vector<std::string> PlayingClips() {
 }
 
 HomeScreenTest::HomeScreenTest(DailyGift gift, const Progress& progress) {
-  platform::DeviceClock::Set(kTestDay);
+  engine.deviceClock().Set(kTestDay);
   if (gift == DailyGift::AlreadyGiven) {
     engine.preferences().SetString("DailyRewardClaimed",
                                    bistro::daily_calendar::GiftTimeText(kTestDay));
