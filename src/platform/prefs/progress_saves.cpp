@@ -1,52 +1,37 @@
 #include "platform/prefs/progress_saves.h"
 
-#include "platform/core/run_static.h"
 #include "platform/log/debug_log.h"
+#include "platform/prefs/preference_store.h"
 #include "platform/run/game_run.h"
 
 namespace platform {
-namespace {
 
-// Open SaveAsOne scopes; saves wait while there is one.
-RunStatic<int> openScopes{0};
-// Whether the latest save failed. A failure is logged once rather than at every write while
-// the store stays locked or full; the first save that works again says so.
-RunStatic<bool> saveFailing{false};
-RunStatic<int> failingSpells{0};
-RunStatic<SaveFailureListeners> failureNews{};
+void ProgressSaves::Save() {
+  if (openScopes_ > 0) return;
+  Report(store_.Save());
+}
 
-void ReportSave(const Status& saved) {
-  if (saved && saveFailing) DebugLog::Info("progress saved again");
-  const bool spellBegins = !saved && !saveFailing;
-  saveFailing = !saved;
+void ProgressSaves::Report(const Status& saved) {
+  if (saved && failing_) DebugLog::Info("progress saved again");
+  const bool spellBegins = !saved && !failing_;
+  failing_ = !saved;
   if (!spellBegins) return;
   DebugLog::Error("progress not saved: " + saved.message());
-  failingSpells = failingSpells + 1;
-  failureNews->Invoke();
+  ++failingSpells_;
+  failureNews_.Invoke();
 }
-
-}  // namespace
 
 void SaveProgress() {
-  if (openScopes > 0) return;
-  ReportSave(GameRun::Current().preferences().Save());
+  GameRun::Current().saves().Save();
 }
 
-SaveAsOne::SaveAsOne() {
-  openScopes = openScopes + 1;
+SaveAsOne::SaveAsOne() : saves_(GameRun::Current().saves()) {
+  ++saves_.openScopes_;
 }
 
 SaveAsOne::~SaveAsOne() {
-  openScopes = openScopes - 1;
-  SaveProgress();
-}
-
-int TimesSavesStartedFailing() {
-  return failingSpells;
-}
-
-SaveFailureListeners& SaveFailureNews() {
-  return failureNews.get();
+  --saves_.openScopes_;
+  saves_.Save();
 }
 
 }  // namespace platform

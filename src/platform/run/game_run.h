@@ -14,6 +14,7 @@
 #include "platform/input/selection.h"
 #include "platform/layout/layout_pass.h"
 #include "platform/prefs/preference_store.h"
+#include "platform/prefs/progress_saves.h"
 #include "platform/run/game_clock.h"
 #include "platform/scenes/scene_system.h"
 #include "platform/view/camera_list.h"
@@ -49,6 +50,7 @@ class GameRun {
   SceneSystem& scenes() { return scenes_; }
   RoutineScheduler& routines() { return routines_; }
   PreferenceStore& preferences() { return *preferences_; }
+  ProgressSaves& saves() { return saves_; }
   TreeCounters& treeCounters() { return treeCounters_; }
   Screen& screen() { return screen_; }
   CameraList& cameras() { return cameras_; }
@@ -104,6 +106,7 @@ class GameRun {
   CameraList cameras_{screen_};
   RoutineScheduler routines_;
   std::unique_ptr<PreferenceStore> preferences_;
+  ProgressSaves saves_{*preferences_};
   SceneSystem scenes_;
   LayoutPass layout_{scenes_, cameras_};
   Selection selection_;

@@ -21,13 +21,15 @@ platform::RunStatic<bool> storeLooked{false};
 platform::RunStatic<bool> cannotSaveUntold{false};
 
 bool NoticeDue() {
-  return cannotSaveUntold || platform::TimesSavesStartedFailing() > spellsTold;
+  return cannotSaveUntold ||
+         platform::GameRun::Current().saves().timesStartedFailing() > spellsTold;
 }
 
 }  // namespace
 
 void MenuManager::ListenToSaves(bool home) {
-  platform::SaveFailureNews().Add([this] { StartRoutine(TellProgressNotSavedSoon()); }, this);
+  platform::GameRun::Current().saves().failureNews().Add(
+      [this] { StartRoutine(TellProgressNotSavedSoon()); }, this);
   if (home && !storeLooked) {
     storeLooked = true;
     cannotSaveUntold = !platform::Engine::Current().preferences().CanSave();
@@ -50,7 +52,7 @@ platform::Routine MenuManager::TellProgressNotSavedSoon() {
 void MenuManager::TellProgressNotSaved() {
   const std::string& scene = platform::Engine::Current().scenes().activeSceneName();
   if (!NoticeDue() || FindMiniGameScene(scene) || TransitionLoadUnderWay()) return;
-  spellsTold = platform::TimesSavesStartedFailing();
+  spellsTold = platform::GameRun::Current().saves().timesStartedFailing();
   cannotSaveUntold = false;
   ShowPopUpMessage(kProgressNotSavedTitle, kProgressNotSavedText);
 }
