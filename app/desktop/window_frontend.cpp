@@ -101,7 +101,7 @@ int RunWindow(const RunOptions& options) {
   }
   PlayThroughMixer(audio);
   session.engine().SetUrlOpener(&urlOpener);
-  platform::AdSimulation::PlayInWindow();
+  session.engine().adSimulation().PlayInWindow();
   SdlPainter painter(window.renderer, *fonts);
   WindowInput input(window.window, window.renderer);
   FrameHost host(session, painter, 1.0f / 60.0f, Drawing::EveryFrame);

@@ -170,17 +170,18 @@ void RandomPlayer::Pause() {
 
 void RandomPlayer::FlipAds() {
   ++counts_["ad flips"];
-  AdSimulation::videoReady = Chance(0.5);
-  AdSimulation::interstitialReady = Chance(0.5);
+  AdSimulation& ads = session_.engine().adSimulation();
+  ads.videoReady = Chance(0.5);
+  ads.interstitialReady = Chance(0.5);
   const auto maybe = [this]() -> std::optional<bool> {
     return Chance(0.6) ? std::nullopt : std::optional<bool>(Chance(0.5));
   };
-  AdSimulation::primaryVideoReady = maybe();
-  AdSimulation::secondaryVideoReady = maybe();
+  ads.primaryVideoReady = maybe();
+  ads.secondaryVideoReady = maybe();
   const long outcome = Between(0, 2);
-  AdSimulation::outcome = outcome == 0   ? AdSimulation::Outcome::Finish
-                          : outcome == 1 ? AdSimulation::Outcome::Skip
-                                         : AdSimulation::Outcome::Fail;
+  ads.outcome = outcome == 0   ? AdSimulation::Outcome::Finish
+                : outcome == 1 ? AdSimulation::Outcome::Skip
+                               : AdSimulation::Outcome::Fail;
 }
 
 // Small steps either way, jumps of up to 60 days ahead, or a random date of this century.

@@ -182,29 +182,30 @@ std::string ScriptRunner::ExpectLog(const std::string& text) {
 
 std::string ScriptRunner::Device(const ScriptCommand& command) {
   const std::string& word = command.words[0];
+  platform::Engine& engine = platform::Engine::Current();
   switch (command.kind) {
     case Kind::ClockSet: {
       auto value = ParseScriptDateTime(word);
       if (!value) return Mismatch("a date and time YYYY-MM-DDTHH:MM:SS", Quoted(word));
-      platform::Engine::Current().deviceClock().Set(*value);
+      engine.deviceClock().Set(*value);
       return "";
     }
     case Kind::ClockAdvance:
-      platform::Engine::Current().deviceClock().AdvanceHours(command.number);
+      engine.deviceClock().AdvanceHours(command.number);
       return "";
     case Kind::AdsVideo:
-      platform::AdSimulation::videoReady = word == "ready";
+      engine.adSimulation().videoReady = word == "ready";
       return "";
     case Kind::App:
       // As the phone does when the game goes to the background and comes back.
       if (!host_.PauseOnDevice(word == "pause")) {
-        platform::Engine::Current().SetAppPaused(word == "pause");
+        engine.SetAppPaused(word == "pause");
       }
       return "";
     default:
-      platform::AdSimulation::outcome = word == "finish" ? platform::AdSimulation::Outcome::Finish
-                                        : word == "skip" ? platform::AdSimulation::Outcome::Skip
-                                                         : platform::AdSimulation::Outcome::Fail;
+      engine.adSimulation().outcome = word == "finish" ? platform::AdSimulation::Outcome::Finish
+                                      : word == "skip" ? platform::AdSimulation::Outcome::Skip
+                                                       : platform::AdSimulation::Outcome::Fail;
       return "";
   }
 }

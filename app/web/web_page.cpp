@@ -113,7 +113,7 @@ void RunInPage(const RunOptions& options) {
   if (options.scriptFile.empty()) {
     // A script checks addresses and logs them, as a headless run does.
     page->session.engine().SetUrlOpener(&page->urlOpener);
-    platform::AdSimulation::PlayInWindow();
+    page->session.engine().adSimulation().PlayInWindow();
   } else {
     RunScriptInPage(options);
   }

@@ -43,11 +43,11 @@ void AdsManager::OnStart() {
 }
 
 void AdsManager::InitializeAds() {
-  platform::PrimaryAdNetwork& primary = platform::AdNetworks::Primary();
+  platform::PrimaryAdNetwork& primary = platform::GameRun::Current().adNetworks().Primary();
   primary.Connect(primaryAppId);
   primaryRewardedVideo = primary.SharedRewardedVideo();
   RequestRewardedVideo();
-  platform::AdNetworks::Secondary().Connect(secondaryGameId);
+  platform::GameRun::Current().adNetworks().Secondary().Connect(secondaryGameId);
   RequestInterstitial();
 }
 
@@ -57,7 +57,8 @@ void AdsManager::Listen(platform::AdEvent<Args...>& event, void (AdsManager::*ha
 }
 
 void AdsManager::RequestInterstitial() {
-  primaryInterstitial = platform::AdNetworks::Primary().CreateInterstitial(primaryInterstitialId);
+  primaryInterstitial =
+      platform::GameRun::Current().adNetworks().Primary().CreateInterstitial(primaryInterstitialId);
   platform::PrimaryAdEvents& events = primaryInterstitial->events;
   Listen(events.fetched, &AdsManager::HandleOnAdLoaded);
   Listen(events.fetchFailed, &AdsManager::HandleOnAdFailedToLoad);
@@ -127,14 +128,14 @@ void AdsManager::PrimaryShowVideo() {
 }
 
 void AdsManager::SecondaryShowVideo() {
-  platform::AdNetworks::Secondary().Play(secondaryVideoPlacementId,
-                                         [self = platform::Ref<AdsManager>(this)](auto result) {
-                                           if (self) self->HandleShowResultSecondary(result);
-                                         });
+  platform::GameRun::Current().adNetworks().Secondary().Play(
+      secondaryVideoPlacementId, [self = platform::Ref<AdsManager>(this)](auto result) {
+        if (self) self->HandleShowResultSecondary(result);
+      });
 }
 
 bool AdsManager::SecondaryVideoReady() const {
-  return platform::AdNetworks::Secondary().HasVideo(secondaryVideoPlacementId);
+  return platform::GameRun::Current().adNetworks().Secondary().HasVideo(secondaryVideoPlacementId);
 }
 
 bool AdsManager::PrimaryVideoLoaded() const {

@@ -2,8 +2,8 @@
 #include <fmt/format.h>
 
 #include "ads/ads_manager.h"
-#include "platform/ads/ad_networks.h"
 #include "platform/log/debug_log.h"
+#include "platform/run/game_run.h"
 #include "shell/timer.h"
 
 namespace bistro {
@@ -82,7 +82,7 @@ void AdsManager::HandleShowResultSecondary(platform::SecondaryVideoResult result
       DebugLog::Info("Video completed - Offer a reward to the player");
       rewardPlayer = true;
       VideoRewarded();
-      platform::AdNetworks::Secondary().Connect(secondaryGameId);
+      platform::GameRun::Current().adNetworks().Secondary().Connect(secondaryGameId);
       break;
     case platform::SecondaryVideoResult::Skipped:
       DebugLog::Warning("Video was skipped - Do NOT reward the player");

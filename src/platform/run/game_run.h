@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ads/ad_networks.h"
+#include "platform/ads/ad_simulation.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine_scheduler.h"
 #include "platform/core/tree_counters.h"
@@ -67,6 +69,8 @@ class GameRun {
   void SetUrlOpener(UrlOpener* opener) { urlOpener_ = opener; }
   ScreenSleep screenSleep() const { return screenSleep_; }
   void SetScreenSleep(ScreenSleep setting) { screenSleep_ = setting; }
+  AdNetworks& adNetworks() { return adNetworks_; }
+  AdSimulation& adSimulation() { return adSimulation_; }
 
   /// The run's service of type T, made as T(*this) on first use. Services are destroyed with the
   /// run, after its scenes have been unloaded.
@@ -115,6 +119,8 @@ class GameRun {
   RandomSource random_;
   UrlOpener* urlOpener_ = nullptr;
   ScreenSleep screenSleep_ = ScreenSleep::SystemSetting;
+  AdSimulation adSimulation_;
+  AdNetworks adNetworks_;
   std::vector<Ref<ScreenObject>> objectsToDestroy_;
   std::vector<Ref<Component>> componentsToDestroy_;
   std::vector<std::unique_ptr<RunService>> services_;

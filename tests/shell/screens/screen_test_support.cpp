@@ -69,7 +69,7 @@ std::string HomeScreenTest::TextAt(const std::string& path) {
 }
 
 void HomeScreenTest::StockVideos() {
-  platform::AdSimulation::videoReady = true;
+  engine.adSimulation().videoReady = true;
 }
 
 }  // namespace screen_test
