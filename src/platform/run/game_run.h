@@ -33,12 +33,13 @@ class RunService {
   virtual ~RunService() = default;
 };
 
-/// The state of one run of the game that every part of the engine shares: the clock, the
-/// scenes, the routines, the preference store, the services and the destroys waiting for the
-/// end of the frame. It is the base of the Engine, which adds the frame; the engine's parts
-/// (layout, UI, input, triggers, animation, audio) reach the run through GameRun::Current() and
-/// never need the Engine, so the engine can call each of them as a stage of its frame. Exactly
-/// one run exists at a time; starting it resets all process-wide state.
+/// The state of one run of the game that every part of the engine shares: everything the engine
+/// keeps for a run is a member here, made with the run and gone with it. It is the base of the
+/// Engine, which adds the frame and hands its stages the run's own parts; the engine's parts
+/// (layout, UI, input, triggers, animation, audio) and the game reach the run through
+/// GameRun::Current() and never need the Engine, so the engine can call each of them as a stage
+/// of its frame. Exactly one run exists at a time; starting it also resets the game's own
+/// process-wide values (RunStatic).
 class GameRun {
  public:
   GameRun(const GameRun&) = delete;
@@ -53,12 +54,15 @@ class GameRun {
   RoutineScheduler& routines() { return routines_; }
   PreferenceStore& preferences() { return *preferences_; }
   ProgressSaves& saves() { return saves_; }
-  TreeCounters& treeCounters() { return treeCounters_; }
+
+  // What the frame's stages work on.
   Screen& screen() { return screen_; }
   CameraList& cameras() { return cameras_; }
   LayoutPass& layout() { return layout_; }
   Selection& selection() { return selection_; }
   PointerInput& input() { return input_; }
+
+  // The device as the game sees it.
   DeviceClock& deviceClock() { return deviceClock_; }
   /// The game's shared random numbers.
   RandomSource& random() { return random_; }
@@ -69,6 +73,8 @@ class GameRun {
   void SetUrlOpener(UrlOpener* opener) { urlOpener_ = opener; }
   ScreenSleep screenSleep() const { return screenSleep_; }
   void SetScreenSleep(ScreenSleep setting) { screenSleep_ = setting; }
+
+  // The advertising networks, and how the simulated ones behave.
   AdNetworks& adNetworks() { return adNetworks_; }
   AdSimulation& adSimulation() { return adSimulation_; }
 
@@ -103,6 +109,7 @@ class GameRun {
 
   /// Makes the destroys asked for so far take effect, and those they ask for in turn.
   void FlushDestroys();
+  TreeCounters& treeCounters() { return treeCounters_; }
 
   GameClock clock_;
   TreeCounters treeCounters_;
