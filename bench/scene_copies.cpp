@@ -36,7 +36,7 @@ std::unique_ptr<platform::Engine> MakeContentEngine() {
       std::make_unique<platform::Engine>(std::make_unique<platform::MemoryPreferenceStore>());
   platform::ContentLibrary::SetRoot(platform::DefaultContentRoot());
   platform::RegisterSceneFiles(engine->scenes());
-  platform::Screen::SetSize(540, 960);
+  engine->screen().SetSize(540, 960);
   return engine;
 }
 

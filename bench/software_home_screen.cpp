@@ -41,7 +41,7 @@ SoftwareHomeScreen::SoftwareHomeScreen()
   if (!error_.empty()) return;
   platform::ContentLibrary::SetRoot(platform::DefaultContentRoot());
   platform::RegisterSceneFiles(engine_.scenes());
-  platform::Screen::SetSize(kWidth, kHeight);
+  engine_.screen().SetSize(kWidth, kHeight);
   painter_.emplace(target_.renderer(), *fonts);
   painter_->SetViewport({0, 0, kWidth, kHeight});
   engine_.AttachDrawBackend(*painter_);
@@ -57,8 +57,8 @@ void SoftwareHomeScreen::Tap(std::string_view path, float seconds) {
   if (!error_.empty()) return;
   if (platform::ScreenObject* object = bistro::FindFromSceneRoot(std::string(path))) {
     const platform::Vec2 point = platform::ScreenCenterOf(*object);
-    platform::PointerInput::PointerDown(platform::PointerInput::kMouse, point);
-    platform::PointerInput::PointerUp(platform::PointerInput::kMouse, point);
+    engine_.input().PointerDown(platform::PointerInput::kMouse, point);
+    engine_.input().PointerUp(platform::PointerInput::kMouse, point);
   } else {
     error_ = "no object at " + std::string(path);
   }

@@ -70,9 +70,9 @@ bool CheckFinishedRun(const CampaignJournal& journal, int leastStars) {
 int RunCampaign(const RunOptions& options) {
   GameSession session(options);
   if (!session.start()) return ReportFailedStart(session);
-  platform::Screen::SetSize(kWidth, kHeight);
-  platform::DeviceClock::Set(kFirstDay);
-  platform::DeviceClock::AdvanceHours(kHoursBetweenDays * (*options.campaignDay - 1));
+  session.engine().screen().SetSize(kWidth, kHeight);
+  session.engine().deviceClock().Set(kFirstDay);
+  session.engine().deviceClock().AdvanceHours(kHoursBetweenDays * (*options.campaignDay - 1));
   CampaignJournal journal(options.prefsFile + ".campaign");
   ModelPlayer player(session, options.jitterSeed);
   bool fine = true;

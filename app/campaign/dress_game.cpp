@@ -2,7 +2,7 @@
 // base, the oil poured and lifted in time.
 #include "campaign/phase_common.h"
 #include "campaign/phase_player.h"
-#include "platform/view/screen.h"
+#include "platform/run/game_run.h"
 
 namespace bistro {
 namespace {
@@ -24,7 +24,8 @@ std::optional<Vec2> CarryTo(ScreenReading& eyes, const std::string& tool, const 
   const auto from = eyes.Where(picked);
   if (!from) return std::nullopt;
   hand.Down(*from);
-  const float nudge = kNudgeFraction * static_cast<float>(platform::Screen::width());
+  const float nudge =
+      kNudgeFraction * static_cast<float>(platform::GameRun::Current().screen().width());
   hand.MoveTo({from->x, from->y + nudge});
   hand.Frame();  // the move shown
   const auto held = eyes.Where(picked);
@@ -38,7 +39,8 @@ std::optional<Vec2> CarryTo(ScreenReading& eyes, const std::string& tool, const 
 
 bool Rub(ScreenReading& eyes, Vec2 middle) {
   ModelPlayer& hand = eyes.player();
-  const float reach = kRubFraction * static_cast<float>(platform::Screen::width());
+  const float reach =
+      kRubFraction * static_cast<float>(platform::GameRun::Current().screen().width());
   const std::string done = std::string(kSteps) + "Herbs";
   for (int rub = 0; rub < kMostRubs && !eyes.Shown(done); ++rub) {
     hand.MoveTo({middle.x + (rub % 2 ? reach : -reach), middle.y});

@@ -1,7 +1,7 @@
 // The player of the kneading game.
 #include "campaign/phase_common.h"
 #include "campaign/phase_player.h"
-#include "platform/view/screen.h"
+#include "platform/run/game_run.h"
 
 namespace bistro {
 namespace {
@@ -23,7 +23,8 @@ std::vector<int> PlayKneading(const PhaseVisit& visit) {
   }
   const auto middle = eyes.Where("Canvas/Dough");
   if (!middle) return {};
-  const float reach = kStrokeFraction * static_cast<float>(platform::Screen::width());
+  const float reach =
+      kStrokeFraction * static_cast<float>(platform::GameRun::Current().screen().width());
   const platform::Vec2 ends[] = {{middle->x - reach, middle->y}, {middle->x + reach, middle->y}};
   hand.Down(*middle);
   for (int stroke = 0; ShownGrade(eyes) == 0 && hand.fingerDown(); ++stroke) {

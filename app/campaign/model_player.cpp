@@ -48,7 +48,8 @@ Vec2 ModelPlayer::Aim(Vec2 point) {
   if (!jitter_) return point;
   // Uniform over the disc of the aiming error.
   std::uniform_real_distribution<double> unit(0, 1);
-  const double radius = kAimFraction * platform::Screen::width() * std::sqrt(unit(*jitter_));
+  const double radius =
+      kAimFraction * session_.engine().screen().width() * std::sqrt(unit(*jitter_));
   const double angle = 2 * std::numbers::pi * unit(*jitter_);
   return {point.x + static_cast<float>(radius * std::cos(angle)),
           point.y + static_cast<float>(radius * std::sin(angle))};
@@ -62,7 +63,7 @@ double ModelPlayer::MomentMiss() {
 void ModelPlayer::Down(Vec2 point) {
   WaitUntil(upAt_ + kBetweenStrokes);
   finger_ = Aim(point);
-  PointerInput::PointerDown(kFinger, finger_);
+  session_.engine().input().PointerDown(kFinger, finger_);
   down_ = true;
   downAt_ = now();
 }
@@ -72,13 +73,13 @@ void ModelPlayer::MoveTo(Vec2 point) {
   const Vec2 to = Aim(point);
   const Vec2 from = finger_;
   const double length = std::hypot(to.x - from.x, to.y - from.y);
-  const double speed = kHeightsPerSecond * platform::Screen::height();
+  const double speed = kHeightsPerSecond * session_.engine().screen().height();
   const double start = now();
   for (double done = 0; done < 1;) {
     Frame();
     done = length <= 0 ? 1 : std::min(1.0, (now() - start) * speed / length);
     finger_ = from + (to - from) * static_cast<float>(done);
-    PointerInput::PointerMove(kFinger, finger_);
+    session_.engine().input().PointerMove(kFinger, finger_);
   }
 }
 
@@ -89,7 +90,7 @@ void ModelPlayer::Up() {
 
 // The lift reaches the game in the next frame, which is played, so what it does shows.
 void ModelPlayer::Lift() {
-  PointerInput::PointerUp(kFinger, finger_);
+  session_.engine().input().PointerUp(kFinger, finger_);
   down_ = false;
   upAt_ = now();
   Frame();

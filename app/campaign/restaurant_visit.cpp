@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/view/screen.h"
+#include "platform/run/game_run.h"
 
 namespace bistro {
 namespace {
@@ -61,7 +61,7 @@ bool RestaurantVisit::ReachFront() {
 }
 
 std::size_t RestaurantVisit::CentredCard(std::size_t menus) const {
-  const float middle = static_cast<float>(platform::Screen::width()) / 2;
+  const float middle = static_cast<float>(platform::GameRun::Current().screen().width()) / 2;
   std::size_t best = 0;
   float nearest = std::numeric_limits<float>::max();
   for (std::size_t i = 0; i < menus; ++i) {

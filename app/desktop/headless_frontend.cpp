@@ -28,7 +28,7 @@ int RunHeadless(const RunOptions& options) {
   OffscreenTarget target(width, height);
   GameSession session(options);
   if (!session.start()) return ReportFailedStart(session);
-  platform::Screen::SetSize(width, height);
+  session.engine().screen().SetSize(width, height);
   SdlPainter painter(target.renderer(), *fonts);
   painter.SetViewport({0, 0, width, height});
   FrameHost host(session, painter, kHeadlessFrame, Drawing::ForScreenshots);

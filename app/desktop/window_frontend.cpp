@@ -91,8 +91,8 @@ int RunWindow(const RunOptions& options) {
     return 1;
   }
   Window window;
-  SdlMixerAudioOutput audio;  // outlives the session's engine, whose sounds it plays
-  platform::DesktopUrlOpener urlOpener;
+  SdlMixerAudioOutput audio;             // outlives the session's engine, whose sounds it plays
+  platform::DesktopUrlOpener urlOpener;  // outlives the session's engine, which opens with it
   GameSession session(options);
   if (!session.start()) return ReportFailedStart(session);
   if (!OpenWindow(window, error)) {
@@ -100,15 +100,15 @@ int RunWindow(const RunOptions& options) {
     return 2;
   }
   PlayThroughMixer(audio);
-  platform::UrlOpener::SetCurrent(&urlOpener);  // after the session: a new run resets it
-  platform::AdSimulation::PlayInWindow();
+  session.engine().SetUrlOpener(&urlOpener);
+  session.engine().adSimulation().PlayInWindow();
   SdlPainter painter(window.renderer, *fonts);
   WindowInput input(window.window, window.renderer);
   FrameHost host(session, painter, 1.0f / 60.0f, Drawing::EveryFrame);
   auto fitViewport = [&] {
     const SDL_Rect viewport = Letterbox(window.renderer);
     painter.SetViewport(viewport);
-    platform::Screen::SetSize(viewport.w, viewport.h);
+    session.engine().screen().SetSize(viewport.w, viewport.h);
     return viewport;
   };
   Uint64 last = SDL_GetTicks64();
@@ -123,9 +123,7 @@ int RunWindow(const RunOptions& options) {
     return input.Pump(fitViewport(), session.engine());
   });
   fitViewport();
-  const int code = PlayRun(options, host);
-  platform::UrlOpener::SetCurrent(nullptr);
-  return code;
+  return PlayRun(options, host);
 }
 
 }  // namespace bistro

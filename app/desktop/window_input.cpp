@@ -32,16 +32,16 @@ bool WindowInput::Pump(const SDL_Rect& viewport, platform::Engine& engine) {
         const SDL_FPoint at = ToGame(static_cast<float>(event.button.x),
                                      static_cast<float>(event.button.y), viewport);
         if (event.type == SDL_MOUSEBUTTONDOWN)
-          PointerInput::PointerDown(PointerInput::kMouse, {at.x, at.y});
+          engine.input().PointerDown(PointerInput::kMouse, {at.x, at.y});
         else
-          PointerInput::PointerUp(PointerInput::kMouse, {at.x, at.y});
+          engine.input().PointerUp(PointerInput::kMouse, {at.x, at.y});
         break;
       }
       case SDL_MOUSEMOTION: {
         if (event.motion.which == SDL_TOUCH_MOUSEID) break;
         const SDL_FPoint at = ToGame(static_cast<float>(event.motion.x),
                                      static_cast<float>(event.motion.y), viewport);
-        PointerInput::PointerMove(PointerInput::kMouse, {at.x, at.y});
+        engine.input().PointerMove(PointerInput::kMouse, {at.x, at.y});
         break;
       }
       case SDL_FINGERDOWN:
@@ -51,11 +51,11 @@ bool WindowInput::Pump(const SDL_Rect& viewport, platform::Engine& engine) {
         const SDL_FPoint at = ToGame(event.tfinger.x * static_cast<float>(windowW),
                                      event.tfinger.y * static_cast<float>(windowH), viewport);
         if (event.type == SDL_FINGERDOWN)
-          PointerInput::PointerDown(id, {at.x, at.y});
+          engine.input().PointerDown(id, {at.x, at.y});
         else if (event.type == SDL_FINGERUP)
-          PointerInput::PointerUp(id, {at.x, at.y});
+          engine.input().PointerUp(id, {at.x, at.y});
         else
-          PointerInput::PointerMove(id, {at.x, at.y});
+          engine.input().PointerMove(id, {at.x, at.y});
         break;
       }
       case SDL_APP_WILLENTERBACKGROUND:

@@ -32,7 +32,7 @@ int RunMonkey(const RunOptions& options) {
   NoteOnCrash("monkey: the game died (a crash or a sanitizer report); replay: " + replay);
   GameSession session(run);
   if (!session.start()) return ReportFailedStart(session);
-  platform::Screen::SetSize(kWidth, kHeight);
+  session.engine().screen().SetSize(kWidth, kHeight);
   // Every frame is drawn, as data, so the drawing code is played too.
   platform::RecordingDrawBackend drawing;
   session.engine().AttachDrawBackend(drawing);

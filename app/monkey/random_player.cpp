@@ -56,8 +56,8 @@ RandomPlayer::RandomPlayer(GameSession& session, std::uint32_t seed, long frames
     : session_(session), random_(seed), frames_(frames), softlock_(kSoftlockSeconds) {
   ReadAllContent(session_.engine().scenes());
   // A set clock keeps the run repeatable: the same seed plays the same game.
-  platform::DeviceClock::Set({2026, 1, 1, 12, 0, 0});
-  platform::DeviceClock::AdvanceHours(static_cast<double>(Between(0, 24 * 365)));
+  session_.engine().deviceClock().Set({2026, 1, 1, 12, 0, 0});
+  session_.engine().deviceClock().AdvanceHours(static_cast<double>(Between(0, 24 * 365)));
 }
 
 std::string RandomPlayer::Play() {
@@ -120,9 +120,9 @@ void RandomPlayer::Look() {
 void RandomPlayer::Tap() {
   const int id = PointerId();
   const Vec2 point = AnyPoint("taps");
-  PointerInput::PointerDown(id, point);
+  session_.engine().input().PointerDown(id, point);
   if (!Frames(Between(1, 3))) return;
-  PointerInput::PointerUp(id, point);
+  session_.engine().input().PointerUp(id, point);
   Frame();
 }
 
@@ -130,33 +130,33 @@ void RandomPlayer::Drag() {
   const int id = PointerId();
   const Vec2 from = AnyPoint("drags");
   const Vec2 to = Chance(0.5) ? AnyPoint("drag ends") : RandomScreenPoint();
-  PointerInput::PointerDown(id, from);
+  session_.engine().input().PointerDown(id, from);
   const long steps = Between(1, 40);
   for (long step = 1; step <= steps; ++step) {
     if (!Frame()) return;
-    PointerInput::PointerMove(
+    session_.engine().input().PointerMove(
         id, from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
   }
-  if (Chance(0.9)) PointerInput::PointerUp(id, to);
+  if (Chance(0.9)) session_.engine().input().PointerUp(id, to);
   Frame();
 }
 
 void RandomPlayer::Hold() {
   const int id = PointerId();
   const Vec2 point = AnyPoint("holds");
-  PointerInput::PointerDown(id, point);
+  session_.engine().input().PointerDown(id, point);
   if (!Frames(Between(10, 120))) return;
-  PointerInput::PointerUp(id, point);
+  session_.engine().input().PointerUp(id, point);
   Frame();
 }
 
 void RandomPlayer::Press() {
-  PointerInput::PointerDown(PointerId(), AnyPoint("lone presses"));
+  session_.engine().input().PointerDown(PointerId(), AnyPoint("lone presses"));
   Frame();
 }
 
 void RandomPlayer::Release() {
-  PointerInput::PointerUp(PointerId(), AnyPoint("lone releases"));
+  session_.engine().input().PointerUp(PointerId(), AnyPoint("lone releases"));
   Frame();
 }
 
@@ -170,17 +170,18 @@ void RandomPlayer::Pause() {
 
 void RandomPlayer::FlipAds() {
   ++counts_["ad flips"];
-  AdSimulation::videoReady = Chance(0.5);
-  AdSimulation::interstitialReady = Chance(0.5);
+  AdSimulation& ads = session_.engine().adSimulation();
+  ads.videoReady = Chance(0.5);
+  ads.interstitialReady = Chance(0.5);
   const auto maybe = [this]() -> std::optional<bool> {
     return Chance(0.6) ? std::nullopt : std::optional<bool>(Chance(0.5));
   };
-  AdSimulation::primaryVideoReady = maybe();
-  AdSimulation::secondaryVideoReady = maybe();
+  ads.primaryVideoReady = maybe();
+  ads.secondaryVideoReady = maybe();
   const long outcome = Between(0, 2);
-  AdSimulation::outcome = outcome == 0   ? AdSimulation::Outcome::Finish
-                          : outcome == 1 ? AdSimulation::Outcome::Skip
-                                         : AdSimulation::Outcome::Fail;
+  ads.outcome = outcome == 0   ? AdSimulation::Outcome::Finish
+                : outcome == 1 ? AdSimulation::Outcome::Skip
+                               : AdSimulation::Outcome::Fail;
 }
 
 // Small steps either way, jumps of up to 60 days ahead, or a random date of this century.
@@ -188,14 +189,15 @@ void RandomPlayer::MoveClock() {
   ++counts_["clock moves"];
   const long pick = Between(0, 9);
   if (pick < 5) {
-    platform::DeviceClock::AdvanceHours(static_cast<double>(Between(-72 * 60, 72 * 60)) / 60);
+    session_.engine().deviceClock().AdvanceHours(static_cast<double>(Between(-72 * 60, 72 * 60)) /
+                                                 60);
   } else if (pick < 8) {
-    platform::DeviceClock::AdvanceHours(static_cast<double>(Between(0, 24 * 60)));
+    session_.engine().deviceClock().AdvanceHours(static_cast<double>(Between(0, 24 * 60)));
   } else {
-    platform::DeviceClock::Set({static_cast<int>(Between(2000, 2099)),
-                                static_cast<int>(Between(1, 12)), static_cast<int>(Between(1, 28)),
-                                static_cast<int>(Between(0, 23)), static_cast<int>(Between(0, 59)),
-                                static_cast<int>(Between(0, 59))});
+    session_.engine().deviceClock().Set(
+        {static_cast<int>(Between(2000, 2099)), static_cast<int>(Between(1, 12)),
+         static_cast<int>(Between(1, 28)), static_cast<int>(Between(0, 23)),
+         static_cast<int>(Between(0, 59)), static_cast<int>(Between(0, 59))});
   }
 }
 
@@ -217,8 +219,8 @@ Vec2 RandomPlayer::AnyPoint(const char* action) {
 }
 
 Vec2 RandomPlayer::RandomScreenPoint() {
-  return {static_cast<float>(Between(0, platform::Screen::width())),
-          static_cast<float>(Between(0, platform::Screen::height()))};
+  return {static_cast<float>(Between(0, session_.engine().screen().width())),
+          static_cast<float>(Between(0, session_.engine().screen().height()))};
 }
 
 // The mouse or one of two fingers, so gestures overlap now and then.

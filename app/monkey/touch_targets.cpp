@@ -6,10 +6,10 @@
 #include "platform/core/screen_object.h"
 #include "platform/input/hit_test.h"
 #include "platform/input/pointer_delivery.h"
+#include "platform/run/game_run.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/visible_elements.h"
-#include "platform/view/screen.h"
 
 namespace bistro {
 namespace {
@@ -20,8 +20,8 @@ using platform::Vec2;
 
 // The graphic's centre, moved inside the masks above it and the screen.
 Vec2 ProbePoint(const platform::VisibleElement& element, Vec2 center) {
-  platform::Rect area{0, 0, static_cast<float>(platform::Screen::width()),
-                      static_cast<float>(platform::Screen::height())};
+  platform::Rect area{0, 0, static_cast<float>(platform::GameRun::Current().screen().width()),
+                      static_cast<float>(platform::GameRun::Current().screen().height())};
   if (element.clip) area = platform::Intersect(area, *element.clip);
   return {std::clamp(center.x, area.x, area.x + area.width),
           std::clamp(center.y, area.y, area.y + area.height)};

@@ -54,7 +54,7 @@ void GameSession::Start(const RunOptions& options) {
   platform::ContentLibrary::SetRoot(options.contentDir.empty()
                                         ? platform::DefaultContentRoot()
                                         : std::filesystem::path(options.contentDir));
-  if (options.seed) platform::RandomSource::Shared().Seed(*options.seed);
+  if (options.seed) engine_.random().Seed(*options.seed);
   engine_.scenes().SubscribeSceneLoaded(
       [this](const std::string& name) { StdoutLog::PrintSceneLoad(engine_.clock().time(), name); });
   RegisterGameScenes(engine_.scenes());

@@ -99,39 +99,40 @@ void ScriptRunner::Seconds(double seconds) {
 
 std::string ScriptRunner::Pointer(const ScriptCommand& command) {
   const int id = PointerInput::kMouse;
+  PointerInput& input = platform::Engine::Current().input();
   std::string problem;
   const auto from = command.kind == Kind::TapText ? TextPoint(command.words[0], problem)
                                                   : TargetPoint(command.from, problem);
   if (!from) return problem;
   switch (command.kind) {
     case Kind::Press:
-      PointerInput::PointerDown(id, *from);
+      input.PointerDown(id, *from);
       break;
     case Kind::Release:
-      PointerInput::PointerUp(id, *from);
+      input.PointerUp(id, *from);
       break;
     case Kind::Hold:
-      PointerInput::PointerDown(id, *from);
+      input.PointerDown(id, *from);
       Seconds(command.number);
-      PointerInput::PointerUp(id, *from);
+      input.PointerUp(id, *from);
       break;
     case Kind::Drag: {
       const auto to = TargetPoint(command.to, problem);
       if (!to) return problem;
-      PointerInput::PointerDown(id, *from);
+      input.PointerDown(id, *from);
       Frames(1);
       MovePointer(*from, *to, command.number);
-      PointerInput::PointerUp(id, *to);
+      input.PointerUp(id, *to);
       break;
     }
     case Kind::Move:
-      MovePointer(PointerInput::position(), *from, command.number);
+      MovePointer(input.position(), *from, command.number);
       break;
     default:
       if (host_.TapOnDevice(*from)) break;
-      PointerInput::PointerDown(id, *from);
+      input.PointerDown(id, *from);
       Frames(1);
-      PointerInput::PointerUp(id, *from);
+      input.PointerUp(id, *from);
   }
   Frames(1);
   return "";
@@ -139,10 +140,10 @@ std::string ScriptRunner::Pointer(const ScriptCommand& command) {
 
 void ScriptRunner::MovePointer(platform::Vec2 from, platform::Vec2 to, double seconds) {
   const long steps = std::max(1L, static_cast<long>(std::ceil(seconds / host_.frameStep())));
+  PointerInput& input = platform::Engine::Current().input();
   for (long i = 1; i <= steps; ++i) {
-    PointerInput::PointerMove(
-        PointerInput::kMouse,
-        from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+    input.PointerMove(PointerInput::kMouse,
+                      from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
     Frames(1);
   }
 }
@@ -181,29 +182,30 @@ std::string ScriptRunner::ExpectLog(const std::string& text) {
 
 std::string ScriptRunner::Device(const ScriptCommand& command) {
   const std::string& word = command.words[0];
+  platform::Engine& engine = platform::Engine::Current();
   switch (command.kind) {
     case Kind::ClockSet: {
       auto value = ParseScriptDateTime(word);
       if (!value) return Mismatch("a date and time YYYY-MM-DDTHH:MM:SS", Quoted(word));
-      platform::DeviceClock::Set(*value);
+      engine.deviceClock().Set(*value);
       return "";
     }
     case Kind::ClockAdvance:
-      platform::DeviceClock::AdvanceHours(command.number);
+      engine.deviceClock().AdvanceHours(command.number);
       return "";
     case Kind::AdsVideo:
-      platform::AdSimulation::videoReady = word == "ready";
+      engine.adSimulation().videoReady = word == "ready";
       return "";
     case Kind::App:
       // As the phone does when the game goes to the background and comes back.
       if (!host_.PauseOnDevice(word == "pause")) {
-        platform::Engine::Current().SetAppPaused(word == "pause");
+        engine.SetAppPaused(word == "pause");
       }
       return "";
     default:
-      platform::AdSimulation::outcome = word == "finish" ? platform::AdSimulation::Outcome::Finish
-                                        : word == "skip" ? platform::AdSimulation::Outcome::Skip
-                                                         : platform::AdSimulation::Outcome::Fail;
+      engine.adSimulation().outcome = word == "finish" ? platform::AdSimulation::Outcome::Finish
+                                      : word == "skip" ? platform::AdSimulation::Outcome::Skip
+                                                       : platform::AdSimulation::Outcome::Fail;
       return "";
   }
 }

@@ -116,8 +116,8 @@ void RunInPage(const RunOptions& options) {
   page->session.engine().AttachDrawBackend(page->painter);
   if (options.scriptFile.empty()) {
     // A script checks addresses and logs them, as a headless run does.
-    platform::UrlOpener::SetCurrent(&page->urlOpener);
-    platform::AdSimulation::PlayInWindow();
+    page->session.engine().SetUrlOpener(&page->urlOpener);
+    page->session.engine().adSimulation().PlayInWindow();
   } else {
     RunScriptInPage(options);
   }
@@ -147,15 +147,17 @@ int RunInNode(const RunOptions& options) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void bistro_resize(int width, int height) {
-  platform::Screen::SetSize(width, height);
+  if (bistro::page) bistro::page->session.engine().screen().SetSize(width, height);
 }
 
 // phase: 0 down, 1 move, 2 up or cancelled; x, y in the game's pixels, origin bottom left.
 EMSCRIPTEN_KEEPALIVE void bistro_pointer(int phase, int pointerId, float x, float y) {
+  if (!bistro::page) return;
+  platform::PointerInput& input = bistro::page->session.engine().input();
   const platform::Vec2 point{x, y};
-  if (phase == 0) platform::PointerInput::PointerDown(pointerId, point);
-  if (phase == 1) platform::PointerInput::PointerMove(pointerId, point);
-  if (phase == 2) platform::PointerInput::PointerUp(pointerId, point);
+  if (phase == 0) input.PointerDown(pointerId, point);
+  if (phase == 1) input.PointerMove(pointerId, point);
+  if (phase == 2) input.PointerUp(pointerId, point);
 }
 
 EMSCRIPTEN_KEEPALIVE void bistro_set_paused(int paused) {

@@ -5,6 +5,7 @@
 #include "platform/content/component_type.h"
 #include "platform/engine/engine.h"
 #include "platform/log/debug_log.h"
+#include "platform/run/game_run.h"
 
 namespace bistro {
 
@@ -52,7 +53,7 @@ void AdsManager::OnStart() {
 }
 
 void AdsManager::InitializeAds() {
-  platform::PrimaryAdNetwork& primary = platform::AdNetworks::Primary();
+  platform::PrimaryAdNetwork& primary = platform::GameRun::Current().adNetworks().Primary();
   primary.Connect(primaryAppId);
   primaryVideos_.RequestRewardedVideo(primary.SharedRewardedVideo());
   secondaryVideos_.Connect();

@@ -3,13 +3,15 @@
 #include "ads/ad_listen.h"
 #include "platform/ads/ad_networks.h"
 #include "platform/log/debug_log.h"
+#include "platform/run/game_run.h"
 
 namespace bistro {
 
 using platform::DebugLog;
 
 void InterstitialAds::RequestInterstitial(const std::string& adUnitId) {
-  primaryInterstitial = platform::AdNetworks::Primary().CreateInterstitial(adUnitId);
+  primaryInterstitial =
+      platform::GameRun::Current().adNetworks().Primary().CreateInterstitial(adUnitId);
   platform::PrimaryAdEvents& events = primaryInterstitial->events;
   Listen(events.fetched, *this, &InterstitialAds::HandleOnAdLoaded, owner_);
   Listen(events.fetchFailed, *this, &InterstitialAds::HandleOnAdFailedToLoad, owner_);

@@ -4,22 +4,23 @@
 #include "platform/ads/ad_networks.h"
 #include "platform/core/ref.h"
 #include "platform/log/debug_log.h"
+#include "platform/run/game_run.h"
 
 namespace bistro {
 
 using platform::DebugLog;
 
 void SecondaryVideoAds::Connect() const {
-  platform::AdNetworks::Secondary().Connect(secondaryGameId_);
+  platform::GameRun::Current().adNetworks().Secondary().Connect(secondaryGameId_);
 }
 
 bool SecondaryVideoAds::SecondaryVideoReady() const {
-  return platform::AdNetworks::Secondary().HasVideo(secondaryVideoPlacementId_);
+  return platform::GameRun::Current().adNetworks().Secondary().HasVideo(secondaryVideoPlacementId_);
 }
 
 // The result of a show that ends after the manager has gone is dropped.
 void SecondaryVideoAds::SecondaryShowVideo() {
-  platform::AdNetworks::Secondary().Play(
+  platform::GameRun::Current().adNetworks().Secondary().Play(
       secondaryVideoPlacementId_,
       [this, owner = platform::Ref<platform::Component>(&owner_)](auto result) {
         if (owner) HandleShowResultSecondary(result);

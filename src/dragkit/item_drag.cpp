@@ -98,7 +98,8 @@ void ItemDrag::ApplyGrabOptions() {
 void ItemDrag::OnDragMove(const platform::PointerEvent& event) {
   if (!isDraggable) return;
   const platform::Vec2 screen = event.position + offsetVector * kFingerOffsetUnit;
-  const platform::Vec3 world = platform::Camera::Main().ScreenToWorld({screen.x, screen.y, 0});
+  const platform::Vec3 world =
+      platform::GameRun::Current().cameras().Main().ScreenToWorld({screen.x, screen.y, 0});
   platform::Vec3 target{world.x, world.y, kDraggedDepth};
   if (world.y > topLimit.y) target.y = topLimit.y;
   tempVector = target;
@@ -232,7 +233,7 @@ platform::Routine ItemDrag::CTriggerStay(platform::Ref<TargetConditionBase> targ
 
 platform::Routine ItemDrag::CRub(platform::Ref<TargetConditionBase> target) {
   while (onTargetPlace && target) {
-    currentPointerPos = platform::PointerInput::position();
+    currentPointerPos = platform::GameRun::Current().input().position();
     const platform::Vec2 moved = lastFramePointerPos - currentPointerPos;
     if (moved.x * moved.x + moved.y * moved.y > kRubThreshold) {
       target->TargetCondition();

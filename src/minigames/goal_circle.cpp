@@ -28,7 +28,7 @@ void GoalCircle::StartMoving(float time, int directio) {
 }
 
 void GoalCircle::SetZoneAtRandomPos() {
-  rot = platform::Vec3{0, 0, platform::RandomSource::Shared().Range(0.0f, kFullTurn)};
+  rot = platform::Vec3{0, 0, platform::GameRun::Current().random().Range(0.0f, kFullTurn)};
   changeZone = true;
 }
 

@@ -5,7 +5,7 @@
 
 #include "common/timer.h"
 #include "platform/core/ref.h"
-#include "platform/input/selection.h"
+#include "platform/run/game_run.h"
 #include "platform/ui/button.h"
 
 namespace bistro {
@@ -19,7 +19,7 @@ void HoldOffSelectedButton(platform::Component& owner, float seconds,
     button->SetEnabled(false);
     held.emplace_back(button);
   };
-  holdOff(platform::Selection::current());
+  holdOff(platform::GameRun::Current().selection().current());
   for (platform::ScreenObject* object : alsoOff) holdOff(object);
   if (held.empty()) return;
   Timer::Schedule(&owner, seconds, [held] {

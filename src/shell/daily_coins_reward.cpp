@@ -51,13 +51,15 @@ std::optional<double> HoursSinceLastGift() {
                               "\", which reads as no date and time; the calendar starts again");
     return std::nullopt;
   }
-  const double hours = platform::HoursBetween(*time, platform::DeviceClock::Now());
+  const double hours =
+      platform::HoursBetween(*time, platform::GameRun::Current().deviceClock().Now());
   platform::DebugLog::Info(fmt::format("Sati proslo od daily reward-a: {}", hours));
   return hours;
 }
 
 void StoreGiftTime() {
-  kLastGiftTime.Write(daily_calendar::GiftTimeText(platform::DeviceClock::Now()));
+  kLastGiftTime.Write(
+      daily_calendar::GiftTimeText(platform::GameRun::Current().deviceClock().Now()));
 }
 
 void PlayTill() {

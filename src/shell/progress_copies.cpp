@@ -36,7 +36,8 @@ void Replace(const platform::PreferenceValues& values) {
 }  // namespace
 
 std::string WriteProgress() {
-  return platform::WriteProgressCopy(Store().AllValues(), platform::DeviceClock::Now());
+  return platform::WriteProgressCopy(Store().AllValues(),
+                                     platform::GameRun::Current().deviceClock().Now());
 }
 
 platform::Status Save(std::string& where) {

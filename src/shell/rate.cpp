@@ -67,7 +67,7 @@ platform::Routine Rate::ActivateStars(int number) {
     for (int i = 1; i <= number; ++i) {
       if (platform::Image* star = StarImage(i)) star->SetEnabled(true);
     }
-    platform::UrlOpener::Current().Open(rateURL);
+    platform::GameRun::Current().urlOpener().Open(rateURL);
     co_await platform::WaitSeconds(kCloseDelay);
     HideRateMenu(FindInScene(kPopUpName));
   }

@@ -79,7 +79,7 @@ void SoundManager::OnStart() {
   LoadSoundSwitches();
   if (soundOn == 0) MuteAllSounds();
   KeepIdleMusicOffWhileMusicOff();
-  platform::SetScreenSleep(platform::ScreenSleep::NeverSleep);
+  platform::GameRun::Current().SetScreenSleep(platform::ScreenSleep::NeverSleep);
 }
 
 // The idle music may play on start by its own authored setting; a player who turned music

@@ -23,8 +23,8 @@ class AdsManagerTest : public testing_support::EngineTest {
     auto secondaryNetwork = std::make_unique<FakeSecondaryNetwork>(calls);
     primary = primaryNetwork.get();
     secondary = secondaryNetwork.get();
-    platform::AdNetworks::Install(std::move(primaryNetwork));
-    platform::AdNetworks::Install(std::move(secondaryNetwork));
+    engine.adNetworks().Install(std::move(primaryNetwork));
+    engine.adNetworks().Install(std::move(secondaryNetwork));
   }
 
   /// Loads the first scene with the manager on an object named "Ads"; it starts in that frame.

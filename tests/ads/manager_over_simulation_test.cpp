@@ -25,9 +25,9 @@ class SimulatedAdsTest : public testing_support::EngineTest,
 
 TEST_P(SimulatedAdsTest, AnOfferedVideoPaysOnlyWhenItPlaysToTheEndAndOtherwiseSaysItPaidNothing) {
   const SimulatedRun& run = GetParam();
-  AdSimulation::videoReady = true;
-  if (run.primaryOnly) AdSimulation::secondaryVideoReady = false;
-  AdSimulation::outcome = run.outcome;
+  engine.adSimulation().videoReady = true;
+  if (run.primaryOnly) engine.adSimulation().secondaryVideoReady = false;
+  engine.adSimulation().outcome = run.outcome;
   LoadScene("First", [](platform::Scene& scene) {
     auto& manager = scene.CreateRoot("Ads").Add<AdsManager>();
     manager.primaryVideoId = "video-1";

@@ -83,7 +83,7 @@ std::vector<int> PlayedGrades(const std::string& scene, const std::string& dish,
   if (!firstVisit) MarkTutorialsSeen(run.prefsFile);
   GameSession session(run);
   EXPECT_TRUE(session.start()) << session.start().message();
-  platform::Screen::SetSize(540, 960);
+  session.engine().screen().SetSize(540, 960);
   ModelPlayer player(session, jitter);
   ScreenReading eyes(player);
   const auto& phases = GlobalVariables::dishInCreation.get()->creationPhases;

@@ -89,13 +89,13 @@ class DragKitTest : public testing_support::EngineTest {
   /// Puts the mouse down on the item and drags it past the threshold, where it stays.
   void Grab() {
     const Vec2 at = ScreenOf(itemPath_);
-    platform::PointerInput::PointerDown(platform::PointerInput::kMouse, at);
+    engine.input().PointerDown(platform::PointerInput::kMouse, at);
     Frames(1);
     MoveTo(at + Vec2{0, 20});
   }
   /// Moves the dragging mouse, then runs three frames: at least two fixed steps.
   void MoveTo(Vec2 screen) {
-    platform::PointerInput::PointerMove(platform::PointerInput::kMouse, screen);
+    engine.input().PointerMove(platform::PointerInput::kMouse, screen);
     pointer_ = screen;
     Frames(3);
   }
@@ -104,12 +104,12 @@ class DragKitTest : public testing_support::EngineTest {
   void Rub(int frames) {
     for (int i = 0; i < frames; ++i) {
       pointer_ = pointer_ + Vec2{i % 2 == 0 ? 4.0f : -4.0f, 0};
-      platform::PointerInput::PointerMove(platform::PointerInput::kMouse, pointer_);
+      engine.input().PointerMove(platform::PointerInput::kMouse, pointer_);
       Frames(1);
     }
   }
   void Release() {
-    platform::PointerInput::PointerUp(platform::PointerInput::kMouse, pointer_);
+    engine.input().PointerUp(platform::PointerInput::kMouse, pointer_);
     Frames(2);
   }
   /// A spot of the screen that touches no target.

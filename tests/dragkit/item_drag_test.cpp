@@ -79,7 +79,7 @@ class ItemDragEndingTest : public ItemDragTest {
         Release();
         return;
       case Ending::FingerUpLostThenANewPress:
-        platform::PointerInput::PointerDown(platform::PointerInput::kMouse, Away());
+        engine.input().PointerDown(platform::PointerInput::kMouse, Away());
         Frames(2);
         return;
       case Ending::AppPaused:

@@ -67,16 +67,15 @@ class DragTheIngredientsTest : public minigame_testing::MiniGameTest {
   /// Presses on the item, moves the finger to the point over a third of a second and lets go.
   void DragTo(platform::ScreenObject& item, Vec2 to) {
     const Vec2 from = platform::ScreenCenterOf(item);
-    platform::PointerInput::PointerDown(platform::PointerInput::kMouse, from);
+    engine.input().PointerDown(platform::PointerInput::kMouse, from);
     Frames(1);
     constexpr int kSteps = 20;
     for (int step = 1; step <= kSteps; ++step) {
       const float share = static_cast<float>(step) / kSteps;
-      platform::PointerInput::PointerMove(platform::PointerInput::kMouse,
-                                          from + (to - from) * share);
+      engine.input().PointerMove(platform::PointerInput::kMouse, from + (to - from) * share);
       Frames(1);
     }
-    platform::PointerInput::PointerUp(platform::PointerInput::kMouse, to);
+    engine.input().PointerUp(platform::PointerInput::kMouse, to);
     Frames(2);
   }
   void DragOntoItsSpot(const std::string& name) {

@@ -56,16 +56,15 @@ class DressTheBaseTest : public minigame_testing::MiniGameTest {
   void Drag(const std::string& tool, const std::string& target, double seconds) {
     const Vec2 from = ScreenOf("Tray/" + tool);
     const Vec2 to = ScreenOf("Board/" + target);
-    platform::PointerInput::PointerDown(platform::PointerInput::kMouse, from);
+    engine.input().PointerDown(platform::PointerInput::kMouse, from);
     Frames(1);
     const int steps = static_cast<int>(seconds * 60);
     for (int step = 1; step <= steps; ++step) {
       const float share = static_cast<float>(step) / static_cast<float>(steps);
-      platform::PointerInput::PointerMove(platform::PointerInput::kMouse,
-                                          from + (to - from) * share);
+      engine.input().PointerMove(platform::PointerInput::kMouse, from + (to - from) * share);
       Frames(1);
     }
-    platform::PointerInput::PointerUp(platform::PointerInput::kMouse, to);
+    engine.input().PointerUp(platform::PointerInput::kMouse, to);
     RunFor(0.4);
   }
   /// Rubs the sauce on, holds the herbs over the pizza, and pours the oil for `pour` seconds.

@@ -36,7 +36,7 @@ class GradePlacementTest : public minigame_testing::MiniGameTest,
   static const Game& game() { return std::get<0>(GetParam()); }
   void Open() {
     const Screen& screen = std::get<1>(GetParam());
-    platform::Screen::SetSize(screen.width, screen.height);
+    engine.screen().SetSize(screen.width, screen.height);
     bistro::GlobalVariables::dishInCreation = &minigame_testing::CatalogueDish(game().dish);
     bistro::GlobalVariables::creationPhaseIndex = game().phase;
     OpenMiniGame(game().scene, game().tutorialKey, false, 2);

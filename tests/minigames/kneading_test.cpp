@@ -57,9 +57,9 @@ class KneadingTest : public minigame_testing::MiniGameTest {
   /// Puts a finger down on the dough (the pin goes under it), rubs for `seconds`, and lifts it.
   void Rub(double seconds) {
     const platform::Vec2 at = platform::ScreenCenterOf(At("Dough"));
-    platform::PointerInput::PointerDown(platform::PointerInput::kMouse, at);
+    engine.input().PointerDown(platform::PointerInput::kMouse, at);
     RunFor(seconds);
-    platform::PointerInput::PointerUp(platform::PointerInput::kMouse, at);
+    engine.input().PointerUp(platform::PointerInput::kMouse, at);
     Frames(1);
   }
   /// Rubs until the dough is kneaded through, for at most twice its clip.

@@ -57,8 +57,8 @@ class MixFoodTest : public minigame_testing::MiniGameTest {
   }
   void Tap(const std::string& path) {
     const platform::Vec2 at = platform::ScreenCenterOf(At(path));
-    platform::PointerInput::PointerDown(platform::PointerInput::kMouse, at);
-    platform::PointerInput::PointerUp(platform::PointerInput::kMouse, at);
+    engine.input().PointerDown(platform::PointerInput::kMouse, at);
+    engine.input().PointerUp(platform::PointerInput::kMouse, at);
     Frames(1);
   }
   /// Runs until the knob is within `degrees` of the zone's middle, for at most one turn.
@@ -124,9 +124,9 @@ TEST_F(MixFoodTest, ATapIsGradedAtThePressNotAtTheRelease) {
   Start();
   RunUntilKnobWithin(kNearTheZone);
   const platform::Vec2 at = platform::ScreenCenterOf(At("TapZone"));
-  platform::PointerInput::PointerDown(platform::PointerInput::kMouse, at);
+  engine.input().PointerDown(platform::PointerInput::kMouse, at);
   RunFor(0.12);
-  platform::PointerInput::PointerUp(platform::PointerInput::kMouse, at);
+  engine.input().PointerUp(platform::PointerInput::kMouse, at);
   Frames(1);
   EXPECT_EQ(Grades(), std::vector{Quality::Perfect});
   EXPECT_TRUE(At("Toast/ToastBg/Perfect").activeInTree());

@@ -126,16 +126,16 @@ class PhaseEndTest : public minigame_testing::MiniGameTest,
     return testing_support::ObjectAt(engine.scenes().FindObject("Canvas"), path);
   }
   void Press(Vec2 at) {
-    PointerInput::PointerDown(PointerInput::kMouse, at);
+    engine.input().PointerDown(PointerInput::kMouse, at);
     Step();
   }
   void Release(Vec2 at) {
-    PointerInput::PointerUp(PointerInput::kMouse, at);
+    engine.input().PointerUp(PointerInput::kMouse, at);
     Step();
   }
   void Tap(const std::string& path) {
     const Vec2 at = platform::ScreenCenterOf(At(path));
-    PointerInput::PointerDown(PointerInput::kMouse, at);
+    engine.input().PointerDown(PointerInput::kMouse, at);
     Release(at);
   }
   /// Presses at `from`, moves in a straight line to `to` over `seconds` and lets go there.
@@ -144,7 +144,7 @@ class PhaseEndTest : public minigame_testing::MiniGameTest,
     const int steps = std::max(1, static_cast<int>(seconds * 60));
     for (int step = 1; step <= steps; ++step) {
       const float share = static_cast<float>(step) / static_cast<float>(steps);
-      PointerInput::PointerMove(PointerInput::kMouse, from + (to - from) * share);
+      engine.input().PointerMove(PointerInput::kMouse, from + (to - from) * share);
       Step();
     }
     Release(to);

@@ -175,14 +175,14 @@ class SliceGameTest : public testing_support::ContentFolderFixture,
 
   /// Presses at one world point, drags to the other and releases there.
   void Swipe(Vec3 from, Vec3 to) {
-    const platform::CameraView camera = platform::Camera::Main();
+    const platform::CameraView camera = engine.cameras().Main();
     const platform::Vec2 a = camera.WorldToScreen(from).xy();
     const platform::Vec2 b = camera.WorldToScreen(to).xy();
-    platform::PointerInput::PointerDown(platform::PointerInput::kMouse, a);
+    engine.input().PointerDown(platform::PointerInput::kMouse, a);
     Frames(1);
-    platform::PointerInput::PointerMove(platform::PointerInput::kMouse, b);
+    engine.input().PointerMove(platform::PointerInput::kMouse, b);
     Frames(1);
-    platform::PointerInput::PointerUp(platform::PointerInput::kMouse, b);
+    engine.input().PointerUp(platform::PointerInput::kMouse, b);
     Frames(1);
   }
   void Cut(int line) { Swipe(End(line, "A"), End(line, "B")); }
@@ -232,22 +232,22 @@ TEST_F(SliceGameTest, EachCutMovesThePiecesUpToItsLineAndOffersTheNext) {
 
 TEST_F(SliceGameTest, TheTrailRunsFromWhereTheDragBeganToTheFingerUntilItLifts) {
   // Half a pixel per canvas unit up, more across: both offsets go by the height's ratio.
-  platform::Screen::SetSize(600, 960);
+  engine.screen().SetSize(600, 960);
   Start();
   auto* trail = manager->canvas->Find("SwipeArea/Trail")->Find<platform::Polyline>();
   const int mouse = platform::PointerInput::kMouse;
-  platform::PointerInput::PointerDown(mouse, {100, 300});
+  engine.input().PointerDown(mouse, {100, 300});
   Frames(1);
-  platform::PointerInput::PointerMove(mouse, {120, 300});  // past the drag threshold: it begins
+  engine.input().PointerMove(mouse, {120, 300});  // past the drag threshold: it begins
   Frames(1);
-  platform::PointerInput::PointerMove(mouse, {220, 350});
+  engine.input().PointerMove(mouse, {220, 350});
   Frames(1);
-  const Vec3 begun = platform::Camera::Main().ScreenToWorld({120, 300, 0});
+  const Vec3 begun = engine.cameras().Main().ScreenToWorld({120, 300, 0});
   EXPECT_NEAR(trail->object().transform().position().x, begun.x, 1e-4f);
   EXPECT_NEAR(trail->object().transform().position().y, begun.y, 1e-4f);
   EXPECT_EQ(trail->points[0], (platform::Vec2{200, 100}));
   EXPECT_EQ(trail->points[1], (platform::Vec2{0, 0}));
-  platform::PointerInput::PointerUp(mouse, {220, 350});
+  engine.input().PointerUp(mouse, {220, 350});
   Frames(1);
   EXPECT_EQ(trail->points[0], (platform::Vec2{0, 0}));
 }

@@ -71,8 +71,8 @@ class TapAtTheRightTimeTest : public testing_support::EngineTest {
 
   void Tap(const std::string& path) {
     const platform::Vec2 at = platform::ScreenCenterOf(*At(path));
-    platform::PointerInput::PointerDown(platform::PointerInput::kMouse, at);
-    platform::PointerInput::PointerUp(platform::PointerInput::kMouse, at);
+    engine.input().PointerDown(platform::PointerInput::kMouse, at);
+    engine.input().PointerUp(platform::PointerInput::kMouse, at);
     Frames(1);
   }
   // Taps the centre of `where` when the arrow has run `fraction` of the bar since its pass

@@ -79,8 +79,8 @@ class TapWhenItsDoneTest : public minigame_testing::MiniGameTest {
   void TapTheZone() { Tap("TapZone"); }
   void Tap(const std::string& path) {
     const platform::Vec2 at = platform::ScreenCenterOf(At(path));
-    platform::PointerInput::PointerDown(platform::PointerInput::kMouse, at);
-    platform::PointerInput::PointerUp(platform::PointerInput::kMouse, at);
+    engine.input().PointerDown(platform::PointerInput::kMouse, at);
+    engine.input().PointerUp(platform::PointerInput::kMouse, at);
     Frames(1);
   }
   /// Runs until the arrow has started and travelled that fraction of the bar.

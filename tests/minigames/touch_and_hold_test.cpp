@@ -80,17 +80,17 @@ class TouchAndHoldTest : public minigame_testing::MiniGameTest {
   }
   platform::Vec2 ZoneCentre() { return platform::ScreenCenterOf(At("TapZone")); }
   void Press() {
-    PointerInput::PointerDown(PointerInput::kMouse, ZoneCentre());
+    engine.input().PointerDown(PointerInput::kMouse, ZoneCentre());
     Frames(1);
   }
   void Release() {
-    PointerInput::PointerUp(PointerInput::kMouse, ZoneCentre());
+    engine.input().PointerUp(PointerInput::kMouse, ZoneCentre());
     Frames(1);
   }
   void Tap(const std::string& path) {
     const platform::Vec2 at = platform::ScreenCenterOf(At(path));
-    PointerInput::PointerDown(PointerInput::kMouse, at);
-    PointerInput::PointerUp(PointerInput::kMouse, at);
+    engine.input().PointerDown(PointerInput::kMouse, at);
+    engine.input().PointerUp(PointerInput::kMouse, at);
     Frames(1);
   }
   /// Runs until the arrow has travelled that fraction, or until a pass ends at the right end.

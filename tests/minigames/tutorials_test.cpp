@@ -81,8 +81,8 @@ class TutorialTest : public testing_support::EngineTest {
   void PressExit() {
     const platform::Vec2 at =
         platform::ScreenCenterOf(*PopUp().Find("AnimationHolder/Body/ButtonExit"));
-    platform::PointerInput::PointerDown(platform::PointerInput::kMouse, at);
-    platform::PointerInput::PointerUp(platform::PointerInput::kMouse, at);
+    engine.input().PointerDown(platform::PointerInput::kMouse, at);
+    engine.input().PointerUp(platform::PointerInput::kMouse, at);
     Frames(1);
   }
 

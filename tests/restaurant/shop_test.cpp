@@ -37,8 +37,8 @@ class ShopTest : public restaurant_testing::RestaurantSceneTest {
   }
   void Tap(const platform::ScreenObject& object) {
     const platform::Vec2 at = platform::ScreenCenterOf(object);
-    platform::PointerInput::PointerDown(platform::PointerInput::kMouse, at);
-    platform::PointerInput::PointerUp(platform::PointerInput::kMouse, at);
+    engine.input().PointerDown(platform::PointerInput::kMouse, at);
+    engine.input().PointerUp(platform::PointerInput::kMouse, at);
     Frames(1);
   }
   static bistro::Ingredient& Ingredient(const std::string& name) {

@@ -24,7 +24,7 @@ constexpr float kExtraHeight = 480;
 class TallScreenTest : public testing_support::EngineTest {
  protected:
   void Open(int height, const char* scene, const std::function<void(Manager&)>& openScreen = {}) {
-    platform::Screen::SetSize(1080, height);
+    engine.screen().SetSize(1080, height);
     platform::RegisterSceneFiles(engine.scenes());
     engine.scenes().LoadScene(scene);
     Frames(2);

@@ -21,7 +21,7 @@ class ProgressCopiesTest : public testing_support::EngineTest {
  protected:
   ProgressCopiesTest() : place_(dir_.path() / "copies") {
     platform::CopyPlace::SetCurrent(&place_);
-    platform::DeviceClock::Set({2026, 12, 1, 9, 0, 0});
+    engine.deviceClock().Set({2026, 12, 1, 9, 0, 0});
   }
   ~ProgressCopiesTest() override { platform::CopyPlace::SetCurrent(nullptr); }
 

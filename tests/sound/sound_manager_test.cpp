@@ -21,7 +21,7 @@ TEST_F(SoundManagerTest, AFirstStartHasEverythingOnStoresNothingAndKeepsTheScree
   EXPECT_TRUE(NoneMuted());
   EXPECT_FALSE(prefs().HasKey("SoundOn"));
   EXPECT_FALSE(prefs().HasKey("MusicOn"));
-  EXPECT_EQ(platform::GetScreenSleep(), platform::ScreenSleep::NeverSleep);
+  EXPECT_EQ(engine().screenSleep(), platform::ScreenSleep::NeverSleep);
   EXPECT_EQ(HeardClips(), Clips{ClipOf("idleSound")});  // by its own play-on-start
 }
 

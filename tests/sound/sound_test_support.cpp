@@ -125,8 +125,8 @@ void SoundRunTest::Tap(const std::string& pathFromCanvas) {
   ScreenObject* target = canvas->Find(pathFromCanvas);
   ASSERT_NE(target, nullptr) << pathFromCanvas;
   const platform::Vec2 at = platform::ScreenCenterOf(*target);
-  platform::PointerInput::PointerDown(platform::PointerInput::kMouse, at);
-  platform::PointerInput::PointerUp(platform::PointerInput::kMouse, at);
+  engine_->input().PointerDown(platform::PointerInput::kMouse, at);
+  engine_->input().PointerUp(platform::PointerInput::kMouse, at);
   Frames(1);
 }
 

@@ -3,8 +3,8 @@
 #include "minigames/drag_the_ingredients/mini_game_drag_the_ingredients_manager.h"
 #include "platform/content/component_type.h"
 #include "platform/physics/trigger_collider.h"
+#include "platform/run/game_run.h"
 #include "platform/ui/image.h"
-#include "platform/view/camera.h"
 
 namespace bistro {
 
@@ -19,7 +19,8 @@ void DragableItem::OnDragBegin(const platform::PointerEvent& /*event*/) {
 }
 
 void DragableItem::OnDragMove(const platform::PointerEvent& event) {
-  tmpPos = platform::Camera::Main().ScreenToWorld({event.position.x, event.position.y, 0});
+  tmpPos = platform::GameRun::Current().cameras().Main().ScreenToWorld(
+      {event.position.x, event.position.y, 0});
   tmpPos.z = 0;
   object().transform().SetPosition(tmpPos);
 }

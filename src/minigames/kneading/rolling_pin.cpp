@@ -5,7 +5,7 @@
 #include "minigames/tutorials/tutorials.h"
 #include "platform/content/component_type.h"
 #include "platform/physics/trigger_body.h"
-#include "platform/view/camera.h"
+#include "platform/run/game_run.h"
 
 namespace bistro {
 
@@ -41,7 +41,8 @@ void RollingPin::OnPointerRelease(const platform::PointerEvent& event) {
 }
 
 void RollingPin::MoveTo(platform::Vec2 screen) {
-  platform::Vec3 at = platform::Camera::Main().ScreenToWorld({screen.x, screen.y, 0});
+  platform::Vec3 at =
+      platform::GameRun::Current().cameras().Main().ScreenToWorld({screen.x, screen.y, 0});
   at.z = pin->transform().position().z;
   pin->transform().SetPosition(at);
 }

@@ -11,6 +11,7 @@
 #include "platform/input/pointer_input.h"
 #include "platform/layout/layout_rect.h"
 #include "platform/log/debug_log.h"
+#include "platform/run/game_run.h"
 #include "platform/view/camera.h"
 
 namespace bistro {
@@ -25,8 +26,8 @@ const platform::ComponentType<MiniGameSliceManager> kMiniGameSliceManagerType(
 namespace {
 
 platform::Vec3 PointerInWorld() {
-  const platform::Vec2 screen = platform::PointerInput::position();
-  return platform::Camera::Main().ScreenToWorld({screen.x, screen.y, 0});
+  const platform::Vec2 screen = platform::GameRun::Current().input().position();
+  return platform::GameRun::Current().cameras().Main().ScreenToWorld({screen.x, screen.y, 0});
 }
 
 std::string Text(platform::Vec3 v) {

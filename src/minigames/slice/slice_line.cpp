@@ -4,6 +4,7 @@
 #include "platform/content/component_type.h"
 #include "platform/core/screen_object.h"
 #include "platform/layout/canvas.h"
+#include "platform/run/game_run.h"
 #include "platform/view/camera.h"
 #include "platform/view/screen.h"
 
@@ -21,8 +22,10 @@ void SliceLine::MeasureRatio() {
   platform::ScreenObject* root = SceneCanvas();
   const platform::Canvas* canvas = root ? platform::Canvas::Of(*root) : nullptr;
   if (!canvas) return;
-  ratio = {static_cast<float>(platform::Screen::width()) / canvas->referenceResolution.x,
-           static_cast<float>(platform::Screen::height()) / canvas->referenceResolution.y};
+  ratio = {static_cast<float>(platform::GameRun::Current().screen().width()) /
+               canvas->referenceResolution.x,
+           static_cast<float>(platform::GameRun::Current().screen().height()) /
+               canvas->referenceResolution.y};
 }
 
 void SliceLine::OnDragBegin(const platform::PointerEvent& event) {
@@ -30,7 +33,7 @@ void SliceLine::OnDragBegin(const platform::PointerEvent& event) {
   MeasureRatio();
   startScreenPos = {event.position.x, event.position.y, 0};
   if (!lineRenderer) return;
-  platform::Vec3 at = platform::Camera::Main().ScreenToWorld(startScreenPos);
+  platform::Vec3 at = platform::GameRun::Current().cameras().Main().ScreenToWorld(startScreenPos);
   at.z = 0;
   lineRenderer->object().transform().SetPosition(at);
   SetFingerPoint({0, 0});

@@ -6,21 +6,13 @@
 namespace platform {
 
 PrimaryAdNetwork& AdNetworks::Primary() {
-  if (!primary.get()) primary = std::make_shared<SimulatedPrimaryNetwork>();
-  return *primary.get();
+  if (!primary_) primary_ = std::make_unique<SimulatedPrimaryNetwork>();
+  return *primary_;
 }
 
 SecondaryAdNetwork& AdNetworks::Secondary() {
-  if (!secondary.get()) secondary = std::make_shared<SimulatedSecondaryNetwork>();
-  return *secondary.get();
-}
-
-void AdNetworks::Install(std::unique_ptr<PrimaryAdNetwork> network) {
-  primary = std::shared_ptr<PrimaryAdNetwork>(std::move(network));
-}
-
-void AdNetworks::Install(std::unique_ptr<SecondaryAdNetwork> network) {
-  secondary = std::shared_ptr<SecondaryAdNetwork>(std::move(network));
+  if (!secondary_) secondary_ = std::make_unique<SimulatedSecondaryNetwork>();
+  return *secondary_;
 }
 
 }  // namespace platform

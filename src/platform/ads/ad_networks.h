@@ -4,26 +4,23 @@
 
 #include "platform/ads/primary_ad_network.h"
 #include "platform/ads/secondary_ad_network.h"
-#include "platform/core/run_static.h"
 
 namespace platform {
 
-/// The advertising networks of the run. Unless something else was installed, the simulated
-/// ones are made on first use. Every run starts over with none.
+/// The advertising networks of a run; the run owns them (GameRun::adNetworks()) and starts with
+/// none. Unless something else was installed, the simulated ones are made on first use.
 class AdNetworks {
  public:
-  static PrimaryAdNetwork& Primary();
-  static SecondaryAdNetwork& Secondary();
+  PrimaryAdNetwork& Primary();
+  SecondaryAdNetwork& Secondary();
   /// Replaces the run's network (tests put doubles here before the ads manager starts); it
-  /// lives until the next run begins.
-  static void Install(std::unique_ptr<PrimaryAdNetwork> network);
-  static void Install(std::unique_ptr<SecondaryAdNetwork> network);
-
-  AdNetworks() = delete;
+  /// lives until the run ends.
+  void Install(std::unique_ptr<PrimaryAdNetwork> network) { primary_ = std::move(network); }
+  void Install(std::unique_ptr<SecondaryAdNetwork> network) { secondary_ = std::move(network); }
 
  private:
-  static inline RunStatic<std::shared_ptr<PrimaryAdNetwork>> primary{};
-  static inline RunStatic<std::shared_ptr<SecondaryAdNetwork>> secondary{};
+  std::unique_ptr<PrimaryAdNetwork> primary_;
+  std::unique_ptr<SecondaryAdNetwork> secondary_;
 };
 
 }  // namespace platform

@@ -1,19 +1,21 @@
 #include "platform/ads/simulated_playback.h"
 
 #include "platform/ads/ad_simulation.h"
+#include "platform/run/game_run.h"
 
 namespace platform {
 
 void PlaySimulatedAd(AdKind kind, AdOverlay::Ended ended) {
-  if (AdSimulation::interactive) {
+  const AdSimulation& simulation = GameRun::Current().adSimulation();
+  if (simulation.interactive) {
     AdOverlay::Show(kind, std::move(ended));
     return;
   }
-  ended(AdSimulation::outcome.get() != AdSimulation::Outcome::Skip);
+  ended(simulation.outcome != AdSimulation::Outcome::Skip);
 }
 
 bool SimulatedPlaybackFails() {
-  return AdSimulation::outcome.get() == AdSimulation::Outcome::Fail;
+  return GameRun::Current().adSimulation().outcome == AdSimulation::Outcome::Fail;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/ads/ad_simulation.h"
 #include "platform/ads/simulated_playback.h"
+#include "platform/run/game_run.h"
 
 namespace platform {
 namespace {
@@ -14,7 +15,7 @@ constexpr const char* kCannotPlay = "the rewarded video could not be played";
 }  // namespace
 
 void SimulatedInterstitial::Fetch(const AdRequest& /*request*/) {
-  hasAd_ = !adUnitId_.empty() && AdSimulation::interstitialReady;
+  hasAd_ = !adUnitId_.empty() && GameRun::Current().adSimulation().interstitialReady;
   if (hasAd_) {
     events.fetched.Invoke();
   } else {
@@ -32,7 +33,7 @@ void SimulatedInterstitial::Present() {
 }
 
 void SimulatedRewardedVideo::Fetch(const AdRequest& /*request*/, const std::string& adUnitId) {
-  hasAd_ = !adUnitId.empty() && AdSimulation::PrimaryVideoReady();
+  hasAd_ = !adUnitId.empty() && GameRun::Current().adSimulation().PrimaryVideoReady();
   if (hasAd_) {
     events.fetched.Invoke();
   } else {

@@ -2,11 +2,13 @@
 
 #include "platform/ads/ad_simulation.h"
 #include "platform/ads/simulated_playback.h"
+#include "platform/run/game_run.h"
 
 namespace platform {
 
 bool SimulatedSecondaryNetwork::HasVideo(const std::string& placementId) const {
-  return connected_ && !playing_ && !placementId.empty() && AdSimulation::SecondaryVideoReady();
+  return connected_ && !playing_ && !placementId.empty() &&
+         GameRun::Current().adSimulation().SecondaryVideoReady();
 }
 
 void SimulatedSecondaryNetwork::Play(const std::string& placementId, Ended ended) {

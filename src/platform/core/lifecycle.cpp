@@ -5,15 +5,12 @@
 
 #include "platform/core/component.h"
 #include "platform/core/component_walk.h"
-#include "platform/core/run_static.h"
 #include "platform/core/screen_object.h"
+#include "platform/core/tree_counters.h"
 #include "platform/log/debug_log.h"
 
 namespace platform {
 namespace {
-
-/// Components enabled and not started yet, in this run.
-RunStatic<int> needingStart{0};
 
 template <class Step>
 void Guarded(Step step) {
@@ -59,7 +56,8 @@ void Lifecycle::RefreshTree(ScreenObject& object) {
 }
 
 void Lifecycle::SetEnableDelivered(Component& component, bool delivered) {
-  if (!component.started_) needingStart.get() += delivered ? 1 : -1;
+  TreeCounters* counters = TreeCounters::Bound();
+  if (counters && !component.started_) counters->waitingForStart += delivered ? 1 : -1;
   component.enableDelivered_ = delivered;
 }
 
@@ -67,14 +65,9 @@ bool Lifecycle::NeedsStart(const Component& component) {
   return !component.started_ && component.enableDelivered_;
 }
 
-bool Lifecycle::AnyNeedsStart() {
-  // A component freed before its start leaves the count high: that costs walks, never a start.
-  return needingStart > 0;
-}
-
 void Lifecycle::Start(Component& component) {
   if (!NeedsStart(component)) return;
-  --needingStart.get();
+  if (TreeCounters* counters = TreeCounters::Bound()) --counters->waitingForStart;
   component.started_ = true;
   Guarded([&] { component.OnStart(); });
 }

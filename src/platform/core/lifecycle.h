@@ -16,9 +16,6 @@ class Lifecycle {
   /// Refresh for every component on the object and below it.
   static void RefreshTree(ScreenObject& object);
   static bool NeedsStart(const Component& component);
-  /// True while some component needs its start step; the engine skips the start walk
-  /// otherwise.
-  static bool AnyNeedsStart();
   static void Start(Component& component);
   static void Update(Component& component);
   static void FixedStep(Component& component);
@@ -31,7 +28,8 @@ class Lifecycle {
   static void DestroyTree(ScreenObject& object);
 
  private:
-  /// Records whether the enable step was delivered, counting the components that need a start.
+  /// Records whether the enable step was delivered, counting the components that need a start
+  /// (TreeCounters::waitingForStart).
   static void SetEnableDelivered(Component& component, bool delivered);
 };
 

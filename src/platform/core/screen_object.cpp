@@ -3,21 +3,11 @@
 #include <algorithm>
 
 #include "platform/core/invariant.h"
-#include "platform/core/run_static.h"
+#include "platform/core/tree_counters.h"
 
 namespace platform {
-namespace {
-
-RunStatic<std::uint64_t> treeChanges{0};
-
-}  // namespace
-
-std::uint64_t ScreenObject::treeVersion() {
-  return treeChanges;
-}
-
 void ScreenObject::NoteTreeChange() {
-  ++treeChanges.get();
+  if (TreeCounters* counters = TreeCounters::Bound()) ++counters->treeVersion;
 }
 
 ScreenObject::ScreenObject(std::string name) : name_(std::move(name)) {}

@@ -119,10 +119,6 @@ class ScreenObject : public Living {
   void MarkTransformChanged();
   /// Engine use, on a top-level object: whether its tree needs laying out; clears the mark.
   bool TakeLayoutChanged() { return std::exchange(layoutChanged_, false); }
-  /// Changes whenever, in any tree, a component or child is added or removed, children are
-  /// reordered or a tree joins or leaves a loaded scene; the engine rebuilds its list of
-  /// components when it has changed.
-  static std::uint64_t treeVersion();
 
  private:
   // FirstActiveAndEnabledBelow once this object is known to be active in the tree: only the

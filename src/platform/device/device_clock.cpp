@@ -7,10 +7,9 @@
 
 namespace platform {
 
-LocalDateTime DeviceClock::Now() {
-  const std::optional<double>& set = setSeconds_;
-  if (!set) return SystemNow();
-  return FromSecondsSinceEpoch(static_cast<std::int64_t>(std::floor(*set)));
+LocalDateTime DeviceClock::Now() const {
+  if (!setSeconds_) return SystemNow();
+  return FromSecondsSinceEpoch(static_cast<std::int64_t>(std::floor(*setSeconds_)));
 }
 
 void DeviceClock::Set(const LocalDateTime& value) {
@@ -24,8 +23,8 @@ void DeviceClock::AdvanceHours(double hours) {
   if (!CheckInvariant(std::isfinite(hours), "DeviceClock::AdvanceHours needs a finite value")) {
     return;
   }
-  if (!setSeconds_.get()) Set(SystemNow());
-  *setSeconds_.get() += hours * 3600.0;
+  if (!setSeconds_) Set(SystemNow());
+  *setSeconds_ += hours * 3600.0;
 }
 
 void DeviceClock::UseSystemTime() {

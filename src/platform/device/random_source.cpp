@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "platform/core/run_static.h"
-
 namespace platform {
 
 float RandomSource::Range(float min, float max) {
@@ -26,11 +24,6 @@ int RandomSource::Range(int min, int maxExclusive) {
     index = engine_() / bucket;
   } while (index >= span);
   return static_cast<int>(std::int64_t{min} + static_cast<std::int64_t>(index));
-}
-
-RandomSource& RandomSource::Shared() {
-  static RunStatic<RandomSource> shared{RandomSource(kDefaultSeed)};
-  return shared.get();
 }
 
 }  // namespace platform

@@ -6,7 +6,8 @@
 namespace platform {
 
 /// Uniform random numbers from a seeded generator. The draws depend only on the seed, not on
-/// the standard library, so a headless run repeats on every machine.
+/// the standard library, so a headless run repeats on every machine. The game's shared source
+/// belongs to the run (GameRun::random()), which starts it from kDefaultSeed.
 class RandomSource {
  public:
   static constexpr std::uint32_t kDefaultSeed = 20261222;
@@ -18,9 +19,6 @@ class RandomSource {
   float Range(float min, float max);
   /// An int in [min, maxExclusive). Gives min when maxExclusive <= min.
   int Range(int min, int maxExclusive);
-
-  /// The game's shared source; every run starts it again from kDefaultSeed. Main thread only.
-  static RandomSource& Shared();
 
  private:
   std::mt19937 engine_;

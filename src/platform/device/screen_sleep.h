@@ -2,12 +2,8 @@
 
 namespace platform {
 
-/// Whether the display may go dark while the game runs.
+/// Whether the display may go dark while the game runs: the game's wish for the display, kept
+/// by the run (GameRun::screenSleep()), which starts at SystemSetting.
 enum class ScreenSleep { SystemSetting, NeverSleep };
-
-/// The game's wish for the display; the frontend reads it each frame and applies it. A new run
-/// starts at SystemSetting. Main thread only.
-ScreenSleep GetScreenSleep();
-void SetScreenSleep(ScreenSleep setting);
 
 }  // namespace platform

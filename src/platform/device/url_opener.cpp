@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/core/run_static.h"
 #include "platform/device/url_check.h"
 #include "platform/log/debug_log.h"
 
@@ -23,21 +22,11 @@ class LoggingUrlOpener : public UrlOpener {
   }
 };
 
-RunStatic<UrlOpener*>& Installed() {
-  static RunStatic<UrlOpener*> installed{nullptr};
-  return installed;
-}
-
 }  // namespace
 
-UrlOpener& UrlOpener::Current() {
+UrlOpener& UrlOpener::Logging() {
   static LoggingUrlOpener logging;
-  UrlOpener* installed = Installed();
-  return installed != nullptr ? *installed : logging;
-}
-
-void UrlOpener::SetCurrent(UrlOpener* opener) {
-  Installed() = opener;
+  return logging;
 }
 
 }  // namespace platform

@@ -13,12 +13,9 @@ class UrlOpener {
   /// Ok once the address is on its way; an error when it is refused or cannot be handed over.
   virtual Status Open(std::string_view url) = 0;
 
-  /// The opener the game uses. Until a frontend installs one, addresses are checked and logged
-  /// but not opened, so headless runs and tests never start a browser.
-  static UrlOpener& Current();
-  /// Installs an opener; the caller keeps ownership and installs nullptr (back to the logging
-  /// opener) before it dies. A new run also goes back to the logging opener. Main thread only.
-  static void SetCurrent(UrlOpener* opener);
+  /// The opener of a run until a frontend installs one (GameRun::SetUrlOpener): it checks and
+  /// logs addresses but opens none, so headless runs and tests never start a browser.
+  static UrlOpener& Logging();
 };
 
 }  // namespace platform

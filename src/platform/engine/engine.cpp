@@ -6,8 +6,6 @@
 #include "platform/core/invariant.h"
 #include "platform/core/lifecycle.h"
 #include "platform/core/screen_object.h"
-#include "platform/input/pointer_input.h"
-#include "platform/layout/layout_pass.h"
 #include "platform/log/debug_log.h"
 #include "platform/physics/trigger_world.h"
 #include "platform/ui/ui_renderer.h"
@@ -36,7 +34,7 @@ Engine& Engine::Current() {
 }
 
 void Engine::RefreshComponentList() {
-  if (componentsListed_ && componentsVersion_ == ScreenObject::treeVersion()) return;
+  if (componentsListed_ && componentsVersion_ == treeCounters().treeVersion) return;
   // The lists keep their storage: a steady frame allocates nothing.
   components_.clear();
   updating_.clear();
@@ -46,7 +44,7 @@ void Engine::RefreshComponentList() {
     if (component->HasUpdateStep()) updating_.push_back(component);
     if (component->HasFixedStep()) fixedStepping_.push_back(component);
   }
-  componentsVersion_ = ScreenObject::treeVersion();
+  componentsVersion_ = treeCounters().treeVersion;
   componentsListed_ = true;
 }
 
@@ -79,14 +77,14 @@ void Engine::ForEachComponent(Walk walk, Step step) {
 void Engine::RunFrame(float frameStep) {
   clock().BeginFrame(frameStep);
   scenes().PerformPendingLoad();
-  if (Lifecycle::AnyNeedsStart()) {
+  if (treeCounters().waitingForStart > 0) {
     ForEachComponent(Walk::All, [](Component& c) { Lifecycle::Start(c); });
   }
   clock().RunFixedSteps([this] { FixedStep(); });
-  PointerInput::Dispatch();
+  input().Dispatch();
   ForEachComponent(Walk::Updating, [](Component& c) { Lifecycle::Update(c); });
   routines().ResumeFrameWaits(clock().time(), clock().frameCount());
-  LayoutPass::Run();
+  layout().Run();
   if (drawBackend_) UiRenderer::DrawFrame(*drawBackend_);
   routines().ResumeEndOfFrame();
   FlushDestroys();
@@ -109,7 +107,7 @@ void Engine::DetachDrawBackend() {
 
 void Engine::SetAppPaused(bool paused) {
   ForEachComponent(Walk::All, [paused](Component& c) { Lifecycle::AppPause(c, paused); });
-  if (paused) PointerInput::CancelGestures();
+  if (paused) input().CancelGestures();
 }
 
 void SuspendRoutine(Routine::Handle handle, WaitKind kind, float seconds) {

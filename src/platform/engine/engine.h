@@ -14,8 +14,8 @@ class DrawBackend;
 /// of stages, each calling one part of the engine directly, so every run places, hits and
 /// triggers the same way whether or not anything is drawn. Frontends attach a draw backend
 /// (the window does; a headless run draws only to take a picture, with UiRenderer::DrawFrame)
-/// and feed PointerInput; nothing installs itself into the frame. RunFrame performs one frame;
-/// nothing here blocks or loops.
+/// and feed the run's PointerInput (input()); nothing installs itself into the frame. RunFrame
+/// performs one frame; nothing here blocks or loops.
 class Engine : public GameRun {
  public:
   explicit Engine(std::unique_ptr<PreferenceStore> preferences);

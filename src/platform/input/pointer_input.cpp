@@ -1,50 +1,16 @@
 #include "platform/input/pointer_input.h"
 
-#include <map>
-#include <vector>
+#include <utility>
 
-#include "platform/core/run_static.h"
 #include "platform/core/screen_object.h"
 #include "platform/input/hit_test.h"
 #include "platform/input/pointer_delivery.h"
 #include "platform/input/selection.h"
 #include "platform/layout/layout_pass.h"
-#include "platform/run/game_run.h"
 #include "platform/ui/button.h"
 
 namespace platform {
 namespace {
-
-enum class RawKind { Down, Move, Up };
-
-struct RawEvent {
-  RawKind kind = RawKind::Move;
-  int pointerId = 0;
-  Vec2 position;
-};
-
-struct Gesture {
-  Vec2 pressPosition;
-  Vec2 lastPosition;
-  Ref<ScreenObject> pressTarget;
-  Ref<ScreenObject> dragTarget;
-  bool dragging = false;
-  bool released = false;  // the press target has had its release
-  bool clickEligible = true;
-};
-
-struct InputState {
-  std::vector<RawEvent> queue;
-  std::map<int, Gesture> gestures;
-  Vec2 position;
-  float dragThreshold = 10;
-};
-
-RunStatic<InputState> state{};
-
-PointerEvent EventFor(int id, const Gesture& gesture, Vec2 position, bool cancelled = false) {
-  return {id, position, gesture.pressPosition, position - gesture.lastPosition, cancelled};
-}
 
 /// The selected element after a press: the pressed object when it is an interactable button.
 ScreenObject* SelectableFor(ScreenObject* pressed) {
@@ -53,7 +19,13 @@ ScreenObject* SelectableFor(ScreenObject* pressed) {
   return button && button->IsActiveAndEnabled() && button->interactable ? pressed : nullptr;
 }
 
-void EndGesture(int id, Gesture gesture, Vec2 position, bool cancelled) {
+}  // namespace
+
+PointerEvent PointerInput::EventFor(int id, const Gesture& gesture, Vec2 position, bool cancelled) {
+  return {id, position, gesture.pressPosition, position - gesture.lastPosition, cancelled};
+}
+
+void PointerInput::EndGesture(int id, const Gesture& gesture, Vec2 position, bool cancelled) {
   const PointerEvent event = EventFor(id, gesture, position, cancelled);
   if (!gesture.released && gesture.pressTarget)
     PointerDelivery::Release(*gesture.pressTarget, event);
@@ -66,50 +38,50 @@ void EndGesture(int id, Gesture gesture, Vec2 position, bool cancelled) {
   if (gesture.dragging && gesture.dragTarget) PointerDelivery::DragEnd(*gesture.dragTarget, event);
 }
 
-void HandleUp(int id, Vec2 position) {
-  state->position = position;
-  auto found = state->gestures.find(id);
-  if (found == state->gestures.end()) return;
+void PointerInput::HandleUp(int id, Vec2 position) {
+  position_ = position;
+  auto found = gestures_.find(id);
+  if (found == gestures_.end()) return;
   const Gesture gesture = found->second;
-  state->gestures.erase(found);
+  gestures_.erase(found);
   EndGesture(id, gesture, position, false);
 }
 
-void HandleDown(int id, Vec2 position) {
-  if (auto stale = state->gestures.find(id); stale != state->gestures.end()) {
+void PointerInput::HandleDown(int id, Vec2 position) {
+  if (auto stale = gestures_.find(id); stale != gestures_.end()) {
     const Gesture gesture = stale->second;  // its up was lost; end it first
-    state->gestures.erase(stale);
+    gestures_.erase(stale);
     EndGesture(id, gesture, gesture.lastPosition, true);
   }
-  state->position = position;
+  position_ = position;
   ScreenObject* hit = HitTest(position);
   Gesture gesture;
   gesture.pressPosition = gesture.lastPosition = position;
   gesture.pressTarget = PointerDelivery::PressTargetFor(hit);
   gesture.dragTarget = PointerDelivery::DragTargetFor(hit);
-  state->gestures[id] = gesture;
-  Selection::Set(SelectableFor(gesture.pressTarget.get()));
+  gestures_[id] = gesture;
+  selection_.Set(SelectableFor(gesture.pressTarget.get()));
   if (gesture.pressTarget) {
     PointerDelivery::Press(*gesture.pressTarget, EventFor(id, gesture, position));
   }
 }
 
-void HandleMove(int id, Vec2 position) {
-  state->position = position;
-  auto found = state->gestures.find(id);
-  if (found == state->gestures.end()) return;  // a mouse moving with no button down
+void PointerInput::HandleMove(int id, Vec2 position) {
+  position_ = position;
+  auto found = gestures_.find(id);
+  if (found == gestures_.end()) return;  // a mouse moving with no button down
   Gesture& gesture = found->second;
   const PointerEvent event = EventFor(id, gesture, position);
   gesture.lastPosition = position;
   const Vec2 fromPress = position - gesture.pressPosition;
-  const float threshold = state->dragThreshold;
+  const float threshold = dragThreshold_;
   if (!gesture.dragging && gesture.dragTarget &&
       fromPress.x * fromPress.x + fromPress.y * fromPress.y >= threshold * threshold) {
     gesture.dragging = true;
     const Gesture snapshot = gesture;
     PointerDelivery::DragBegin(*snapshot.dragTarget, event);
     if (snapshot.pressTarget && snapshot.pressTarget != snapshot.dragTarget) {
-      if (auto again = state->gestures.find(id); again != state->gestures.end()) {
+      if (auto again = gestures_.find(id); again != gestures_.end()) {
         again->second.released = true;
         again->second.clickEligible = false;
       }
@@ -117,14 +89,13 @@ void HandleMove(int id, Vec2 position) {
     }
   }
   // Handlers may have ended the gesture (an app pause), so look it up again.
-  auto now = state->gestures.find(id);
-  if (now != state->gestures.end() && now->second.dragging && now->second.dragTarget) {
+  auto now = gestures_.find(id);
+  if (now != gestures_.end() && now->second.dragging && now->second.dragTarget) {
     PointerDelivery::DragMove(*now->second.dragTarget, event);
   }
 }
 
-/// Drops a move that the next event of the same pointer, also a move, makes stale.
-std::vector<RawEvent> Coalesced(std::vector<RawEvent> events) {
+std::vector<PointerInput::RawEvent> PointerInput::Coalesced(const std::vector<RawEvent>& events) {
   std::vector<RawEvent> kept;
   for (std::size_t i = 0; i < events.size(); ++i) {
     const bool stale = events[i].kind == RawKind::Move && i + 1 < events.size() &&
@@ -135,46 +106,22 @@ std::vector<RawEvent> Coalesced(std::vector<RawEvent> events) {
   return kept;
 }
 
-void Feed(RawKind kind, int id, Vec2 position) {
-  if (!GameRun::Exists()) return;
-  state->queue.push_back({kind, id, position});
-}
-
-}  // namespace
-
 void PointerInput::PointerDown(int pointerId, Vec2 screen) {
-  Feed(RawKind::Down, pointerId, screen);
+  queue_.push_back({RawKind::Down, pointerId, screen});
 }
 
 void PointerInput::PointerMove(int pointerId, Vec2 screen) {
-  Feed(RawKind::Move, pointerId, screen);
+  queue_.push_back({RawKind::Move, pointerId, screen});
 }
 
 void PointerInput::PointerUp(int pointerId, Vec2 screen) {
-  Feed(RawKind::Up, pointerId, screen);
-}
-
-Vec2 PointerInput::position() {
-  return state->position;
-}
-
-bool PointerInput::held() {
-  return !state.get().gestures.empty();
-}
-
-float PointerInput::dragThreshold() {
-  return state.get().dragThreshold;
-}
-
-void PointerInput::SetDragThreshold(float pixels) {
-  state->dragThreshold = pixels < 0 ? 0 : pixels;
+  queue_.push_back({RawKind::Up, pointerId, screen});
 }
 
 void PointerInput::Dispatch() {
-  if (state->queue.empty()) return;
-  const std::vector<RawEvent> events = Coalesced(std::move(state->queue));
-  state->queue.clear();
-  LayoutPass::Run();
+  if (queue_.empty()) return;
+  const std::vector<RawEvent> events = Coalesced(std::exchange(queue_, {}));
+  layout_.Run();
   for (const RawEvent& event : events) {
     switch (event.kind) {
       case RawKind::Down:
@@ -191,9 +138,8 @@ void PointerInput::Dispatch() {
 }
 
 void PointerInput::CancelGestures() {
-  state->queue.clear();
-  const std::map<int, Gesture> gestures = std::move(state->gestures);
-  state->gestures.clear();
+  queue_.clear();
+  const std::map<int, Gesture> gestures = std::exchange(gestures_, {});
   for (const auto& [id, gesture] : gestures) EndGesture(id, gesture, gesture.lastPosition, true);
 }
 

@@ -1,8 +1,17 @@
 #pragma once
 
+#include <map>
+#include <vector>
+
 #include "platform/core/math.h"
+#include "platform/core/ref.h"
+#include "platform/ui/pointer_handlers.h"
 
 namespace platform {
+
+class LayoutPass;
+class ScreenObject;
+class Selection;
 
 /// Pointer input of the run. The frontend (window or headless script) feeds raw pointer events
 /// in screen pixels (origin bottom left, y up); the mouse and every touch are pointers, each
@@ -24,29 +33,63 @@ namespace platform {
 /// - the app being paused ends every gesture: releases and drag ends marked cancelled, no
 ///   clicks; queued events are dropped.
 ///
-/// Events fed without a run are ignored; every run starts with no pointers down.
+/// The run owns its pointer input (GameRun::input()), which starts with no pointers down, lays
+/// out with the run's layout pass and keeps the run's selection.
 class PointerInput {
  public:
   static constexpr int kMouse = -1;
 
-  static void PointerDown(int pointerId, Vec2 screen);
-  static void PointerMove(int pointerId, Vec2 screen);
-  static void PointerUp(int pointerId, Vec2 screen);
+  PointerInput(LayoutPass& layout, Selection& selection) : layout_(layout), selection_(selection) {}
+
+  void PointerDown(int pointerId, Vec2 screen);
+  void PointerMove(int pointerId, Vec2 screen);
+  void PointerUp(int pointerId, Vec2 screen);
 
   /// Where the pointer of the latest dispatched event is (the mouse position of the game).
-  static Vec2 position();
+  Vec2 position() const { return position_; }
   /// True while some pointer is down.
-  static bool held();
+  bool held() const { return !gestures_.empty(); }
   /// Distance in pixels a pointer must move from its press before a drag begins (default 10).
-  static float dragThreshold();
-  static void SetDragThreshold(float pixels);
+  float dragThreshold() const { return dragThreshold_; }
+  void SetDragThreshold(float pixels) { dragThreshold_ = pixels < 0 ? 0 : pixels; }
 
   /// Lays out and dispatches the queued events now; the engine's Input stage calls it.
-  static void Dispatch();
+  void Dispatch();
   /// Ends every gesture as if cancelled; the engine calls it when the app is paused.
-  static void CancelGestures();
+  void CancelGestures();
 
-  PointerInput() = delete;
+ private:
+  enum class RawKind { Down, Move, Up };
+  struct RawEvent {
+    RawKind kind = RawKind::Move;
+    int pointerId = 0;
+    Vec2 position;
+  };
+  struct Gesture {
+    Vec2 pressPosition;
+    Vec2 lastPosition;
+    Ref<ScreenObject> pressTarget;
+    Ref<ScreenObject> dragTarget;
+    bool dragging = false;
+    bool released = false;  // the press target has had its release
+    bool clickEligible = true;
+  };
+
+  void HandleDown(int id, Vec2 position);
+  void HandleMove(int id, Vec2 position);
+  void HandleUp(int id, Vec2 position);
+  static PointerEvent EventFor(int id, const Gesture& gesture, Vec2 position,
+                               bool cancelled = false);
+  static void EndGesture(int id, const Gesture& gesture, Vec2 position, bool cancelled);
+  /// Drops a move that the next event of the same pointer, also a move, makes stale.
+  static std::vector<RawEvent> Coalesced(const std::vector<RawEvent>& events);
+
+  LayoutPass& layout_;
+  Selection& selection_;
+  std::vector<RawEvent> queue_;
+  std::map<int, Gesture> gestures_;
+  Vec2 position_;
+  float dragThreshold_ = 10;
 };
 
 }  // namespace platform

@@ -1,19 +1,22 @@
 #pragma once
 
+#include "platform/core/ref.h"
+
 namespace platform {
 
 class ScreenObject;
 
 /// The UI's currently selected element: the button last pressed while interactable. A press on
-/// anything else clears it. Every run starts with none.
+/// anything else clears it. The run owns it (GameRun::selection()) and starts with none.
 class Selection {
  public:
   /// The selected object, or nullptr (also once it is destroyed).
-  static ScreenObject* current();
-  static void Set(ScreenObject* object);
-  static void Clear() { Set(nullptr); }
+  ScreenObject* current() const { return selected_.get(); }
+  void Set(ScreenObject* object);
+  void Clear() { Set(nullptr); }
 
-  Selection() = delete;
+ private:
+  Ref<ScreenObject> selected_;
 };
 
 }  // namespace platform

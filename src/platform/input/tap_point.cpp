@@ -1,17 +1,16 @@
 #include "platform/input/tap_point.h"
 
 #include "platform/core/screen_object.h"
-#include "platform/layout/layout_pass.h"
 #include "platform/layout/layout_rect.h"
-#include "platform/view/camera.h"
+#include "platform/run/game_run.h"
 
 namespace platform {
 
 Vec2 ScreenCenterOf(const ScreenObject& object) {
-  LayoutPass::Run();
+  GameRun::Current().layout().Run();
   const LayoutRect* rect = LayoutRect::Of(object);
   const Vec3 world = rect ? rect->WorldCenter() : object.transform().position();
-  return Camera::Main().WorldToScreen(world).xy();
+  return GameRun::Current().cameras().Main().WorldToScreen(world).xy();
 }
 
 }  // namespace platform

@@ -5,8 +5,7 @@
 #include "platform/content/component_type.h"
 #include "platform/core/screen_object.h"
 #include "platform/layout/layout_rect.h"
-#include "platform/view/camera.h"
-#include "platform/view/screen.h"
+#include "platform/run/game_run.h"
 
 namespace platform {
 
@@ -43,8 +42,8 @@ Canvas* Canvas::RootOf(const ScreenObject& object) {
   return root;
 }
 
-Vec2 Canvas::ScreenSizeInUnits(Vec2 reference) {
-  const float aspect = static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+Vec2 Canvas::ScreenSizeInUnits(Vec2 reference, Vec2 screen) {
+  const float aspect = screen.x / screen.y;
   const float height = std::max(reference.y, reference.x / aspect);
   return {height * aspect, height};
 }
@@ -53,19 +52,23 @@ float Canvas::scaleFactor() const {
   const Canvas* root = RootOf(object());
   const Vec2 reference = (root ? root : this)->referenceResolution;
   if (reference.y <= 0) return 1.0f;
-  return static_cast<float>(Screen::height()) / ScreenSizeInUnits(reference).y;
+  const Vec2 screen = GameRun::Current().screen().size();
+  return screen.y / ScreenSizeInUnits(reference, screen).y;
 }
 
 void Canvas::OnCreate() {
-  LayoutPass::Watch(*this);
+  GameRun::Current().layout().Watch(*this);
   if (!LayoutRect::Of(object())) object().Add<LayoutRect>();
 }
 
-void Canvas::FitToScreen() {
+void Canvas::OnActivated() {
+  FitToScreen(GameRun::Current().cameras().Main());
+}
+
+void Canvas::FitToScreen(const CameraView& camera) {
   LayoutRect* rect = LayoutRect::Of(object());
   if (!rect || !isRootCanvas() || referenceResolution.y <= 0) return;
-  const CameraView camera = Camera::Main();
-  const Vec2 size = ScreenSizeInUnits(referenceResolution);
+  const Vec2 size = ScreenSizeInUnits(referenceResolution, camera.screen);
   const float worldPerUnit = camera.viewHeight / size.y;
   Transform& transform = object().transform();
   transform.SetPosition(camera.position + Vec3{0, 0, planeDistance});

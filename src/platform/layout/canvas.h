@@ -3,6 +3,7 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/layout/layout_pass.h"
+#include "platform/view/camera.h"
 
 namespace platform {
 
@@ -37,10 +38,10 @@ class Canvas : public ComponentOf<Canvas> {
   static Canvas* Of(const ScreenObject& object);
   /// The root canvas on or above the object, or nullptr.
   static Canvas* RootOf(const ScreenObject& object);
-  /// Places and sizes a root canvas for the current screen and main camera; does nothing for a
-  /// nested one. The layout pass calls it whenever the canvas's tree, the screen or the main
+  /// Places and sizes a root canvas for the main camera's view on the screen; does nothing for
+  /// a nested one. The layout pass calls it whenever the canvas's tree, the screen or the main
   /// camera changed.
-  void FitToScreen();
+  void FitToScreen(const CameraView& view);
   /// What FitToScreen depends on among the fields (see LayoutPass).
   LayoutSettings layoutSettings() const {
     return {referenceResolution.x, referenceResolution.y, planeDistance};
@@ -50,10 +51,10 @@ class Canvas : public ComponentOf<Canvas> {
   void OnCreate() override;
 
  private:
-  /// The screen's size in canvas units for a design size: the design height, or more on a
-  /// screen narrower than the design, so the design width always fits.
-  static Vec2 ScreenSizeInUnits(Vec2 reference);
-  void OnActivated() override { FitToScreen(); }
+  /// The size in canvas units of a screen (in pixels) for a design size: the design height, or
+  /// more on a screen narrower than the design, so the design width always fits.
+  static Vec2 ScreenSizeInUnits(Vec2 reference, Vec2 screen);
+  void OnActivated() override;
 };
 
 }  // namespace platform

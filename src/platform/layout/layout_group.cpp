@@ -2,6 +2,7 @@
 
 #include "platform/core/screen_object.h"
 #include "platform/layout/layout_rect.h"
+#include "platform/run/game_run.h"
 
 namespace platform {
 
@@ -16,6 +17,10 @@ LayoutSettings LayoutGroup::layoutSettings() const {
           padding.bottom,
           static_cast<float>(alignment),
           fitContentSize ? 1.0f : 0.0f};
+}
+
+void LayoutGroup::OnCreate() {
+  GameRun::Current().layout().Watch(*this);
 }
 
 void LayoutGroup::Arrange() {

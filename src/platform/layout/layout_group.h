@@ -43,7 +43,7 @@ class LayoutGroup : public Component {
 
  protected:
   friend class LayoutPass;
-  void OnCreate() override { LayoutPass::Watch(*this); }
+  void OnCreate() override;
   /// The children that take part, in order.
   std::vector<LayoutRect*> LaidOutChildren() const;
   /// The own rectangle less the padding, in the object's local space.

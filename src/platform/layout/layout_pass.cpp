@@ -2,38 +2,15 @@
 
 #include <vector>
 
-#include "platform/core/run_static.h"
 #include "platform/core/screen_object.h"
 #include "platform/layout/canvas.h"
 #include "platform/layout/layout_group.h"
 #include "platform/layout/layout_rect.h"
-#include "platform/run/game_run.h"
-#include "platform/view/camera.h"
-#include "platform/view/screen.h"
+#include "platform/scenes/scene_system.h"
+#include "platform/view/camera_list.h"
 
 namespace platform {
 namespace {
-
-struct WatchedSettings {
-  Ref<Component> component;
-  LayoutSettings (*read)(const Component&);
-  LayoutSettings last;
-};
-
-/// What root canvases are fitted to.
-struct View {
-  Vec2 screen;
-  CameraView camera;
-
-  bool operator==(const View& other) const {
-    return screen == other.screen && camera.position == other.camera.position &&
-           camera.viewHeight == other.camera.viewHeight;
-  }
-};
-
-RunStatic<std::vector<WatchedSettings>> watched{};
-RunStatic<bool> viewSeen{false};
-RunStatic<View> lastView{};
 
 LayoutGroup* ActiveGroupOn(const ScreenObject& object) {
   LayoutGroup* group = LayoutGroup::Of(object);
@@ -43,12 +20,12 @@ LayoutGroup* ActiveGroupOn(const ScreenObject& object) {
 }  // namespace
 
 void LayoutPass::WatchSettings(Component& component, SettingsReader read) {
-  watched.get().push_back({Ref<Component>(component), read, read(component)});
+  watched_.push_back({Ref<Component>(component), read, read(component)});
 }
 
 void LayoutPass::NoticeNewSettings() {
-  std::erase_if(watched.get(), [](const WatchedSettings& w) { return !w.component; });
-  for (WatchedSettings& w : watched.get()) {
+  std::erase_if(watched_, [](const WatchedSettings& w) { return !w.component; });
+  for (WatchedSettings& w : watched_) {
     const LayoutSettings now = w.read(*w.component);
     if (now == w.last) continue;
     w.last = now;
@@ -56,19 +33,12 @@ void LayoutPass::NoticeNewSettings() {
   }
 }
 
-bool LayoutPass::ViewChanged() {
-  const View view{Screen::size(), Camera::Main()};
-  const bool changed = !viewSeen || !(view == lastView.get());
-  viewSeen = true;
-  lastView = view;
-  return changed;
-}
-
 void LayoutPass::Run() {
-  if (!GameRun::Exists()) return;
   NoticeNewSettings();
-  const bool viewChanged = ViewChanged();
-  for (Scene* scene : GameRun::Current().scenes().loadedScenes()) {
+  const CameraView view = cameras_.Main();
+  const bool viewChanged = view_ != view;
+  view_ = view;
+  for (Scene* scene : scenes_.loadedScenes()) {
     const ScreenObject& holder = scene->holder();
     for (std::size_t i = 0; i < holder.childCount(); ++i) {
       ScreenObject& root = holder.child(i);
@@ -88,7 +58,7 @@ void LayoutPass::Align(ScreenObject& object, const LayoutRect* parent, Vec2 pare
                        bool insideCanvas) {
   // Inactive objects are realigned too: code reads their positions before showing them.
   if (Canvas* canvas = Canvas::Of(object); canvas && canvas->enabled()) {
-    if (!insideCanvas) canvas->FitToScreen();
+    if (!insideCanvas) canvas->FitToScreen(*view_);
     insideCanvas = true;
   }
   LayoutRect* rect = LayoutRect::Of(object);

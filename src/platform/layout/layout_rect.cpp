@@ -3,7 +3,7 @@
 #include "platform/content/component_type.h"
 #include "platform/core/screen_object.h"
 #include "platform/layout/layout_fields.h"
-#include "platform/view/camera.h"
+#include "platform/run/game_run.h"
 
 namespace platform {
 
@@ -154,7 +154,7 @@ Vec3 LayoutRect::WorldCenter() const {
 }
 
 Vec2 LayoutRect::ScreenToLocal(Vec2 screen) const {
-  const CameraView camera = Camera::Main();
+  const CameraView camera = GameRun::Current().cameras().Main();
   const Transform& transform = object().transform();
   const float depth = transform.position().z - camera.position.z;
   return transform.WorldToLocal(camera.ScreenToWorld({screen.x, screen.y, depth})).xy();

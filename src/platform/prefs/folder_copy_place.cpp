@@ -11,6 +11,7 @@
 
 #include "platform/device/device_clock.h"
 #include "platform/prefs/copy_files.h"
+#include "platform/run/game_run.h"
 
 namespace platform {
 
@@ -84,7 +85,8 @@ std::string CopyLabel(const fs::path& file) {
 
 Status FolderCopyPlace::Keep(CopyPurpose purpose, std::string_view text, std::string& where) {
   fs::path written;
-  Status kept = WriteNewCopyFile(folder_, CopyFileStem(purpose, DeviceClock::Now()), text, written);
+  Status kept = WriteNewCopyFile(
+      folder_, CopyFileStem(purpose, GameRun::Current().deviceClock().Now()), text, written);
   if (kept) where = Shown(written);
   return kept;
 }

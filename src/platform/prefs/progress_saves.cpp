@@ -2,59 +2,43 @@
 
 #include <string>
 
-#include "platform/core/run_static.h"
 #include "platform/log/debug_log.h"
+#include "platform/prefs/preference_store.h"
 #include "platform/run/game_run.h"
 
 namespace platform {
-namespace {
 
-// Open SaveAsOne scopes; saves wait while there is one.
-RunStatic<int> openScopes{0};
-// Whether the latest save failed. A failure is logged once rather than at every write while
-// the store stays locked or full; the first save that works again says so.
-RunStatic<bool> saveFailing{false};
-RunStatic<std::string> latestFailure{};
-RunStatic<int> failingSpells{0};
-RunStatic<SaveFailureListeners> failureNews{};
+void ProgressSaves::Save() {
+  if (openScopes_ > 0) return;
+  Report(store_.Save());
+}
 
-void ReportSave(const Status& saved) {
-  if (saved && saveFailing) DebugLog::Info("progress saved again");
-  const bool spellBegins = !saved && !saveFailing;
-  saveFailing = !saved;
-  latestFailure = saved ? std::string() : saved.message();
+void ProgressSaves::Report(const Status& saved) {
+  if (saved && failing_) DebugLog::Info("progress saved again");
+  const bool spellBegins = !saved && !failing_;
+  failing_ = !saved;
+  latestFailure_ = saved ? std::string() : saved.message();
   if (!spellBegins) return;
   DebugLog::Error("progress not saved: " + saved.message());
-  failingSpells = failingSpells + 1;
-  failureNews->Invoke();
+  ++failingSpells_;
+  failureNews_.Invoke();
 }
-
-}  // namespace
 
 void SaveProgress() {
-  if (openScopes > 0) return;
-  ReportSave(GameRun::Current().preferences().Save());
-}
-
-SaveAsOne::SaveAsOne() {
-  openScopes = openScopes + 1;
-}
-
-SaveAsOne::~SaveAsOne() {
-  openScopes = openScopes - 1;
-  SaveProgress();
+  GameRun::Current().saves().Save();
 }
 
 Status LatestSave() {
-  return saveFailing ? Status::Error(latestFailure) : Status::Ok();
+  return GameRun::Current().saves().latest();
 }
 
-int TimesSavesStartedFailing() {
-  return failingSpells;
+SaveAsOne::SaveAsOne() : saves_(GameRun::Current().saves()) {
+  ++saves_.openScopes_;
 }
 
-SaveFailureListeners& SaveFailureNews() {
-  return failureNews.get();
+SaveAsOne::~SaveAsOne() {
+  --saves_.openScopes_;
+  saves_.Save();
 }
 
 }  // namespace platform

@@ -18,6 +18,7 @@ GameRun::GameRun(std::unique_ptr<PreferenceStore> preferences)
     : preferences_(std::move(preferences)) {
   if (current) std::abort();  // two runs at once would share the process-wide state
   current = this;
+  TreeCounters::Bind(&treeCounters_);
   RunState::ResetForNewRun();
   DebugLog::SetClock([this] { return clock_.time(); });
 }
@@ -26,6 +27,7 @@ GameRun::~GameRun() {
   scenes_.UnloadAll();
   routines_.Clear();
   DebugLog::SetClock(nullptr);
+  TreeCounters::Bind(nullptr);
   current = nullptr;
 }
 

@@ -5,7 +5,7 @@
 #include "platform/content/component_type.h"
 #include "platform/core/screen_object.h"
 #include "platform/layout/layout_rect.h"
-#include "platform/view/camera.h"
+#include "platform/run/game_run.h"
 
 namespace platform {
 
@@ -14,7 +14,7 @@ const ComponentType<ClipArea> kClipAreaType("ClipArea");
 std::optional<Rect> ClipArea::ScreenClip() const {
   const LayoutRect* rect = LayoutRect::Of(object());
   if (!rect) return std::nullopt;
-  const CameraView camera = Camera::Main();
+  const CameraView camera = GameRun::Current().cameras().Main();
   const auto corners = rect->WorldCorners();
   Vec2 min = camera.WorldToScreen(corners[0]).xy();
   Vec2 max = min;

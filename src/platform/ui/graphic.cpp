@@ -5,8 +5,7 @@
 
 #include "platform/core/screen_object.h"
 #include "platform/layout/layout_rect.h"
-#include "platform/view/camera.h"
-#include "platform/view/screen.h"
+#include "platform/run/game_run.h"
 
 namespace platform {
 namespace {
@@ -22,14 +21,14 @@ Color Graphic::drawColor() const {
 }
 
 float Graphic::pixelsPerUnit() const {
-  const CameraView camera = Camera::Main();
+  const CameraView camera = GameRun::Current().cameras().Main();
   return std::abs(object().transform().worldScale().y) / camera.worldPerPixel();
 }
 
 std::optional<ScreenRect> Graphic::screenRect() const {
   const LayoutRect* rect = LayoutRect::Of(object());
   if (!rect) return std::nullopt;
-  const CameraView camera = Camera::Main();
+  const CameraView camera = GameRun::Current().cameras().Main();
   const auto corners = rect->WorldCorners();
   Vec2 screen[4];
   for (int i = 0; i < 4; ++i) screen[i] = camera.WorldToScreen(corners[i]).xy();

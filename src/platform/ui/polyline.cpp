@@ -2,7 +2,7 @@
 
 #include "platform/content/component_type.h"
 #include "platform/core/screen_object.h"
-#include "platform/view/camera.h"
+#include "platform/run/game_run.h"
 
 namespace platform {
 
@@ -14,7 +14,7 @@ const ComponentType<Polyline> kPolylineType("Polyline", [](auto& type) {
 
 void Polyline::Draw(DrawBackend& backend, const std::optional<Rect>& clip) const {
   if (points.size() < 2) return;
-  const CameraView camera = Camera::Main();
+  const CameraView camera = GameRun::Current().cameras().Main();
   const Transform& transform = object().transform();
   PolylineDraw line{object().name(), clip, {}, lineWidth * pixelsPerUnit(), drawColor()};
   line.points.reserve(points.size());

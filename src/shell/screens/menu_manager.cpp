@@ -6,6 +6,7 @@
 #include "platform/device/url_opener.h"
 #include "platform/engine/engine.h"
 #include "platform/log/debug_log.h"
+#include "platform/run/game_run.h"
 #include "sound/sound_manager.h"
 
 namespace bistro {
@@ -96,7 +97,7 @@ void MenuManager::ShowMessage(const std::string& message) {
 
 void MenuManager::OpenPPLink() {
   if (AdsManager* ads = AdsManager::Instance()) {
-    platform::UrlOpener::Current().Open(ads->privacyPolicyLink);
+    platform::GameRun::Current().urlOpener().Open(ads->privacyPolicyLink);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/run_static.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/progress_saves.h"
+#include "platform/run/game_run.h"
 #include "shell/screens/screen_contract.h"
 
 namespace bistro {
@@ -21,7 +22,8 @@ platform::RunStatic<bool> storeLooked{false};
 platform::RunStatic<bool> cannotSaveUntold{false};
 
 bool NoticeDue() {
-  return cannotSaveUntold || platform::TimesSavesStartedFailing() > spellsTold;
+  return cannotSaveUntold ||
+         platform::GameRun::Current().saves().timesStartedFailing() > spellsTold;
 }
 
 bool MessageShowing(const platform::Component& manager) {
@@ -33,8 +35,8 @@ bool MessageShowing(const platform::Component& manager) {
 }  // namespace
 
 void SaveNotices::ListenToSaves(bool home) {
-  platform::SaveFailureNews().Add([this] { owner_.StartRoutine(TellProgressNotSavedSoon()); },
-                                  &owner_);
+  platform::GameRun::Current().saves().failureNews().Add(
+      [this] { owner_.StartRoutine(TellProgressNotSavedSoon()); }, &owner_);
   if (home && !storeLooked) {
     storeLooked = true;
     cannotSaveUntold = !platform::Engine::Current().preferences().CanSave();
@@ -56,7 +58,7 @@ platform::Routine SaveNotices::TellProgressNotSavedSoon() {
 void SaveNotices::TellProgressNotSaved() {
   const std::string& scene = platform::Engine::Current().scenes().activeSceneName();
   if (!NoticeDue() || FindMiniGameScene(scene) || sceneChanges_.TransitionLoadUnderWay()) return;
-  spellsTold = platform::TimesSavesStartedFailing();
+  spellsTold = platform::GameRun::Current().saves().timesStartedFailing();
   cannotSaveUntold = false;
   dialogs_.ShowPopUpMessage(kProgressNotSavedTitle, kProgressNotSavedText);
 }

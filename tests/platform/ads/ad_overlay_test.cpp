@@ -19,7 +19,7 @@ using platform::SecondaryVideoResult;
 class AdOverlayTest : public ui_test::UiTest {
  protected:
   AdOverlayTest() {
-    platform::AdSimulation::PlayInWindow();
+    engine.adSimulation().PlayInWindow();
     LoadScene("Kitchen", [this](platform::Scene& scene) {
       ui_test::ScreenObject& canvas = AddCanvas(scene);
       AddImage(canvas, "SceneButton", Box({0, 0}, {1080, 1920}))

@@ -33,7 +33,7 @@ TEST_F(SimulatedNetworksTest, ThePrimaryVideoTakesStockWhenItFetchesAndIsUsedUpW
   platform::SimulatedRewardedVideo video;
   Record(video.events);
   video.Fetch({}, "video-1");
-  AdSimulation::videoReady = true;
+  engine.adSimulation().videoReady = true;
   EXPECT_FALSE(video.HasAd());  // stocked after the fetch: missing until the next one
   video.Fetch({}, "video-1");
   EXPECT_TRUE(video.HasAd());
@@ -53,8 +53,8 @@ class PrimaryOutcomeTest : public SimulatedNetworksTest,
                            public testing::WithParamInterface<PrimaryOutcome> {};
 
 TEST_P(PrimaryOutcomeTest, TheScriptedOutcomeDecidesThePrimaryVideosNews) {
-  AdSimulation::primaryVideoReady = true;
-  AdSimulation::outcome = GetParam().outcome;
+  engine.adSimulation().primaryVideoReady = true;
+  engine.adSimulation().outcome = GetParam().outcome;
   platform::SimulatedRewardedVideo video;
   video.Fetch({}, "video-1");
   Record(video.events);
@@ -84,9 +84,9 @@ class SecondaryOutcomeTest : public SimulatedNetworksTest,
 
 TEST_P(SecondaryOutcomeTest, PlaysAStockedVideoOfAConnectedNetworkAsScripted) {
   const SecondaryCase& c = GetParam();
-  AdSimulation::videoReady = true;
-  AdSimulation::secondaryVideoReady = c.stocked;
-  AdSimulation::outcome = c.outcome;
+  engine.adSimulation().videoReady = true;
+  engine.adSimulation().secondaryVideoReady = c.stocked;
+  engine.adSimulation().outcome = c.outcome;
   platform::SimulatedSecondaryNetwork network;
   network.Connect(c.gameId);
   std::vector<SecondaryVideoResult> results;
@@ -108,9 +108,9 @@ TEST_F(SimulatedNetworksTest, TheSecondaryFollowsTheStockWheneverItIsAsked) {
   platform::SimulatedSecondaryNetwork network;
   network.Connect("game-1");
   EXPECT_FALSE(network.HasVideo("rewardedVideo"));
-  AdSimulation::videoReady = true;
+  engine.adSimulation().videoReady = true;
   EXPECT_TRUE(network.HasVideo("rewardedVideo"));
-  AdSimulation::secondaryVideoReady = false;
+  engine.adSimulation().secondaryVideoReady = false;
   EXPECT_FALSE(network.HasVideo("rewardedVideo"));
 }
 
@@ -120,7 +120,7 @@ TEST_F(SimulatedNetworksTest, AnInterstitialFetchSaysWhyNoneCame) {
   platform::SimulatedInterstitial unnamed("");
   unnamed.events.fetchFailed.Add(recordFailure);
   unnamed.Fetch({});
-  AdSimulation::interstitialReady = false;
+  engine.adSimulation().interstitialReady = false;
   platform::SimulatedInterstitial empty("interstitial-1");
   empty.events.fetchFailed.Add(recordFailure);
   empty.Fetch({});

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/device/device_clock.h"
+#include "platform/engine/engine.h"
+#include "platform/prefs/memory_preference_store.h"
 
 namespace platform {
 namespace {
@@ -33,29 +35,27 @@ TEST(HoursBetweenTest, SecondsSinceEpochRoundTripsAcrossCenturies) {
   EXPECT_EQ(SecondsSinceEpoch({1970, 1, 1, 0, 0, 0}), 0);
 }
 
-class DeviceClockTest : public ::testing::Test {
- protected:
-  void SetUp() override { RunState::ResetForNewRun(); }
-  void TearDown() override { RunState::ResetForNewRun(); }
-};
-
-TEST_F(DeviceClockTest, StaysAtTheSetTimePlusAdvances) {
+TEST(DeviceClockTest, StaysAtTheSetTimePlusAdvances) {
+  DeviceClock clock;
   const LocalDateTime start{2026, 12, 31, 23, 0, 0};
-  DeviceClock::Set(start);
-  EXPECT_EQ(DeviceClock::Now(), start);
+  clock.Set(start);
+  EXPECT_EQ(clock.Now(), start);
 
-  DeviceClock::AdvanceHours(30.5);
-  EXPECT_EQ(DeviceClock::Now(), (LocalDateTime{2027, 1, 2, 5, 30, 0}));
+  clock.AdvanceHours(30.5);
+  EXPECT_EQ(clock.Now(), (LocalDateTime{2027, 1, 2, 5, 30, 0}));
 
   // Advances below a second add up instead of being lost.
-  for (int i = 0; i < 4; ++i) DeviceClock::AdvanceHours(0.25 / 3600.0);
-  EXPECT_DOUBLE_EQ(HoursBetween(start, DeviceClock::Now()), 30.5 + 1.0 / 3600.0);
+  for (int i = 0; i < 4; ++i) clock.AdvanceHours(0.25 / 3600.0);
+  EXPECT_DOUBLE_EQ(HoursBetween(start, clock.Now()), 30.5 + 1.0 / 3600.0);
 }
 
-TEST_F(DeviceClockTest, ANewRunReadsTheSystemClockAgain) {
-  DeviceClock::Set({2001, 1, 1, 0, 0, 0});
-  RunState::ResetForNewRun();
-  EXPECT_GT(DeviceClock::Now().year, 2001);
+TEST(DeviceClockTest, ANewRunReadsTheSystemClockAgain) {
+  {
+    Engine first(std::make_unique<MemoryPreferenceStore>());
+    first.deviceClock().Set({2001, 1, 1, 0, 0, 0});
+  }
+  Engine second(std::make_unique<MemoryPreferenceStore>());
+  EXPECT_GT(second.deviceClock().Now().year, 2001);
 }
 
 }  // namespace

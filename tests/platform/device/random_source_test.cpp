@@ -6,7 +6,8 @@
 #include <set>
 #include <vector>
 
-#include "platform/core/run_static.h"
+#include "platform/engine/engine.h"
+#include "platform/prefs/memory_preference_store.h"
 
 namespace platform {
 namespace {
@@ -28,10 +29,13 @@ TEST(RandomSourceTest, TheSameSeedGivesTheSameSequence) {
 }
 
 TEST(RandomSourceTest, ANewRunRepeatsTheSharedSequence) {
-  RunState::ResetForNewRun();
-  const std::vector<float> firstRun = Draws(RandomSource::Shared());
-  RunState::ResetForNewRun();
-  EXPECT_EQ(Draws(RandomSource::Shared()), firstRun);
+  std::vector<float> firstRun;
+  {
+    Engine first(std::make_unique<MemoryPreferenceStore>());
+    firstRun = Draws(first.random());
+  }
+  Engine second(std::make_unique<MemoryPreferenceStore>());
+  EXPECT_EQ(Draws(second.random()), firstRun);
 }
 
 TEST(RandomSourceTest, ValuesStayInTheirRange) {

@@ -137,7 +137,7 @@ TEST_F(PointerInputTest, ANonInteractableButtonTakesTheClickAndDoesNothing) {
   ButtonOf("Front").interactable = false;
   Tap(middle);
   EXPECT_TRUE(clicks.empty());
-  EXPECT_EQ(platform::Selection::current(), nullptr);
+  EXPECT_EQ(engine.selection().current(), nullptr);
   ButtonOf("Front").interactable = true;
   Tap(middle);
   EXPECT_EQ(clicks, (std::vector<std::string>{"Front"}));
@@ -262,7 +262,7 @@ TEST_F(PointerInputTest, PausingTheAppEndsADragAsCancelledWithoutAClick) {
   Move(middle + Vec2{0, 50});
   Frames(1);
   engine.SetAppPaused(true);
-  EXPECT_FALSE(PointerInput::held());
+  EXPECT_FALSE(engine.input().held());
   Up(middle);  // the finger lifts after the pause: nothing is left to end
   Frames(1);
   EXPECT_EQ(heard, (std::vector<std::string>{"Item:press@540,960", "Item:begin@540,1010",
@@ -281,11 +281,11 @@ TEST_F(PointerInputTest, MouseAndTouchesAreSeparatePointersWithTheirOwnGestures)
   Move({240, 1050}, 0);
   Up({840, 960}, 1);
   Frames(1);
-  EXPECT_TRUE(PointerInput::held());
+  EXPECT_TRUE(engine.input().held());
   Up({240, 1050}, 0);
   Frames(1);
-  EXPECT_FALSE(PointerInput::held());
-  EXPECT_EQ(PointerInput::position(), (Vec2{240, 1050}));
+  EXPECT_FALSE(engine.input().held());
+  EXPECT_EQ(engine.input().position(), (Vec2{240, 1050}));
   // An object that takes both the press and the drag still gets its click over itself.
   EXPECT_EQ(heard, (std::vector<std::string>{
                        "Left:press@240,960", "Right:press@840,960", "Left:begin@240,1050",
@@ -311,9 +311,9 @@ TEST_F(PointerInputTest, ADisabledDragHandlerGetsNoFurtherDragEvents) {
 TEST_F(PointerInputTest, PressingAnInteractableButtonSelectsItAndPressingElsewhereClears) {
   BuildOverlappingButtons();
   Tap(middle);
-  EXPECT_EQ(platform::Selection::current(), canvas->Find("Front"));
+  EXPECT_EQ(engine.selection().current(), canvas->Find("Front"));
   Tap({10, 10});
-  EXPECT_EQ(platform::Selection::current(), nullptr);
+  EXPECT_EQ(engine.selection().current(), nullptr);
 }
 
 TEST_F(PointerInputTest, DragEventsCanBeWiredAsGameEventsWithThePointerPosition) {

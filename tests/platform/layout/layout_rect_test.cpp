@@ -64,7 +64,7 @@ TEST_F(LayoutRectTest, AChildPlacedByAnchorsAndPivotLandsWhereExpectedOnScreensO
        {43.333f, 43.333f}},
   };
   for (const Case& c : cases) {
-    Screen::SetSize(c.width, c.height);
+    engine.screen().SetSize(c.width, c.height);
     Frames(1);
     const auto* badge = drawn.FindImage("Badge");
     const auto* dot = drawn.FindImage("Dot");
@@ -74,7 +74,7 @@ TEST_F(LayoutRectTest, AChildPlacedByAnchorsAndPivotLandsWhereExpectedOnScreensO
     ExpectNear(badge->rect.size, c.badgeSize);
     ExpectNear(dot->rect.center, c.dotCenter);
     ExpectNear(corner->rect.center, c.cornerCenter);
-    EXPECT_EQ(drawn.screenSize(), Screen::size());
+    EXPECT_EQ(drawn.screenSize(), engine.screen().size());
   }
 }
 
@@ -87,7 +87,7 @@ TEST_F(LayoutRectTest, ACanvasUnitIsTenOver1920WorldUnitsOnEveryScreen) {
     high = &AddRect(canvas, "High", Box({-100, 480}, {10, 10}));
   });
   for (auto [width, height] : {std::pair{1080, 1920}, {1440, 2560}, {1200, 1600}}) {
-    Screen::SetSize(width, height);
+    engine.screen().SetSize(width, height);
     Frames(1);
     const Vec3 a = low->transform().position();
     const Vec3 b = high->transform().position();

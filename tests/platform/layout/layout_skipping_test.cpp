@@ -9,8 +9,8 @@
 #include "platform/core/screen_object.h"
 #include "platform/layout/layout_pass.h"
 #include "platform/layout/line_layout.h"
+#include "platform/run/game_run.h"
 #include "platform/ui/ui_test_support.h"
-#include "platform/view/camera.h"
 #include "platform/view/screen.h"
 
 namespace {
@@ -61,7 +61,8 @@ const std::vector<Change> kChanges = {
      }},
     {"parent rectangle destroyed",
      [](const Tree& t) { platform::Destroy(*LayoutRect::Of(*t.badge)); }},
-    {"screen resized", [](const Tree&) { platform::Screen::SetSize(1200, 1920); }},
+    {"screen resized",
+     [](const Tree&) { platform::GameRun::Current().screen().SetSize(1200, 1920); }},
     {"camera moved",
      [](const Tree& t) {
        t.camera->transform().SetLocalPosition({3, 1, -10});
@@ -123,7 +124,7 @@ class LayoutTreeTest : public ui_test::UiTest {
   void LayOutEverything() {
     const ScreenObject& holder = engine.scenes().activeScene()->holder();
     for (std::size_t i = 0; i < holder.childCount(); ++i) holder.child(i).MarkLayoutChanged();
-    platform::LayoutPass::Run();
+    engine.layout().Run();
   }
 };
 

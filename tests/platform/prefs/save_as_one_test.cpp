@@ -90,7 +90,7 @@ TEST_F(SaveAsOneTest, AScopeWhoseSaveFailsLeavesEveryValueOldUntilTheNextSave) {
 // Three spells: two failed saves in a row, a save that works, one more failure.
 TEST_F(SaveAsOneTest, EachSpellOfFailingSavesIsToldOnceAsItBegins) {
   int told = 0;
-  SaveFailureNews().Add([&told] { ++told; });
+  engine_.saves().failureNews().Add([&told] { ++told; });
   coins_.Write(1);
   ScopedLogCapture quiet;
   {
@@ -105,7 +105,7 @@ TEST_F(SaveAsOneTest, EachSpellOfFailingSavesIsToldOnceAsItBegins) {
     coins_.Write(5);
   }
   EXPECT_EQ(told, 2);
-  EXPECT_EQ(TimesSavesStartedFailing(), 2);
+  EXPECT_EQ(engine_.saves().timesStartedFailing(), 2);
 }
 
 }  // namespace

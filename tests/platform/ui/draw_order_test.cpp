@@ -107,7 +107,7 @@ TEST_F(DrawOrderTest, ElementsBelowAMaskAreClippedToItsScreenRectangle) {
 }
 
 TEST_F(DrawOrderTest, ElementsHandTheBackendWhatTheyShowInScreenPixels) {
-  platform::Screen::SetSize(720, 1280);  // two thirds of the reference
+  engine.screen().SetSize(720, 1280);  // two thirds of the reference
   ScreenObject* canvas = nullptr;
   LoadScene("S", [&](platform::Scene& scene) {
     canvas = &AddCanvas(scene);

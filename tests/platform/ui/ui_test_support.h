@@ -59,15 +59,9 @@ class UiTest : public testing_support::EngineTest {
     return *platform::LayoutRect::Of(object);
   }
 
-  void Down(Vec2 p, int id = platform::PointerInput::kMouse) {
-    platform::PointerInput::PointerDown(id, p);
-  }
-  void Move(Vec2 p, int id = platform::PointerInput::kMouse) {
-    platform::PointerInput::PointerMove(id, p);
-  }
-  void Up(Vec2 p, int id = platform::PointerInput::kMouse) {
-    platform::PointerInput::PointerUp(id, p);
-  }
+  void Down(Vec2 p, int id = platform::PointerInput::kMouse) { engine.input().PointerDown(id, p); }
+  void Move(Vec2 p, int id = platform::PointerInput::kMouse) { engine.input().PointerMove(id, p); }
+  void Up(Vec2 p, int id = platform::PointerInput::kMouse) { engine.input().PointerUp(id, p); }
   /// Press and release at one point, dispatched in the next frame.
   void Tap(Vec2 p) {
     Down(p);

@@ -22,8 +22,8 @@ void ExpectNear(Vec3 actual, Vec3 expected) {
 }
 
 TEST_F(CameraTest, TheDefaultViewShowsTenWorldUnitsFromBottomToTopAroundTheOrigin) {
-  Screen::SetSize(1080, 1920);
-  const CameraView view = Camera::Main();
+  engine.screen().SetSize(1080, 1920);
+  const CameraView view = engine.cameras().Main();
   ExpectNear(view.ScreenToWorld({540, 960, 10}), {0, 0, 0});
   ExpectNear(view.ScreenToWorld({540, 1920, 10}), {0, 5, 0});
   ExpectNear(view.ScreenToWorld({0, 0, 0}), {-2.8125f, -5, -10});
@@ -40,8 +40,8 @@ TEST_F(CameraTest, ScreenToWorldAndBackRoundTripsAtEveryScreenSize) {
       {1920, 1080, {1919, 1079, 0}}, {640, 960, {-50, 1100, 100}},
   };
   for (const Case& c : cases) {
-    Screen::SetSize(c.width, c.height);
-    const CameraView view = Camera::Main();
+    engine.screen().SetSize(c.width, c.height);
+    const CameraView view = engine.cameras().Main();
     const Vec3 world = view.ScreenToWorld(c.screen);
     ExpectNear(view.WorldToScreen(world), c.screen);
     EXPECT_NEAR(view.ScreenToWorld({0, static_cast<float>(c.height), 0}).y -
@@ -52,13 +52,13 @@ TEST_F(CameraTest, ScreenToWorldAndBackRoundTripsAtEveryScreenSize) {
 }
 
 TEST_F(CameraTest, ACameraObjectMovesTheMainView) {
-  Screen::SetSize(1080, 1920);
+  engine.screen().SetSize(1080, 1920);
   LoadScene("S", [](platform::Scene& scene) {
     ScreenObject& object = scene.CreateRoot("Main Camera");
     object.transform().SetLocalPosition({3, -2, -10});
     object.Add<Camera>().viewHeight = 20;
   });
-  const CameraView view = Camera::Main();
+  const CameraView view = engine.cameras().Main();
   ExpectNear(view.ScreenToWorld({540, 960, 10}), {3, -2, 0});
   ExpectNear(view.ScreenToWorld({540, 1920, 10}), {3, 8, 0});
   ExpectNear(view.WorldToScreen({3, 8, 0}), {540, 1920, 10});

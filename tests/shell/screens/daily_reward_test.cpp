@@ -112,7 +112,7 @@ TEST_F(DailyRewardTest, WithoutAVideoThePlayerIsToldSoAndCanStillTakeTheCoins) {
 
 TEST_F(DailyRewardTest, AVideoThatEarnsNothingPaysNothingAndLeavesThePopUpOpen) {
   StockVideos();
-  platform::AdSimulation::outcome = Outcome::Skip;
+  engine.adSimulation().outcome = Outcome::Skip;
   RunFor(kOpening);
   Tap(kDouble);
   EXPECT_EQ(Coins(), 0);

@@ -24,7 +24,7 @@ std::vector<std::string> PlayingClips() {
 }
 
 HomeScreenTest::HomeScreenTest(DailyGift gift, const Progress& progress) {
-  platform::DeviceClock::Set(kTestDay);
+  engine.deviceClock().Set(kTestDay);
   if (gift == DailyGift::AlreadyGiven) {
     engine.preferences().SetString("DailyRewardClaimed",
                                    bistro::daily_calendar::GiftTimeText(kTestDay));
@@ -52,8 +52,8 @@ MenuManager& HomeScreenTest::manager() {
 
 void HomeScreenTest::Tap(const std::string& path) {
   const platform::Vec2 at = platform::ScreenCenterOf(At(path));
-  platform::PointerInput::PointerDown(platform::PointerInput::kMouse, at);
-  platform::PointerInput::PointerUp(platform::PointerInput::kMouse, at);
+  engine.input().PointerDown(platform::PointerInput::kMouse, at);
+  engine.input().PointerUp(platform::PointerInput::kMouse, at);
   Frames(1);
 }
 
@@ -69,7 +69,7 @@ std::string HomeScreenTest::TextAt(const std::string& path) {
 }
 
 void HomeScreenTest::StockVideos() {
-  platform::AdSimulation::videoReady = true;
+  engine.adSimulation().videoReady = true;
 }
 
 }  // namespace screen_test

@@ -32,11 +32,12 @@ inline const std::string kCoinsVideoButton = "TopBar/CoinsVideoButton";
 /// The clips the run's silent audio output is playing, muted ones too.
 std::vector<std::string> PlayingClips();
 
-/// Keeps the addresses it is asked to open, checked as the game's openers check them.
+/// Keeps the addresses it is asked to open, checked as the game's openers check them; the run's
+/// opener while it lives.
 class RecordingUrlOpener : public platform::UrlOpener {
  public:
-  RecordingUrlOpener() { SetCurrent(this); }
-  ~RecordingUrlOpener() override { SetCurrent(nullptr); }
+  RecordingUrlOpener() { platform::GameRun::Current().SetUrlOpener(this); }
+  ~RecordingUrlOpener() override { platform::GameRun::Current().SetUrlOpener(nullptr); }
   platform::Status Open(std::string_view url) override {
     platform::Status status = platform::CheckOpenableUrl(url);
     if (status) opened.emplace_back(url);

@@ -53,7 +53,7 @@ class VideoEndTest : public VideoForCoinsTest, public ::testing::WithParamInterf
 
 TEST_P(VideoEndTest, OnlyAVideoWatchedToTheEndPaysAndOneThatDoesNotSaysSo) {
   StockVideos();
-  platform::AdSimulation::outcome = GetParam().outcome;
+  engine.adSimulation().outcome = GetParam().outcome;
   AcceptTheOffer();
   RunFor(1.5);
   EXPECT_EQ(Coins(), GetParam().coins);
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, VideoEndTest,
 TEST_F(VideoForCoinsTest, AWatchedVideosCoinsFlyToTheCoinCounterAndHide) {
   const std::string flight = "PopUps/VideoCoinFlight/Coin";
   StockVideos();
-  platform::AdSimulation::outcome = Outcome::Finish;
+  engine.adSimulation().outcome = Outcome::Finish;
   AcceptTheOffer();
   for (int frame = 0; frame < 300 && Coins() == 0; ++frame) Frames(1);
   ASSERT_EQ(Coins(), 100);
