@@ -41,12 +41,12 @@ class ProgressRun {
       : path_(ProgressFile(options)),
         copies_(platform::CopiesFolderFor(path_)),
         engine_(OpenProgressFile(path_, start_)) {
-    platform::CopyPlace::SetCurrent(&copies_);
+    engine_.SetCopyPlace(&copies_);
     platform::ContentLibrary::SetRoot(options.contentDir.empty()
                                           ? platform::DefaultContentRoot()
                                           : std::filesystem::path(options.contentDir));
   }
-  ~ProgressRun() { platform::CopyPlace::SetCurrent(nullptr); }
+  ~ProgressRun() { engine_.SetCopyPlace(nullptr); }
   ProgressRun(const ProgressRun&) = delete;
   ProgressRun& operator=(const ProgressRun&) = delete;
 

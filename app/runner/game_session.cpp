@@ -45,12 +45,12 @@ GameSession::GameSession(const RunOptions& options,
 }
 
 GameSession::~GameSession() {
-  platform::CopyPlace::SetCurrent(nullptr);
+  engine_.SetCopyPlace(nullptr);
 }
 
 void GameSession::Start(const RunOptions& options) {
   if (!start_) return;
-  platform::CopyPlace::SetCurrent(copies_.get());
+  engine_.SetCopyPlace(copies_.get());
   platform::ContentLibrary::SetRoot(options.contentDir.empty()
                                         ? platform::DefaultContentRoot()
                                         : std::filesystem::path(options.contentDir));

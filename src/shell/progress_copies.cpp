@@ -15,7 +15,7 @@ platform::PreferenceStore& Store() {
 }
 
 platform::Status Keep(platform::CopyPurpose purpose, std::string& where) {
-  return platform::CopyPlace::Current().Keep(purpose, WriteProgress(), where);
+  return platform::GameRun::Current().copyPlace().Keep(purpose, WriteProgress(), where);
 }
 
 // Every key of the store takes the copy's value, and a key the copy lacks goes.

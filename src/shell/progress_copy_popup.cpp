@@ -7,6 +7,7 @@
 #include "platform/core/run_static.h"
 #include "platform/engine/engine.h"
 #include "platform/log/debug_log.h"
+#include "platform/run/game_run.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "shell/progress_copies.h"
@@ -80,7 +81,7 @@ void ProgressCopies::SaveACopy() {
 }
 
 void ProgressCopies::LoadACopy() {
-  platform::CopyPlace& place = platform::CopyPlace::Current();
+  platform::CopyPlace& place = platform::GameRun::Current().copyPlace();
   if (place.Lists()) {
     ShowCopies();
     return;
@@ -95,7 +96,7 @@ void ProgressCopies::CloseCopies() {
 }
 
 void ProgressCopies::ShowCopies() {
-  const platform::CopyPlace& place = platform::CopyPlace::Current();
+  const platform::CopyPlace& place = platform::GameRun::Current().copyPlace();
   listed_ = place.List();
   if (listed_.size() > kMostListed) listed_.resize(kMostListed);
   platform::ScreenObject* list = object().Find(kList);
@@ -120,13 +121,14 @@ void ProgressCopies::ShowCopies() {
 void ProgressCopies::Pick(std::size_t index) {
   Click();
   CloseCopies();
-  if (index < listed_.size()) Finish(platform::CopyPlace::Current().Open(listed_[index]));
+  if (index < listed_.size()) Finish(platform::GameRun::Current().copyPlace().Open(listed_[index]));
 }
 
 platform::Routine ProgressCopies::WaitForAnswer() {
   for (;;) {
     co_await platform::NextFrame();
-    if (std::optional<platform::OpenedCopy> answer = platform::CopyPlace::Current().TakeAnswer()) {
+    if (std::optional<platform::OpenedCopy> answer =
+            platform::GameRun::Current().copyPlace().TakeAnswer()) {
       waiting_.reset();
       Finish(*answer);
       co_return;

@@ -20,10 +20,10 @@ namespace fs = std::filesystem;
 class ProgressCopiesTest : public testing_support::EngineTest {
  protected:
   ProgressCopiesTest() : place_(dir_.path() / "copies") {
-    platform::CopyPlace::SetCurrent(&place_);
+    engine.SetCopyPlace(&place_);
     engine.deviceClock().Set({2026, 12, 1, 9, 0, 0});
   }
-  ~ProgressCopiesTest() override { platform::CopyPlace::SetCurrent(nullptr); }
+  ~ProgressCopiesTest() override { engine.SetCopyPlace(nullptr); }
 
   platform::PreferenceStore& store() { return engine.preferences(); }
   fs::path copies() const { return place_.folder(); }

@@ -1,7 +1,5 @@
 #include "platform/prefs/copy_place.h"
 
-#include "platform/core/run_static.h"
-
 namespace platform {
 namespace {
 
@@ -14,25 +12,15 @@ class NoCopyPlace : public CopyPlace {
   bool Lists() const override { return true; }
 };
 
-RunStatic<CopyPlace*>& Installed() {
-  static RunStatic<CopyPlace*> installed{nullptr};
-  return installed;
-}
-
 }  // namespace
 
 OpenedCopy CopyPlace::Open(const ListedCopy& copy) const {
   return {copy.name, Status::Error("this place cannot open copies"), {}};
 }
 
-CopyPlace& CopyPlace::Current() {
+CopyPlace& CopyPlace::None() {
   static NoCopyPlace none;
-  CopyPlace* installed = Installed();
-  return installed != nullptr ? *installed : none;
-}
-
-void CopyPlace::SetCurrent(CopyPlace* place) {
-  Installed() = place;
+  return none;
 }
 
 }  // namespace platform

@@ -51,12 +51,9 @@ class CopyPlace {
   /// The copy the player gave, once; nothing until then, or ever when the player gave none.
   virtual std::optional<OpenedCopy> TakeAnswer() { return std::nullopt; }
 
-  /// The place the game uses. Until a frontend installs one, copies cannot be kept or loaded,
-  /// and saying so is all the place does.
-  static CopyPlace& Current();
-  /// Installs a place; the caller keeps ownership and installs nullptr before it dies. A new
-  /// run also goes back to the place that keeps nothing. Main thread only.
-  static void SetCurrent(CopyPlace* place);
+  /// The place of a run until a frontend installs one (GameRun::SetCopyPlace): copies cannot
+  /// be kept or loaded, and saying so is all it does.
+  static CopyPlace& None();
 };
 
 }  // namespace platform

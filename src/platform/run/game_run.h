@@ -15,6 +15,7 @@
 #include "platform/input/pointer_input.h"
 #include "platform/input/selection.h"
 #include "platform/layout/layout_pass.h"
+#include "platform/prefs/copy_place.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/prefs/progress_saves.h"
 #include "platform/run/game_clock.h"
@@ -71,6 +72,12 @@ class GameRun {
   /// Installs an opener for the rest of the run; the caller keeps ownership and installs nullptr
   /// (back to the logging opener) before it dies.
   void SetUrlOpener(UrlOpener* opener) { urlOpener_ = opener; }
+  /// Where copies of the progress are kept and found: the place a frontend installed, else
+  /// CopyPlace::None(), which keeps nothing and says so.
+  CopyPlace& copyPlace() { return copyPlace_ ? *copyPlace_ : CopyPlace::None(); }
+  /// Installs a place for the rest of the run; the caller keeps ownership and installs nullptr
+  /// before it dies.
+  void SetCopyPlace(CopyPlace* place) { copyPlace_ = place; }
   ScreenSleep screenSleep() const { return screenSleep_; }
   void SetScreenSleep(ScreenSleep setting) { screenSleep_ = setting; }
 
@@ -125,6 +132,7 @@ class GameRun {
   DeviceClock deviceClock_;
   RandomSource random_;
   UrlOpener* urlOpener_ = nullptr;
+  CopyPlace* copyPlace_ = nullptr;
   ScreenSleep screenSleep_ = ScreenSleep::SystemSetting;
   AdSimulation adSimulation_;
   AdNetworks adNetworks_;
