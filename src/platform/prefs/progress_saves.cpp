@@ -7,8 +7,10 @@
 namespace platform {
 namespace {
 
-// Open SaveAsOne scopes; saves wait while there is one.
+// Open SaveAsOne scopes; saves wait while there is one, and the end of the outermost saves
+// when one was asked for meanwhile.
 RunStatic<int> openScopes{0};
+RunStatic<bool> saveWaiting{false};
 // Whether the latest save failed. A failure is logged once rather than at every write while
 // the store stays locked or full; the first save that works again says so.
 RunStatic<bool> saveFailing{false};
@@ -28,7 +30,11 @@ void ReportSave(const Status& saved) {
 }  // namespace
 
 void SaveProgress() {
-  if (openScopes > 0) return;
+  if (openScopes > 0) {
+    saveWaiting = true;
+    return;
+  }
+  saveWaiting = false;
   ReportSave(GameRun::Current().preferences().Save());
 }
 
@@ -38,7 +44,7 @@ SaveAsOne::SaveAsOne() {
 
 SaveAsOne::~SaveAsOne() {
   openScopes = openScopes - 1;
-  SaveProgress();
+  if (saveWaiting) SaveProgress();
 }
 
 int TimesSavesStartedFailing() {

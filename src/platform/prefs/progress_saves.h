@@ -15,9 +15,10 @@ namespace platform {
 void SaveProgress();
 
 /// While one lives, the saves StoredValue writes ask for wait; the end of the outermost one
-/// saves the store once, so everything one player action changes reaches storage in one
-/// transaction or not at all. Scopes nest; they belong to one call (on the stack), never kept
-/// across frames.
+/// saves the store once if any was asked for, so everything one player action changes reaches
+/// storage in one transaction or not at all. Scopes nest; they belong to one call (on the
+/// stack), never kept across frames. The engine holds one over each frame, so the writes of a
+/// frame reach storage together at its end.
 class SaveAsOne {
  public:
   SaveAsOne();
