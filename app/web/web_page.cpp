@@ -10,6 +10,7 @@
 #include "canvas_painter.h"
 #include "platform/ads/ad_simulation.h"
 #include "platform/audio/audio_service.h"
+#include "platform/draw/partial_redraw.h"
 #include "platform/input/pointer_input.h"
 #include "platform/view/screen.h"
 #include "script/script_file.h"
@@ -62,6 +63,7 @@ struct PageGame {
   explicit PageGame(const RunOptions& options) : stored(options) {}
   WebAudioOutput audio;  // outlives the session's engine, whose sounds it plays
   CanvasPainter painter;
+  platform::PartialRedraw redraw{painter};  // each frame redraws only what changed
   WebUrlOpener urlOpener;
   StoredSession stored;
   GameSession& session = stored.session();
@@ -82,6 +84,7 @@ void PlayFrame() {
 void TimeFrames(int count) {
   std::vector<double> costs;
   for (int i = 0; i < count; ++i) {
+    page->redraw.RedrawAll();  // a whole frame's cost, as the desktop's figure draws
     const double start = emscripten_get_now();
     page->session.RunFrame(WebScriptHost::kFrameStep);
     FlushCanvas();
@@ -109,7 +112,7 @@ void RunInPage(const RunOptions& options) {
   }
   FitCanvas();
   platform::AudioService::Current().SetOutput(&page->audio);
-  page->session.engine().AttachDrawBackend(page->painter);
+  page->session.engine().AttachDrawBackend(page->redraw);
   if (options.scriptFile.empty()) {
     // A script checks addresses and logs them, as a headless run does.
     platform::UrlOpener::SetCurrent(&page->urlOpener);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+namespace bistro {
+
+/// The window's picture of the game area, kept between frames so a frame redraws only what
+/// changed and a frame that changed nothing shows nothing new: the window's back buffer itself
+/// where it keeps its pixels across presents (as a software GL's does, found by a probe when the
+/// window opens), else a texture the painter draws into, copied to the window at each present.
+/// Without render targets either, every frame is drawn whole.
+class ScreenTexture {
+ public:
+  explicit ScreenTexture(SDL_Renderer* renderer);
+  ~ScreenTexture();
+  ScreenTexture(const ScreenTexture&) = delete;
+  ScreenTexture& operator=(const ScreenTexture&) = delete;
+
+  /// Makes the renderer draw into the kept picture of the game area, `viewport` in the window.
+  /// True when that picture is new (or none is kept), so every pixel must be drawn.
+  bool Target(const SDL_Rect& viewport);
+  /// Shows the picture in the window's game area, the letterbox around it, and presents.
+  void Present();
+  /// Where the painter draws the game area: in the window's viewport, or at the texture's
+  /// origin.
+  SDL_Rect drawnArea() const;
+
+ private:
+  SDL_Renderer* renderer_;
+  bool backBufferKept_;
+  SDL_Texture* texture_ = nullptr;
+  SDL_Rect viewport_{0, 0, 0, 0};
+};
+
+}  // namespace bistro
