@@ -1,5 +1,7 @@
 #include "desktop/screen_texture.h"
 
+#include <utility>
+
 #include "desktop/sdl_painter.h"
 
 namespace bistro {
@@ -18,26 +20,16 @@ Uint32 PixelAt(SDL_Renderer* renderer, int x, int y) {
   return value;
 }
 
-// Two presents of the letterbox's colour, the second with one pixel changed: a back buffer that
-// shows both afterwards keeps its pixels (one that is swapped or cleared shows another).
-bool BackBufferKeepsPixels(SDL_Renderer* renderer) {
-  constexpr SDL_Color kLetterbox = SdlPainter::kLetterbox;
-  SDL_SetRenderDrawColor(renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
-  SDL_RenderClear(renderer);
-  SDL_RenderPresent(renderer);
-  const Uint32 kept = PixelAt(renderer, 1, 0);
-  SDL_SetRenderDrawColor(renderer, kLetterbox.r, kLetterbox.g, 255 - kLetterbox.b, 255);
-  const SDL_Rect probe{0, 0, 1, 1};
-  SDL_RenderFillRect(renderer, &probe);
-  const Uint32 changed = PixelAt(renderer, 0, 0);
-  SDL_RenderPresent(renderer);
-  return changed != kept && PixelAt(renderer, 0, 0) == changed && PixelAt(renderer, 1, 0) == kept;
+// Frames drawn whole and presented before the back buffer is trusted to keep its pixels.
+constexpr int kFramesProbed = 2;
+
+// Two pixels of the game area's corners, as the back buffer holds them now.
+std::pair<Uint32, Uint32> Corners(SDL_Renderer* renderer, const SDL_Rect& viewport) {
+  return {PixelAt(renderer, viewport.x, viewport.y),
+          PixelAt(renderer, viewport.x + viewport.w - 1, viewport.y + viewport.h - 1)};
 }
 
 }  // namespace
-
-ScreenTexture::ScreenTexture(SDL_Renderer* renderer)
-    : renderer_(renderer), backBufferKept_(BackBufferKeepsPixels(renderer)) {}
 
 ScreenTexture::~ScreenTexture() {
   if (texture_) SDL_DestroyTexture(texture_);
@@ -48,7 +40,8 @@ bool ScreenTexture::Target(const SDL_Rect& viewport) {
                      viewport.w != viewport_.w || viewport.h != viewport_.h;
   const bool resized = viewport.w != viewport_.w || viewport.h != viewport_.h;
   viewport_ = viewport;
-  if (backBufferKept_) return moved;
+  if (keeping_ == Keeping::Unknown) return true;
+  if (keeping_ == Keeping::BackBuffer) return moved;
   if (texture_ && !resized) {
     SDL_SetRenderTarget(renderer_, texture_);
     return false;
@@ -70,7 +63,19 @@ SDL_Rect ScreenTexture::drawnArea() const {
   return texture_ ? SDL_Rect{0, 0, viewport_.w, viewport_.h} : viewport_;
 }
 
+void ScreenTexture::PresentAndProbe() {
+  const auto drawn = Corners(renderer_, viewport_);
+  SDL_RenderPresent(renderer_);
+  if (Corners(renderer_, viewport_) != drawn) {
+    keeping_ = Keeping::Texture;
+    viewport_ = {};  // the next Target makes the texture
+  } else if (++framesProbed_ == kFramesProbed) {
+    keeping_ = Keeping::BackBuffer;
+  }
+}
+
 void ScreenTexture::Present() {
+  if (keeping_ == Keeping::Unknown) return PresentAndProbe();
   if (!texture_) {
     SDL_RenderPresent(renderer_);
     return;

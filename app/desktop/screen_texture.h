@@ -6,12 +6,14 @@ namespace bistro {
 
 /// The window's picture of the game area, kept between frames so a frame redraws only what
 /// changed and a frame that changed nothing shows nothing new: the window's back buffer itself
-/// where it keeps its pixels across presents (as a software GL's does, found by a probe when the
-/// window opens), else a texture the painter draws into, copied to the window at each present.
-/// Without render targets either, every frame is drawn whole.
+/// where it keeps its pixels across presents (as a software GL's does), else a texture the
+/// painter draws into, copied to the window at each present. Which one is found by the first
+/// frames, drawn whole into the window: a back buffer that still holds what was presented
+/// after each of them keeps its pixels. Without render targets either, every frame is drawn
+/// whole.
 class ScreenTexture {
  public:
-  explicit ScreenTexture(SDL_Renderer* renderer);
+  explicit ScreenTexture(SDL_Renderer* renderer) : renderer_(renderer) {}
   ~ScreenTexture();
   ScreenTexture(const ScreenTexture&) = delete;
   ScreenTexture& operator=(const ScreenTexture&) = delete;
@@ -26,8 +28,14 @@ class ScreenTexture {
   SDL_Rect drawnArea() const;
 
  private:
+  enum class Keeping { Unknown, BackBuffer, Texture };
+  /// Presents, and finds out from the frames presented so far whether the back buffer keeps
+  /// its pixels.
+  void PresentAndProbe();
+
   SDL_Renderer* renderer_;
-  bool backBufferKept_;
+  Keeping keeping_ = Keeping::Unknown;
+  int framesProbed_ = 0;
   SDL_Texture* texture_ = nullptr;
   SDL_Rect viewport_{0, 0, 0, 0};
 };
