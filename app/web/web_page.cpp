@@ -28,8 +28,10 @@ constexpr double kDefaultSeconds = 60;  // a Node.js run without a script, as th
 
 EM_JS(void, ReportScriptResult, (const char* failure),
       { Module.bistroPage.scriptDone(UTF8ToString(failure)); });
-// ?bench=N: how many frames to time after the script; 0 without.
+// ?bench=N: how many frames to time after the script; 0 without. Each is drawn whole, unless
+// ?benchparts=1 asks for them as the page draws them, only what changed.
 EM_JS(int, BenchFramesAsked, (), { return Module.bistroPage.benchFrames(); });
+EM_JS(bool, BenchFramesWhole, (), { return Module.bistroPage.benchWhole(); });
 // Makes the canvas draw what it was given, so a timed frame includes its pixels.
 EM_JS(void, FlushCanvas, (), { Module.bistroCanvas.flush(); });
 EM_JS(void, ReportFrameCost, (double medianMs, int frames), {
@@ -83,8 +85,9 @@ void PlayFrame() {
 // median of their costs, as the desktop's benchmark reports its software-drawn frame.
 void TimeFrames(int count) {
   std::vector<double> costs;
+  const bool whole = BenchFramesWhole();
   for (int i = 0; i < count; ++i) {
-    page->redraw.RedrawAll();  // a whole frame's cost, as the desktop's figure draws
+    if (whole) page->redraw.RedrawAll();  // a whole frame, as the desktop's figure draws
     const double start = emscripten_get_now();
     page->session.RunFrame(WebScriptHost::kFrameStep);
     FlushCanvas();
