@@ -102,15 +102,21 @@ void SdlPainter::BeginRegion(platform::Vec2, const platform::PixelBox& region) {
 // The element's own clip decides how it is drawn (area_); a region pass only narrows the
 // renderer's clip, so inside the region every pixel comes out as in a whole frame.
 void SdlPainter::Clip(const std::optional<platform::Rect>& clip) {
-  const SDL_Rect whole{0, 0, viewport_.w, viewport_.h};
+  area_ = AreaOf(clip);
   if (!clip) {
-    area_ = whole;
     SetClipRect(nullptr);
     return;
   }
   const SDL_Rect rect = ToSdlRect(*clip, static_cast<float>(viewport_.h));
-  if (!SDL_IntersectRect(&whole, &rect, &area_)) area_ = {0, 0, 0, 0};
   SetClipRect(&rect);
+}
+
+SDL_Rect SdlPainter::AreaOf(const std::optional<platform::Rect>& clip) const {
+  const SDL_Rect whole{0, 0, viewport_.w, viewport_.h};
+  if (!clip) return whole;
+  const SDL_Rect rect = ToSdlRect(*clip, static_cast<float>(viewport_.h));
+  SDL_Rect area;
+  return SDL_IntersectRect(&whole, &rect, &area) ? area : SDL_Rect{0, 0, 0, 0};
 }
 
 void SdlPainter::SetClipRect(const SDL_Rect* rect) {
@@ -294,6 +300,38 @@ void SdlPainter::EndFrame() {
   region_.reset();
   SDL_RenderSetClipRect(renderer_, nullptr);
   textures_.EndFrame();
+}
+
+// A picture or text drawn as one copy of its texture, unturned and whole inside its area: what
+// it looks like on the screen is that texture at those pixels with that tint.
+std::optional<SdlPainter::PlainCopy> SdlPainter::PlainCopyOf(const platform::DrawnItem& item) {
+  Picture picture;
+  std::optional<platform::Rect> clip;
+  if (const auto* image = std::get_if<platform::ImageDraw>(&item)) {
+    if (image->sprite.empty() || !FillsWhole(image->fill) || ToSdlColor(image->color).a == 0) {
+      return std::nullopt;
+    }
+    picture = PictureOf(*image);
+    clip = image->clip;
+  } else if (const auto* text = std::get_if<platform::TextDraw>(&item)) {
+    picture = PictureOf(*text);
+    clip = text->clip;
+  }
+  if (!picture.texture || !IsUnturned(picture.rect)) return std::nullopt;
+  const SDL_Rect pixels = CoveredPixels(picture.rect, static_cast<float>(viewport_.h));
+  if (!GuardBand(AreaOf(clip)).AreaHolds(pixels)) return std::nullopt;
+  return PlainCopy{picture.texture, pixels, ToSdlColor(picture.color), picture.opaque, clip};
+}
+
+// Copies land on whole pixels, so a picture that moved, grew or faded by less than the screen
+// shows draws the same pixels.
+bool SdlPainter::DrawsSame(const platform::DrawnItem& a, const platform::DrawnItem& b) {
+  if (platform::LooksSame(a, b)) return true;
+  if (a.index() != b.index()) return false;
+  const auto first = PlainCopyOf(a);
+  if (!first) return false;
+  const auto second = PlainCopyOf(b);
+  return second && *first == *second;
 }
 
 platform::PixelBox SdlPainter::Whole(platform::Vec2) {

@@ -2,9 +2,8 @@
 
 #include <SDL2/SDL.h>
 
-#include <string>
-
 #include <optional>
+#include <string>
 
 #include "desktop/texture_cache.h"
 #include "platform/draw/partial_draw_backend.h"
@@ -34,6 +33,7 @@ class SdlPainter : public platform::PartialDrawBackend {
   void DrawPolyline(const platform::PolylineDraw& line) override;
   void EndFrame() override;
   platform::PixelBox Extent(const platform::DrawnItem& item) override;
+  bool DrawsSame(const platform::DrawnItem& a, const platform::DrawnItem& b) override;
   platform::PixelBox Whole(platform::Vec2 screenSize) override;
   void BeginRegion(platform::Vec2 screenSize, const platform::PixelBox& region) override;
 
@@ -45,8 +45,8 @@ class SdlPainter : public platform::PartialDrawBackend {
     SDL_Texture* texture = nullptr;
     platform::ScreenRect rect;
     platform::Color color;
-    bool opaque = false;             // every pixel of the texture is
-    SDL_Surface* source = nullptr;   // its pixels, kept where copies are made at their size
+    bool opaque = false;            // every pixel of the texture is
+    SDL_Surface* source = nullptr;  // its pixels, kept where copies are made at their size
   };
   /// What an image or text element shows: its texture (made or found in the cache) and where it
   /// goes. No texture for a plain rectangle, an empty text or a sprite that cannot be loaded.
@@ -55,6 +55,21 @@ class SdlPainter : public platform::PartialDrawBackend {
 
  private:
   void Clip(const std::optional<platform::Rect>& clip);
+  /// Where an element with this clip may draw, in the viewport.
+  SDL_Rect AreaOf(const std::optional<platform::Rect>& clip) const;
+  struct PlainCopy {
+    SDL_Texture* texture;
+    SDL_Rect pixels;
+    SDL_Color tint;
+    bool opaque;
+    std::optional<platform::Rect> clip;
+    friend bool operator==(const PlainCopy& a, const PlainCopy& b) {
+      return a.texture == b.texture && SDL_RectEquals(&a.pixels, &b.pixels) &&
+             a.tint.r == b.tint.r && a.tint.g == b.tint.g && a.tint.b == b.tint.b &&
+             a.tint.a == b.tint.a && a.opaque == b.opaque && a.clip == b.clip;
+    }
+  };
+  std::optional<PlainCopy> PlainCopyOf(const platform::DrawnItem& item);
   /// Sets the renderer's clip to the part of `rect` (the area when null) in the region drawn.
   void SetClipRect(const SDL_Rect* rect);
   platform::PixelBox ExtentOf(const platform::ImageDraw& image);
@@ -70,7 +85,7 @@ class SdlPainter : public platform::PartialDrawBackend {
   SDL_Renderer* renderer_;
   TextureCache textures_;
   SDL_Rect viewport_{0, 0, 540, 960};
-  SDL_Rect area_{0, 0, 540, 960};  // where the current element may draw, in the viewport
+  SDL_Rect area_{0, 0, 540, 960};   // where the current element may draw, in the viewport
   std::optional<SDL_Rect> region_;  // the part of the viewport a region pass redraws
   bool hidden_ = false;             // nothing of the current element is in the region
 };

@@ -128,6 +128,23 @@ TEST_P(PartialRedrawPainterTest, ASquareMovingOverTheElementRedrawsInPartsAsAWho
   EXPECT_FALSE(redraw_->changed());
 }
 
+// A picture copied to whole pixels: moved by less than a pixel it lands on the same pixels and
+// the frame draws nothing; a whole pixel further it is drawn again, as a whole frame draws it.
+using PartialRedrawCopyTest = PartialRedrawPainterTest;
+
+TEST_F(PartialRedrawCopyTest, AMoveWithinThePixelsAPlainCopyCoversDrawsNothing) {
+  const auto at = [](float x, float y) {
+    return platform::DrawnItem(Picture({{x, y}, {120, 80}}));
+  };
+  DrawInParts(at(230.2f, 520.2f), {40, 40});
+  DrawInParts(at(230.4f, 520.3f), {40, 40});
+  EXPECT_FALSE(redraw_->changed());
+  DrawInParts(at(231.4f, 520.3f), {40, 40});
+  EXPECT_TRUE(redraw_->changed());
+  DrawWhole(at(231.4f, 520.3f), {40, 40});
+  EXPECT_TRUE(Pixels(partialTarget_) == Pixels(wholeTarget_));
+}
+
 platform::ImageDraw Filled(platform::ImageDraw image, platform::ImageFill fill) {
   image.fill = fill;
   return image;

@@ -13,7 +13,8 @@ constexpr double kMostOfTheWhole = 0.6;
 
 // Marks the longest common run of before[from, toBefore) and now[from, toNow).
 void AlignMiddle(const std::vector<DrawnItem>& before, const std::vector<DrawnItem>& now,
-                 std::size_t from, std::size_t toBefore, std::size_t toNow, FrameChanges& changes) {
+                 std::size_t from, std::size_t toBefore, std::size_t toNow, const SameDrawing& same,
+                 FrameChanges& changes) {
   const std::size_t rows = toBefore - from;
   const std::size_t columns = toNow - from;
   if (rows == 0 || columns == 0 || rows > kLongestAligned || columns > kLongestAligned) return;
@@ -24,13 +25,13 @@ void AlignMiddle(const std::vector<DrawnItem>& before, const std::vector<DrawnIt
   };
   for (std::size_t i = rows; i-- > 0;) {
     for (std::size_t j = columns; j-- > 0;) {
-      at(i, j) = LooksSame(before[from + i], now[from + j])
+      at(i, j) = same(before[from + i], now[from + j])
                      ? static_cast<std::uint16_t>(at(i + 1, j + 1) + 1)
                      : std::max(at(i + 1, j), at(i, j + 1));
     }
   }
   for (std::size_t i = 0, j = 0; i < rows && j < columns;) {
-    if (LooksSame(before[from + i], now[from + j]) && at(i, j) == at(i + 1, j + 1) + 1) {
+    if (same(before[from + i], now[from + j]) && at(i, j) == at(i + 1, j + 1) + 1) {
       changes.keptBefore[from + i++] = true;
       changes.keptNow[from + j++] = true;
     } else if (at(i + 1, j) >= at(i, j + 1)) {
@@ -80,20 +81,20 @@ bool FrameChanges::none() const {
          std::all_of(keptNow.begin(), keptNow.end(), [](bool kept) { return kept; });
 }
 
-FrameChanges CompareFrames(const std::vector<DrawnItem>& before,
-                           const std::vector<DrawnItem>& now) {
+FrameChanges CompareFrames(const std::vector<DrawnItem>& before, const std::vector<DrawnItem>& now,
+                           const SameDrawing& same) {
   FrameChanges changes{std::vector<bool>(before.size()), std::vector<bool>(now.size())};
   std::size_t head = 0;
-  while (head < before.size() && head < now.size() && LooksSame(before[head], now[head])) {
+  while (head < before.size() && head < now.size() && same(before[head], now[head])) {
     changes.keptBefore[head] = changes.keptNow[head] = true;
     ++head;
   }
   std::size_t endBefore = before.size();
   std::size_t endNow = now.size();
-  while (endBefore > head && endNow > head && LooksSame(before[endBefore - 1], now[endNow - 1])) {
+  while (endBefore > head && endNow > head && same(before[endBefore - 1], now[endNow - 1])) {
     changes.keptBefore[--endBefore] = changes.keptNow[--endNow] = true;
   }
-  AlignMiddle(before, now, head, endBefore, endNow, changes);
+  AlignMiddle(before, now, head, endBefore, endNow, same, changes);
   return changes;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/draw/drawn_item.h"
@@ -7,9 +8,10 @@
 
 namespace platform {
 
-/// Which items two frames share: the longest run of items, in drawing order, that look the same
-/// in both. Every pixel that only shared items cover comes out the same in both frames, so
-/// only the boxes of the other items need drawing again.
+/// Which items two frames share: the longest run of items, in drawing order, that draw the same
+/// in both (by `same`, which tells whether two items change the same pixels the same way). Every
+/// pixel that only shared items cover comes out the same in both frames, so only the boxes of the
+/// other items need drawing again.
 struct FrameChanges {
   std::vector<bool> keptBefore;  // per item of the earlier frame
   std::vector<bool> keptNow;     // per item of the later frame
@@ -18,7 +20,9 @@ struct FrameChanges {
   bool none() const;
 };
 
-FrameChanges CompareFrames(const std::vector<DrawnItem>& before, const std::vector<DrawnItem>& now);
+using SameDrawing = std::function<bool(const DrawnItem&, const DrawnItem&)>;
+FrameChanges CompareFrames(const std::vector<DrawnItem>& before, const std::vector<DrawnItem>& now,
+                           const SameDrawing& same);
 
 /// The regions to draw again: the boxes of the items the frames do not share (their pixels in
 /// both frames), inside `whole`, overlapping ones joined where one region draws fewer pixels

@@ -14,6 +14,10 @@ class PartialDrawBackend : public DrawBackend {
   /// A box of the target's pixels holding every pixel that drawing the item may change; empty
   /// when it changes none. Valid until the screen's size changes.
   virtual PixelBox Extent(const DrawnItem& item) = 0;
+  /// Whether drawing the two changes the same pixels the same way. Items that look the same
+  /// (LooksSame) do; a backend that draws at whole pixels may find more the same, such as a
+  /// picture moved by less than a pixel that its target shows at the same pixels.
+  virtual bool DrawsSame(const DrawnItem& a, const DrawnItem& b) { return LooksSame(a, b); }
   /// Every pixel of the target for a screen of that size.
   virtual PixelBox Whole(Vec2 screenSize) = 0;
   /// Begins a pass that draws only inside `region`: there what BeginFrame would draw (the

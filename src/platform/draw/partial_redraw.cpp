@@ -11,7 +11,11 @@ void PartialRedraw::BeginFrame(Vec2 screenSize) {
 
 void PartialRedraw::EndFrame() {
   const bool whole = !drawnBefore_ || !(screenSize_ == sizeBefore_);
-  const FrameChanges changes = whole ? FrameChanges{} : CompareFrames(before_, now_);
+  const FrameChanges changes =
+      whole ? FrameChanges{}
+            : CompareFrames(before_, now_, [this](const DrawnItem& a, const DrawnItem& b) {
+                return painter_.DrawsSame(a, b);
+              });
   changed_ = whole || !changes.none();
   regions_.clear();
   if (!changed_) return;
