@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "platform/draw/image_fill.h"
@@ -59,6 +60,27 @@ void CanvasPainter::BeginFrame(platform::Vec2 screenSize) {
 void CanvasPainter::BeginRegion(platform::Vec2 screenSize, const platform::PixelBox& region) {
   screenSize_ = screenSize;
   CanvasBeginRegion(screenSize.x, screenSize.y, region.x0, region.y0, region.x1, region.y1);
+}
+
+// The whole pixel the page centres an unturned whole picture on (Math.round's halves up).
+platform::Vec2 CanvasPainter::PlacedCentre(const platform::ImageDraw& image) const {
+  const double x = std::floor(static_cast<double>(image.rect.center.x) + 0.5);
+  const double y = std::floor(static_cast<double>(screenSize_.y) - image.rect.center.y + 0.5);
+  return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+// Pictures the page places at the same whole pixels, alike in everything else, draw the same.
+bool CanvasPainter::DrawsSame(const platform::DrawnItem& a, const platform::DrawnItem& b) {
+  if (platform::LooksSame(a, b)) return true;
+  const auto* first = std::get_if<platform::ImageDraw>(&a);
+  const auto* second = std::get_if<platform::ImageDraw>(&b);
+  if (!first || !second || first->sprite.empty() || !FillsWhole(first->fill) ||
+      first->rect.rotation != 0 || !(PlacedCentre(*first) == PlacedCentre(*second))) {
+    return false;
+  }
+  platform::ImageDraw moved = *second;
+  moved.rect.center = first->rect.center;
+  return platform::LooksSame(*first, moved);
 }
 
 platform::PixelBox CanvasPainter::Whole(platform::Vec2 screenSize) {

@@ -19,10 +19,13 @@ class CanvasPainter : public platform::PartialDrawBackend {
   void DrawPolyline(const platform::PolylineDraw& line) override;
   void EndFrame() override;
   platform::PixelBox Extent(const platform::DrawnItem& item) override;
+  bool DrawsSame(const platform::DrawnItem& a, const platform::DrawnItem& b) override;
   platform::PixelBox Whole(platform::Vec2 screenSize) override;
   void BeginRegion(platform::Vec2 screenSize, const platform::PixelBox& region) override;
 
  private:
+  platform::Vec2 PlacedCentre(const platform::ImageDraw& image) const;
+
   platform::Vec2 screenSize_;
 };
 

@@ -183,7 +183,11 @@ Module.bistroCanvas = (() => {
       h = found.naturalHeight * scale;
     }
     if (w <= 0 || h <= 0) return;
-    enter(n, n[8], n[9], n[12]);
+    // An unturned whole picture is placed with its centre on a whole pixel, so one that moves
+    // by less than a pixel draws the same (canvas_painter.cpp counts it unchanged).
+    const whole = !n[12] && !shape.length;
+    enter(n, whole ? Math.round(n[8]) : n[8],
+          whole ? height - Math.round(height - n[9]) : n[9], n[12]);
     if (shape.length) {
       shapePath(shape, w, h);
       ctx.clip();
