@@ -20,7 +20,8 @@ Uint32 PixelAt(SDL_Renderer* renderer, int x, int y) {
   return value;
 }
 
-// Frames drawn whole and presented before the back buffer is trusted to keep its pixels.
+// Frames drawn whole and presented after the first before the back buffer is trusted to keep
+// its pixels.
 constexpr int kFramesProbed = 2;
 
 // Two pixels of the game area's corners, as the back buffer holds them now.
@@ -64,6 +65,10 @@ SDL_Rect ScreenTexture::drawnArea() const {
 }
 
 void ScreenTexture::PresentAndProbe() {
+  if (++framesShown_ == 1) {  // the first frame is shown at once; the ones after it probe
+    SDL_RenderPresent(renderer_);
+    return;
+  }
   const auto drawn = Corners(renderer_, viewport_);
   SDL_RenderPresent(renderer_);
   if (Corners(renderer_, viewport_) != drawn) {

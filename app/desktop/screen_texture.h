@@ -7,10 +7,10 @@ namespace bistro {
 /// The window's picture of the game area, kept between frames so a frame redraws only what
 /// changed and a frame that changed nothing shows nothing new: the window's back buffer itself
 /// where it keeps its pixels across presents (as a software GL's does), else a texture the
-/// painter draws into, copied to the window at each present. Which one is found by the first
-/// frames, drawn whole into the window: a back buffer that still holds what was presented
-/// after each of them keeps its pixels. Without render targets either, every frame is drawn
-/// whole.
+/// painter draws into, copied to the window at each present. Which one is found by the frames
+/// after the first, drawn whole into the window: a back buffer that still holds what was
+/// presented after each of them keeps its pixels. Without render targets either, every frame is
+/// drawn whole.
 class ScreenTexture {
  public:
   explicit ScreenTexture(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -35,6 +35,7 @@ class ScreenTexture {
 
   SDL_Renderer* renderer_;
   Keeping keeping_ = Keeping::Unknown;
+  int framesShown_ = 0;
   int framesProbed_ = 0;
   SDL_Texture* texture_ = nullptr;
   SDL_Rect viewport_{0, 0, 0, 0};
