@@ -106,8 +106,8 @@ SDL_Texture* TextureCache::AtSize(const Found& found, SDL_Point size) {
   auto [place, made] = sized_.try_emplace({found.source, size.x, size.y});
   place->second.lastUsed = frame_;
   if (!made) return place->second.texture;
-  SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32,
-                                                          found.source->format->format);
+  SDL_Surface* stretched =
+      SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, found.source->format->format);
   SDL_SetSurfaceBlendMode(found.source, SDL_BLENDMODE_NONE);
   if (stretched && SDL_BlitScaled(found.source, nullptr, stretched, nullptr) == 0) {
     place->second.texture = SDL_CreateTextureFromSurface(renderer_, stretched);
