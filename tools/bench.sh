@@ -13,7 +13,9 @@ cmake --preset release >/dev/null
 cmake --build --preset release
 results="$(mktemp --suffix=.json)"
 trap 'rm -f "$results"' EXIT
-xvfb-run -a build/release/bench/bistro_bench --benchmark_out="$results" \
+# Under the display $DISPLAY names, or a virtual one.
+if [[ -n "${DISPLAY:-}" ]]; then launch=(); else launch=(xvfb-run -a); fi
+"${launch[@]}" build/release/bench/bistro_bench --benchmark_out="$results" \
   --benchmark_out_format=json "$@"
 python3 - "$results" <<'PY'
 import json, re, sys
@@ -30,6 +32,9 @@ for run in json.load(open(sys.argv[1]))["benchmarks"]:
     at_least = run.get("at_least", 1 if name.startswith("BM_Figure1") else 0)
     ratio, goal = run["ratio"], run.get("goal")
     figure = re.sub(r"/(iterations|repeats):\d+", "", name[len("BM_"):])
+    copies = re.search(r"/(\d+)$", figure)
+    if copies:  # the scene's copies are put together in code, not loaded from a file
+        figure += f" ({copies.group(1)} copies, built in code)"
     if goal is None:  # shown for how a cost grows, with no goal to meet
         goal_text, met = "-", "-"
     else:

@@ -4,15 +4,21 @@
 # 540 × 960, the desktop's by its software renderer at the same size: bench/home_screen_bench),
 # and the first frame after the start (ms; the web's from the page's load, the desktop's from
 # the window's start: bench's Figure 4), and the download's compressed size (what a first visit
-# fetches, brotli-compressed: tools/web.sh). Prints one table; exits 1 when a goal is missed.
+# fetches, brotli-compressed: tools/web.sh); then the same on a phone's screen (390 × 844 CSS
+# pixels) at a pixel density of 3 with Chromium's CPU slowed down 4 times: the first frame, the
+# whole frame, and a frame of the home screen's idle motion as the page draws it (only what
+# changed) against the 16.7 ms of a 60 Hz display. Prints one table; exits 1 when a goal is
+# missed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/setup.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j 4 --target bistro_bench bistro >/dev/null
+# Under the display $DISPLAY names, or a virtual one.
+if [[ -n "${DISPLAY:-}" ]]; then launch=(); else launch=(xvfb-run -a); fi
 desktop="$(mktemp --suffix=.json)"
 trap 'rm -f "$desktop"' EXIT
-xvfb-run -a build/release/bench/bistro_bench --benchmark_filter='Figure3|Figure4_FirstFrame' \
+"${launch[@]}" build/release/bench/bistro_bench --benchmark_filter='Figure3|Figure4_FirstFrame' \
   --benchmark_out="$desktop" --benchmark_out_format=json >/dev/null
 tools/web.sh >/dev/null
 (cd tools/browser-test && npm ci --no-audit --no-fund --silent)
@@ -27,6 +33,11 @@ download_mb = json.load(open(sys.argv[3]))["brotli"] / 1024 / 1024
 rows = [
     ("Web_Frame (ms)", web["frameMs"], desktop["BM_Figure3_SoftwareFrame"], 2),
     ("Web_FirstFrame (ms)", web["firstFrameMs"], desktop["BM_Figure4_FirstFrame"], None),
+    ("Web_PhoneFrame (ms, density 3, CPU ÷4)", web["phoneFrameMs"],
+     desktop["BM_Figure3_SoftwareFrame"], None),
+    ("Web_PhoneFirstFrame (ms, density 3, CPU ÷4)", web["phoneFirstFrameMs"],
+     desktop["BM_Figure4_FirstFrame"], None),
+    ("Web_PhoneIdleFrame (ms, density 3, CPU ÷4)", web["phoneIdleFrameMs"], 1000 / 60, 1),
 ]
 table = [("figure", "web", "desktop", "ratio", "goal", "met?")]
 met_all = True

@@ -14,8 +14,12 @@ constexpr double kDefaultSeconds = 60;
 }  // namespace
 
 FrameHost::FrameHost(GameSession& session, SdlPainter& painter, float frameStep, Drawing drawing)
-    : session_(session), painter_(painter), frameStep_(frameStep), drawing_(drawing) {
-  if (drawing_ == Drawing::EveryFrame) session_.engine().AttachDrawBackend(painter_);
+    : session_(session),
+      painter_(painter),
+      redraw_(painter),
+      frameStep_(frameStep),
+      drawing_(drawing) {
+  if (drawing_ == Drawing::EveryFrame) session_.engine().AttachDrawBackend(redraw_);
 }
 
 FrameHost::~FrameHost() {

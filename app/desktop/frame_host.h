@@ -4,6 +4,7 @@
 #include <string>
 
 #include "desktop/sdl_painter.h"
+#include "platform/draw/partial_redraw.h"
 #include "runner/game_session.h"
 #include "script/script_host.h"
 
@@ -13,9 +14,9 @@ namespace bistro {
 /// taken for a headless run, which has nobody to show them to.
 enum class Drawing { EveryFrame, ForScreenshots };
 
-/// Runs a session's frames for a script or a timed run, drawn with the painter: attached to the
-/// engine as its draw backend while the host lives when every frame is drawn, else used only
-/// for pictures.
+/// Runs a session's frames for a script or a timed run, drawn with the painter: when every frame
+/// is drawn, through a PartialRedraw attached to the engine while the host lives (each frame
+/// redraws only what changed in the painter's target), else only for pictures.
 class FrameHost : public ScriptHost {
  public:
   FrameHost(GameSession& session, SdlPainter& painter, float frameStep, Drawing drawing);
@@ -28,6 +29,11 @@ class FrameHost : public ScriptHost {
   /// The step of the next frames (a window measures its frames).
   void SetFrameStep(float step) { frameStep_ = step; }
 
+  /// Whether the latest frame changed the painter's target, so it needs showing.
+  bool frameChanged() const { return redraw_.changed(); }
+  /// The next frame draws everything: the painter's target was lost or resized.
+  void RedrawAll() { redraw_.RedrawAll(); }
+
   float RunFrame() override;
   float frameStep() const override { return frameStep_; }
   /// Writes a PNG of the game as the latest frame left it.
@@ -38,6 +44,7 @@ class FrameHost : public ScriptHost {
  private:
   GameSession& session_;
   SdlPainter& painter_;
+  platform::PartialRedraw redraw_;
   float frameStep_;
   Drawing drawing_;
   std::function<bool()> afterFrame_;

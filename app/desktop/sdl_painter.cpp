@@ -10,13 +10,12 @@
 #include "desktop/quad_geometry.h"
 #include "desktop/texel_split.h"
 #include "platform/draw/image_fill.h"
+#include "platform/draw/pixel_extent.h"
 #include "runner/quoted_value.h"
 
 namespace bistro {
 namespace {
 
-// Behind the letterbox: a deep warm brown, so the 9:16 game area reads as the phone screen.
-constexpr SDL_Color kLetterbox{46, 28, 20, 255};
 constexpr SDL_Color kGameArea{255, 240, 220, 255};
 
 SDL_Point PixelSize(platform::Vec2 size) {
@@ -47,6 +46,17 @@ bool FillsWhole(const platform::ImageFill& fill) {
          (fill.method != platform::FillShape::Radial && fill.amount >= 1);
 }
 
+platform::PixelBox ToPixelBox(const SDL_Rect& rect) {
+  return {rect.x, rect.y, rect.x + rect.w, rect.y + rect.h};
+}
+
+SDL_Rect ToSdlRect(const platform::PixelBox& box) {
+  return {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+}
+
+// A pixel to spare around an element's box, for the renderer's rounding.
+constexpr int kSpare = 1;
+
 // Opaque colours replace what is below them: no blending to pay for.
 SDL_BlendMode BlendFor(SDL_Color color) {
   return color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
@@ -63,10 +73,15 @@ void SdlPainter::SetDrawColor(SDL_Color color) {
 }
 
 void SdlPainter::BeginFrame(platform::Vec2) {
+  region_.reset();
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) {
+    SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
+  } else {
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+  }
   if (viewport_.w < width || viewport_.h < height) {  // a letterbox shows
     SetDrawColor(kLetterbox);
     SDL_RenderClear(renderer_);
@@ -77,16 +92,44 @@ void SdlPainter::BeginFrame(platform::Vec2) {
   SDL_RenderFillRect(renderer_, &whole);
 }
 
+void SdlPainter::BeginRegion(platform::Vec2, const platform::PixelBox& region) {
+  region_ = ToSdlRect(region);
+  SDL_RenderSetViewport(renderer_, &viewport_);
+  SDL_RenderSetClipRect(renderer_, &*region_);
+  SetDrawColor(kGameArea);
+  SDL_RenderFillRect(renderer_, &*region_);
+}
+
+// The element's own clip decides how it is drawn (area_); a region pass only narrows the
+// renderer's clip, so inside the region every pixel comes out as in a whole frame.
 void SdlPainter::Clip(const std::optional<platform::Rect>& clip) {
-  const SDL_Rect whole{0, 0, viewport_.w, viewport_.h};
+  area_ = AreaOf(clip);
   if (!clip) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    area_ = whole;
+    SetClipRect(nullptr);
     return;
   }
   const SDL_Rect rect = ToSdlRect(*clip, static_cast<float>(viewport_.h));
-  SDL_RenderSetClipRect(renderer_, &rect);
-  if (!SDL_IntersectRect(&whole, &rect, &area_)) area_ = {0, 0, 0, 0};
+  SetClipRect(&rect);
+}
+
+SDL_Rect SdlPainter::AreaOf(const std::optional<platform::Rect>& clip) const {
+  const SDL_Rect whole{0, 0, viewport_.w, viewport_.h};
+  if (!clip) return whole;
+  const SDL_Rect rect = ToSdlRect(*clip, static_cast<float>(viewport_.h));
+  SDL_Rect area;
+  return SDL_IntersectRect(&whole, &rect, &area) ? area : SDL_Rect{0, 0, 0, 0};
+}
+
+void SdlPainter::SetClipRect(const SDL_Rect* rect) {
+  hidden_ = false;
+  if (!region_) {
+    SDL_RenderSetClipRect(renderer_, rect);
+    return;
+  }
+  SDL_Rect inside = *region_;
+  hidden_ = rect && !SDL_IntersectRect(rect, &*region_, &inside);
+  if (hidden_) inside = {0, 0, 0, 0};  // a clip of no pixels: nothing of it is drawn
+  SDL_RenderSetClipRect(renderer_, &inside);
 }
 
 // Only what can show reaches the renderer, in triangles it can draw.
@@ -121,6 +164,9 @@ void SdlPainter::DrawTexture(const Picture& picture, const platform::ImageFill& 
                           .Fan(platform::FillPolygon(fill), picture.color));
     return;
   }
+  // A copy at the texture's own size: the software renderer's stretched copies shift their
+  // pixels with the clip, so a region pass would not match a whole frame.
+  texture = textures_.AtSize({texture, picture.opaque, picture.source}, {pixels.w, pixels.h});
   const SDL_Color tint = ToSdlColor(picture.color);
   SDL_SetTextureBlendMode(texture, picture.opaque ? BlendFor(tint) : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
@@ -178,18 +224,18 @@ void SdlPainter::DrawRoundedRect(const platform::ImageDraw& image,
   for (const SDL_Rect& square : corners) {
     SDL_Rect inside;
     if (!SDL_IntersectRect(&square, &area, &inside)) continue;
-    SDL_RenderSetClipRect(renderer_, &inside);
+    SetClipRect(&inside);
     Geometry(nullptr, shape);
   }
-  SDL_RenderSetClipRect(renderer_, &area);
+  SetClipRect(&area);
 }
 
 SdlPainter::Picture SdlPainter::PictureOf(const platform::ImageDraw& image) {
   if (image.sprite.empty()) return {};
-  const auto [texture, opaque] = textures_.Sprite(image.sprite, PixelSize(image.rect.size));
+  const auto [texture, opaque, source] = textures_.Sprite(image.sprite, PixelSize(image.rect.size));
   if (!texture) return {};
-  return {texture, image.keepAspect ? Fitted(image.rect, texture) : image.rect, image.color,
-          opaque};
+  return {texture, image.keepAspect ? Fitted(image.rect, texture) : image.rect, image.color, opaque,
+          source};
 }
 
 SdlPainter::Picture SdlPainter::PictureOf(const platform::TextDraw& text) {
@@ -198,7 +244,7 @@ SdlPainter::Picture SdlPainter::PictureOf(const platform::TextDraw& text) {
   const int wrapWidth = text.wrap ? PixelSize(text.rect.size).x : 0;
   SDL_Color ink = ToSdlColor(text.color);
   ink.a = 255;  // the text's alpha goes on the whole texture when it is drawn
-  const auto [texture, opaque] =
+  const auto [texture, opaque, source] =
       textures_.Text(text.text, text.font, pixelSize, ink, wrapWidth, text.alignment.x);
   if (!texture) return {};
   const auto [w, h] = TextureSize(texture);
@@ -207,13 +253,14 @@ SdlPainter::Picture SdlPainter::PictureOf(const platform::TextDraw& text) {
                                 static_cast<float>(h) / std::max(text.rect.size.y, 1.0f)};
   const platform::Vec2 low{(1 - unitSize.x) * text.alignment.x,
                            (1 - unitSize.y) * text.alignment.y};
-  return {texture, PartOf(text.rect, low, unitSize), {1, 1, 1, text.color.a}, opaque};
+  return {texture, PartOf(text.rect, low, unitSize), {1, 1, 1, text.color.a}, opaque, source};
 }
 
 void SdlPainter::DrawImage(const platform::ImageDraw& image) {
   // A fully transparent element (one that only catches touches) leaves no pixel changed.
   if (ToSdlColor(image.color).a == 0) return;
   Clip(image.clip);
+  if (hidden_) return;
   if (image.sprite.empty()) {
     DrawPlainRect(image);
     return;
@@ -224,12 +271,14 @@ void SdlPainter::DrawImage(const platform::ImageDraw& image) {
 
 void SdlPainter::DrawText(const platform::TextDraw& text) {
   Clip(text.clip);
+  if (hidden_) return;
   const Picture picture = PictureOf(text);
   if (picture.texture) DrawTexture(picture, {});
 }
 
 void SdlPainter::DrawPolyline(const platform::PolylineDraw& line) {
   Clip(line.clip);
+  if (hidden_) return;
   const float height = static_cast<float>(viewport_.h);
   const SDL_Color color = ToSdlColor(line.color);
   std::vector<SDL_Vertex> vertices;
@@ -249,8 +298,80 @@ void SdlPainter::DrawPolyline(const platform::PolylineDraw& line) {
 }
 
 void SdlPainter::EndFrame() {
+  region_.reset();
   SDL_RenderSetClipRect(renderer_, nullptr);
   textures_.EndFrame();
+}
+
+// A picture or text drawn as one copy of its texture, unturned and whole inside its area: what
+// it looks like on the screen is that texture at those pixels with that tint.
+std::optional<SdlPainter::PlainCopy> SdlPainter::PlainCopyOf(const platform::DrawnItem& item) {
+  Picture picture;
+  std::optional<platform::Rect> clip;
+  if (const auto* image = std::get_if<platform::ImageDraw>(&item)) {
+    if (image->sprite.empty() || !FillsWhole(image->fill) || ToSdlColor(image->color).a == 0) {
+      return std::nullopt;
+    }
+    picture = PictureOf(*image);
+    clip = image->clip;
+  } else if (const auto* text = std::get_if<platform::TextDraw>(&item)) {
+    picture = PictureOf(*text);
+    clip = text->clip;
+  }
+  if (!picture.texture || !IsUnturned(picture.rect)) return std::nullopt;
+  const SDL_Rect pixels = CoveredPixels(picture.rect, static_cast<float>(viewport_.h));
+  if (!GuardBand(AreaOf(clip)).AreaHolds(pixels)) return std::nullopt;
+  return PlainCopy{picture.texture, pixels, ToSdlColor(picture.color), picture.opaque, clip};
+}
+
+// Copies land on whole pixels, so a picture that moved, grew or faded by less than the screen
+// shows draws the same pixels.
+bool SdlPainter::DrawsSame(const platform::DrawnItem& a, const platform::DrawnItem& b) {
+  if (platform::LooksSame(a, b)) return true;
+  if (a.index() != b.index()) return false;
+  const auto first = PlainCopyOf(a);
+  if (!first) return false;
+  const auto second = PlainCopyOf(b);
+  return second && *first == *second;
+}
+
+platform::PixelBox SdlPainter::Whole(platform::Vec2) {
+  return {0, 0, viewport_.w, viewport_.h};
+}
+
+platform::PixelBox SdlPainter::Extent(const platform::DrawnItem& item) {
+  return std::visit([this](const auto& drawn) { return ExtentOf(drawn); }, item);
+}
+
+platform::PixelBox SdlPainter::Clipped(platform::PixelBox box,
+                                       const std::optional<platform::Rect>& clip) {
+  box = platform::Intersect(box, Whole({}));
+  if (!clip) return box;
+  return platform::Intersect(box, ToPixelBox(ToSdlRect(*clip, static_cast<float>(viewport_.h))));
+}
+
+platform::PixelBox SdlPainter::ExtentOf(const platform::ImageDraw& image) {
+  if (ToSdlColor(image.color).a == 0) return {};
+  platform::ScreenRect rect = image.rect;
+  if (!image.sprite.empty()) {
+    const Picture picture = PictureOf(image);  // the texture is kept alive as it is asked for
+    if (!picture.texture) return {};
+    rect = picture.rect;
+  }
+  return Clipped(platform::PixelsAround(rect, static_cast<float>(viewport_.h), kSpare), image.clip);
+}
+
+platform::PixelBox SdlPainter::ExtentOf(const platform::TextDraw& text) {
+  const Picture picture = PictureOf(text);
+  if (!picture.texture) return {};
+  return Clipped(platform::PixelsAround(picture.rect, static_cast<float>(viewport_.h), kSpare),
+                 text.clip);
+}
+
+platform::PixelBox SdlPainter::ExtentOf(const platform::PolylineDraw& line) {
+  return Clipped(
+      platform::PixelsAround(line.points, line.pixelWidth, static_cast<float>(viewport_.h), kSpare),
+      line.clip);
 }
 
 bool SdlPainter::SavePng(const std::string& file, std::string& error) {

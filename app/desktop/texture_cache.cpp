@@ -43,6 +43,16 @@ bool IsOpaque(SDL_Surface& surface) {
   return true;
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void Free(const TextureCache::Found& found) {
+  SDL_DestroyTexture(found.texture);
+  if (found.source) SDL_FreeSurface(found.source);
+}
+
 }  // namespace
 
 SDL_Point SvgRasterSize(std::optional<platform::Vec2> declared, SDL_Point drawn) {
@@ -60,10 +70,11 @@ SDL_Point SvgRasterSize(std::optional<platform::Vec2> declared, SDL_Point drawn)
 }
 
 TextureCache::TextureCache(SDL_Renderer* renderer, FontFiles fonts)
-    : renderer_(renderer), text_(std::move(fonts)) {}
+    : renderer_(renderer), text_(std::move(fonts)), keepsPixels_(IsSoftware(renderer)) {}
 
 TextureCache::~TextureCache() {
-  for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.found.texture);
+  for (auto& [key, sized] : sized_) SDL_DestroyTexture(sized.texture);
+  for (auto& [key, entry] : entries_) Free(entry.found);
 }
 
 std::optional<TextureCache::Found> TextureCache::Lookup(const std::string& key) {
@@ -77,11 +88,37 @@ TextureCache::Found TextureCache::Remember(const std::string& key, SDL_Surface* 
   if (!surface) return {};
   const bool opaque = IsOpaque(*surface);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  SDL_FreeSurface(surface);
+  if (!keepsPixels_ || !texture) {
+    SDL_FreeSurface(surface);
+    surface = nullptr;
+  }
   if (!texture) return {};
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  entries_[key] = {{texture, opaque}, frame_};
-  return {texture, opaque};
+  const Found found{texture, opaque, surface};
+  entries_[key] = {found, frame_};
+  return found;
+}
+
+SDL_Texture* TextureCache::AtSize(const Found& found, SDL_Point size) {
+  if (!found.source || size.x <= 0 || size.y <= 0 ||
+      (found.source->w == size.x && found.source->h == size.y)) {
+    return found.texture;
+  }
+  auto [place, made] = sized_.try_emplace({found.source, size.x, size.y});
+  place->second.lastUsed = frame_;
+  if (!made) return place->second.texture;
+  SDL_Surface* stretched =
+      SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, found.source->format->format);
+  SDL_SetSurfaceBlendMode(found.source, SDL_BLENDMODE_NONE);
+  if (stretched && SDL_BlitScaled(found.source, nullptr, stretched, nullptr) == 0) {
+    place->second.texture = SDL_CreateTextureFromSurface(renderer_, stretched);
+  }
+  if (stretched) SDL_FreeSurface(stretched);
+  if (!place->second.texture) {
+    sized_.erase(place);
+    return found.texture;
+  }
+  return place->second.texture;
 }
 
 TextureCache::Found TextureCache::Sprite(const std::string& sprite, SDL_Point pixelSize) {
@@ -134,9 +171,15 @@ TextureCache::Found TextureCache::Text(const std::string& text, const std::strin
 
 void TextureCache::EndFrame() {
   ++frame_;
+  std::erase_if(sized_, [this](auto& item) {
+    if (frame_ - item.second.lastUsed <= kFramesKept) return false;
+    SDL_DestroyTexture(item.second.texture);
+    return true;
+  });
+  // A texture's copies at other sizes were used no earlier than it, so none outlives it.
   std::erase_if(entries_, [this](auto& item) {
     if (frame_ - item.second.lastUsed <= kFramesKept) return false;
-    SDL_DestroyTexture(item.second.found.texture);
+    Free(item.second.found);
     return true;
   });
 }

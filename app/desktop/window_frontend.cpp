@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "desktop/frame_host.h"
+#include "desktop/screen_texture.h"
 #include "desktop/sdl_libraries.h"
 #include "desktop/sdl_mixer_audio_output.h"
 #include "desktop/window_input.h"
@@ -104,16 +106,24 @@ int RunWindow(const RunOptions& options) {
   session.engine().adSimulation().PlayInWindow();
   SdlPainter painter(window.renderer, *fonts);
   WindowInput input(window.window, window.renderer);
+  ScreenTexture screen(window.renderer);
   FrameHost host(session, painter, 1.0f / 60.0f, Drawing::EveryFrame);
+  SDL_Rect shown{};  // the game area in the window
   auto fitViewport = [&] {
-    const SDL_Rect viewport = Letterbox(window.renderer);
-    painter.SetViewport(viewport);
-    session.engine().screen().SetSize(viewport.w, viewport.h);
-    return viewport;
+    shown = Letterbox(window.renderer);
+    if (screen.Target(shown)) host.RedrawAll();
+    painter.SetViewport(screen.drawnArea());
+    session.engine().screen().SetSize(shown.w, shown.h);
+    return shown;
   };
   Uint64 last = SDL_GetTicks64();
+  bool firstShown = false;
   host.SetAfterFrame([&] {
-    SDL_RenderPresent(window.renderer);
+    // A frame that changed nothing shows nothing new: the window keeps its picture.
+    if (host.frameChanged() || input.TakeExposed()) {
+      screen.Present();
+      if (!std::exchange(firstShown, true)) platform::DebugLog::Info("first frame shown");
+    }
     const Uint64 spent = SDL_GetTicks64() - last;
     // Paced even when vsync was asked for: a virtual display may not wait for it.
     if (spent < kPacedFrameMs) SDL_Delay(static_cast<Uint32>(kPacedFrameMs - spent));

@@ -67,6 +67,10 @@ bool WindowInput::Pump(const SDL_Rect& viewport, platform::Engine& engine) {
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.SetAppPaused(true);
         if (event.window.event == SDL_WINDOWEVENT_RESTORED) engine.SetAppPaused(false);
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          exposed_ = true;
+        }
         break;
       default:
         break;

@@ -3,9 +3,11 @@
 #include <emscripten.h>
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "platform/draw/image_fill.h"
+#include "platform/draw/pixel_extent.h"
 
 namespace bistro {
 namespace {
@@ -16,6 +18,8 @@ namespace {
 EM_JS(void, CanvasBegin, (float width, float height),
       { Module.bistroCanvas.begin(width, height); });
 EM_JS(void, CanvasEnd, (), { Module.bistroCanvas.end(); });
+EM_JS(void, CanvasBeginRegion, (float width, float height, int x0, int y0, int x1, int y1),
+      { Module.bistroCanvas.beginRegion(width, height, x0, y0, x1, y1); });
 EM_JS(void, CanvasImage,
       (const float* numbers, const char* sprite, const float* shape, int shapePoints), {
         Module.bistroCanvas.image(HEAPF32.subarray(numbers >> 2, (numbers >> 2) + 15),
@@ -43,10 +47,68 @@ bool FillsWhole(const platform::ImageFill& fill) {
          (fill.method != platform::FillShape::Radial && fill.amount >= 1);
 }
 
+// Pixels to spare around an element's box for the canvas's smoothed edges.
+constexpr int kSpare = 2;
+
 }  // namespace
 
 void CanvasPainter::BeginFrame(platform::Vec2 screenSize) {
+  screenSize_ = screenSize;
   CanvasBegin(screenSize.x, screenSize.y);
+}
+
+void CanvasPainter::BeginRegion(platform::Vec2 screenSize, const platform::PixelBox& region) {
+  screenSize_ = screenSize;
+  CanvasBeginRegion(screenSize.x, screenSize.y, region.x0, region.y0, region.x1, region.y1);
+}
+
+// The whole pixel the page centres an unturned whole picture on (Math.round's halves up).
+platform::Vec2 CanvasPainter::PlacedCentre(const platform::ImageDraw& image) const {
+  const double x = std::floor(static_cast<double>(image.rect.center.x) + 0.5);
+  const double y = std::floor(static_cast<double>(screenSize_.y) - image.rect.center.y + 0.5);
+  return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+// Pictures the page places at the same whole pixels, alike in everything else, draw the same.
+bool CanvasPainter::DrawsSame(const platform::DrawnItem& a, const platform::DrawnItem& b) {
+  if (platform::LooksSame(a, b)) return true;
+  const auto* first = std::get_if<platform::ImageDraw>(&a);
+  const auto* second = std::get_if<platform::ImageDraw>(&b);
+  if (!first || !second || first->sprite.empty() || !FillsWhole(first->fill) ||
+      first->rect.rotation != 0 || !(PlacedCentre(*first) == PlacedCentre(*second))) {
+    return false;
+  }
+  platform::ImageDraw moved = *second;
+  moved.rect.center = first->rect.center;
+  return platform::LooksSame(*first, moved);
+}
+
+platform::PixelBox CanvasPainter::Whole(platform::Vec2 screenSize) {
+  return {0, 0, static_cast<int>(screenSize.x), static_cast<int>(screenSize.y)};
+}
+
+platform::PixelBox CanvasPainter::Extent(const platform::DrawnItem& item) {
+  const float height = screenSize_.y;
+  auto clipped = [&](platform::PixelBox box, const std::optional<platform::Rect>& clip) {
+    box = platform::Intersect(box, Whole(screenSize_));
+    return clip ? platform::Intersect(box, platform::PixelsAround(*clip, height, 0)) : box;
+  };
+  if (const auto* image = std::get_if<platform::ImageDraw>(&item)) {
+    if (image->color.a <= 0) return {};
+    return clipped(platform::PixelsAround(image->rect, height, kSpare), image->clip);
+  }
+  if (const auto* text = std::get_if<platform::TextDraw>(&item)) {
+    if (text->text.empty() || text->color.a <= 0) return {};
+    // The page sets the letters, so their width is not known here: the canvas's whole width,
+    // and a line more above and below for lines that overflow.
+    platform::PixelBox box = platform::PixelsAround(text->rect, height, kSpare);
+    const int line = static_cast<int>(text->pixelSize * 2) + kSpare;
+    box = {0, box.y0 - line, static_cast<int>(screenSize_.x), box.y1 + line};
+    return clipped(box, text->clip);
+  }
+  const auto& line = std::get<platform::PolylineDraw>(item);
+  if (line.points.size() < 2 || line.color.a <= 0) return {};
+  return clipped(platform::PixelsAround(line.points, line.pixelWidth, height, kSpare), line.clip);
 }
 
 void CanvasPainter::DrawImage(const platform::ImageDraw& image) {

@@ -10,6 +10,7 @@
 #include "canvas_painter.h"
 #include "platform/ads/ad_simulation.h"
 #include "platform/audio/audio_service.h"
+#include "platform/draw/partial_redraw.h"
 #include "platform/input/pointer_input.h"
 #include "platform/view/screen.h"
 #include "script/script_file.h"
@@ -28,8 +29,10 @@ constexpr double kDefaultSeconds = 60;  // a Node.js run without a script, as th
 
 EM_JS(void, ReportScriptResult, (const char* failure),
       { Module.bistroPage.scriptDone(UTF8ToString(failure)); });
-// ?bench=N: how many frames to time after the script; 0 without.
+// ?bench=N: how many frames to time after the script; 0 without. Each is drawn whole, unless
+// ?benchparts=1 asks for them as the page draws them, only what changed.
 EM_JS(int, BenchFramesAsked, (), { return Module.bistroPage.benchFrames(); });
+EM_JS(bool, BenchFramesWhole, (), { return Module.bistroPage.benchWhole(); });
 // Makes the canvas draw what it was given, so a timed frame includes its pixels.
 EM_JS(void, FlushCanvas, (), { Module.bistroCanvas.flush(); });
 EM_JS(void, ReportFrameCost, (double medianMs, int frames), {
@@ -66,6 +69,7 @@ struct PageGame {
       : stored(options, std::make_unique<WebCopyPlace>()) {}
   WebAudioOutput audio;  // outlives the session's engine, whose sounds it plays
   CanvasPainter painter;
+  platform::PartialRedraw redraw{painter};  // each frame redraws only what changed
   WebUrlOpener urlOpener;
   StoredSession stored;
   GameSession& session = stored.session();
@@ -85,7 +89,9 @@ void PlayFrame() {
 // median of their costs, as the desktop's benchmark reports its software-drawn frame.
 void TimeFrames(int count) {
   std::vector<double> costs;
+  const bool whole = BenchFramesWhole();
   for (int i = 0; i < count; ++i) {
+    if (whole) page->redraw.RedrawAll();  // a whole frame, as the desktop's figure draws
     const double start = emscripten_get_now();
     page->session.RunFrame(WebScriptHost::kFrameStep);
     FlushCanvas();
@@ -113,7 +119,7 @@ void RunInPage(const RunOptions& options) {
   }
   FitCanvas();
   platform::AudioService::Current().SetOutput(&page->audio);
-  page->session.engine().AttachDrawBackend(page->painter);
+  page->session.engine().AttachDrawBackend(page->redraw);
   if (options.scriptFile.empty()) {
     // A script checks addresses and logs them, as a headless run does.
     page->session.engine().SetUrlOpener(&page->urlOpener);

@@ -1,6 +1,6 @@
 // The smallest SDL2 program that shows a frame: opens a window of the game's size with the
-// game's choice of renderer, clears it, presents it once and quits. The start-up benchmark
-// measures the game against it.
+// game's choice of renderer, clears it, presents it once, prints "first frame shown" and quits.
+// The start-up benchmarks measure the game against it.
 #include <SDL2/SDL.h>
 
 #include <cstdio>
@@ -23,6 +23,8 @@ int main() {
   SDL_SetRenderDrawColor(renderer, 255, 240, 220, 255);
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);
+  std::printf("first frame shown\n");
+  std::fflush(stdout);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();

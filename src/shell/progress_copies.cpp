@@ -59,6 +59,7 @@ platform::Status Load(const platform::PreferenceValues& values, std::string& bac
   }
   platform::SaveAsOne save;
   Replace(values);
+  platform::SaveProgress();  // the store's own writes ask for no save; the scope's end saves
   return platform::Status::Ok();
 }
 

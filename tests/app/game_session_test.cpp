@@ -118,6 +118,25 @@ TEST(GameSessionTest, AFullDiskAtStartKeepsProgressAndTheHomeScreenSaysItCannotB
   EXPECT_FALSE(HomeCanvasAt(session, message.root).Find<Menu>()->IsOpen());
 }
 
+// A new game, from the start of the run through the splash to the home screen (which stores
+// the day's gift and the start count in one frame) and the end of the run: the disk is synced
+// at most twice, and what the home screen stored is in the file afterwards.
+TEST(GameSessionTest, ANewGamesStartToTheHomeScreenSyncsTheDiskAtMostTwice) {
+  testing_support::TempDir dir;
+  const RunOptions options = HeadlessRun(dir, "");
+  testing_support::FaultVfs vfs;  // counts the syncs
+  {
+    GameSession session(options);
+    ASSERT_TRUE(session.start()) << session.start().message();
+    ASSERT_TRUE(PlayUntilScene(session, "HomeScene"));
+  }
+  EXPECT_LE(vfs.calls(testing_support::FileCall::Sync), 2);
+  EXPECT_FALSE(std::filesystem::exists(options.prefsFile + "-wal"));
+  const auto stored = platform::SqlitePreferenceStore::Open(options.prefsFile);
+  EXPECT_EQ(stored.GetInt("appStartedNumber"), 1);
+  EXPECT_TRUE(stored.HasKey("DailyRewardClaimed"));
+}
+
 TEST(GameSessionTest, ASceneOpenedOnItsOwnHasTheFirstScenesManagersButNoSplash) {
   testing_support::TempDir dir;
   GameSession session(HeadlessRun(dir, "HomeScene"));

@@ -183,7 +183,11 @@ Module.bistroCanvas = (() => {
       h = found.naturalHeight * scale;
     }
     if (w <= 0 || h <= 0) return;
-    enter(n, n[8], n[9], n[12]);
+    // An unturned whole picture is placed with its centre on a whole pixel, so one that moves
+    // by less than a pixel draws the same (canvas_painter.cpp counts it unchanged).
+    const whole = !n[12] && !shape.length;
+    enter(n, whole ? Math.round(n[8]) : n[8],
+          whole ? height - Math.round(height - n[9]) : n[9], n[12]);
     if (shape.length) {
       shapePath(shape, w, h);
       ctx.clip();
@@ -287,7 +291,15 @@ Module.bistroCanvas = (() => {
     ctx.restore();
   }
 
+  let inRegion = false;  // a region's clip is on the context's stack
+
+  function leaveRegion() {
+    if (inRegion) ctx.restore();
+    inRegion = false;
+  }
+
   function begin(w, h) {
+    leaveRegion();
     height = h;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
@@ -295,7 +307,25 @@ Module.bistroCanvas = (() => {
     ctx.fillRect(0, 0, w, h);
   }
 
+  // Redraws only the pixels from (x0, y0) to (x1, y1), counted from the top left: the game
+  // area's colour there, then the elements that follow, clipped to it; the rest of the canvas
+  // keeps its pixels.
+  function beginRegion(w, h, x0, y0, x1, y1) {
+    leaveRegion();
+    height = h;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.save();
+    inRegion = true;
+    ctx.beginPath();
+    ctx.rect(x0, y0, x1 - x0, y1 - y0);
+    ctx.clip();
+    ctx.fillStyle = kGameArea;
+    ctx.fillRect(x0, y0, x1 - x0, y1 - y0);
+  }
+
   function end() {
+    leaveRegion();
     ++frameCount;
     forgetUnused();
     if (frameCount === 1) Module.bistroPage.firstFrame();
@@ -306,5 +336,5 @@ Module.bistroCanvas = (() => {
     ctx.getImageData(0, 0, 1, 1);
   }
 
-  return {load, begin, end, image, text, polyline, flush};
+  return {load, begin, beginRegion, end, image, text, polyline, flush};
 })();

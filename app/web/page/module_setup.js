@@ -132,6 +132,10 @@ if (Module.inPage) {
     benchFrames() {
       return Number(query.get("bench") || 0);
     },
+    // ?benchparts=1: the timed frames redraw only what changed, as the page's own frames do.
+    benchWhole() {
+      return query.get("benchparts") !== "1";
+    },
     // The next animation frame; a hidden page has none, so at once.
     nextFrame() {
       if (document.hidden) return Promise.resolve();

@@ -16,6 +16,7 @@ class Component;
 class LayoutRect;
 class Canvas;
 class LayoutGroup;
+class TriggerListener;
 
 /// The components the frame reaches on every object; each object keeps a direct handle to its
 /// first live one of each role (see ScreenObject::frameComponent).
@@ -31,11 +32,16 @@ class ComponentKind {
   /// own (see ComponentOf).
   template <class T>
   static const ComponentKind& Of(bool updates, bool fixedSteps) {
-    static const ComponentKind kind(KeyOf<T>(), RoleOf<T>(), updates, fixedSteps);
+    static const ComponentKind kind(KeyOf<T>(), RoleOf<T>(), ListenerOf<T>(), updates, fixedSteps);
     return kind;
   }
 
   FrameRole role() const { return role_; }
+  /// The component as the TriggerListener its type is, or nullptr when it is none: a cast
+  /// known when the type was compiled, so trigger delivery asks no run-time type question.
+  TriggerListener* AsTriggerListener(Component& sample) const {
+    return asListener_ ? asListener_(sample) : nullptr;
+  }
   bool updates() const { return updates_; }
   bool fixedSteps() const { return fixedSteps_; }
 
@@ -62,8 +68,15 @@ class ComponentKind {
     bool is;
   };
 
-  ComponentKind(const void* key, FrameRole role, bool updates, bool fixedSteps)
-      : key_(key), role_(role), updates_(updates), fixedSteps_(fixedSteps) {}
+  using ListenerCast = TriggerListener* (*)(Component&);
+
+  ComponentKind(const void* key, FrameRole role, ListenerCast asListener, bool updates,
+                bool fixedSteps)
+      : key_(key),
+        role_(role),
+        asListener_(asListener),
+        updates_(updates),
+        fixedSteps_(fixedSteps) {}
   template <class T>
   static const void* KeyOf() {
     return &Key<std::remove_cv_t<T>>::key;
@@ -75,9 +88,18 @@ class ComponentKind {
     if constexpr (std::is_base_of_v<LayoutGroup, T>) return FrameRole::LayoutGroup;
     return FrameRole::None;
   }
+  template <class T>
+  static constexpr ListenerCast ListenerOf() {
+    if constexpr (std::is_base_of_v<TriggerListener, T>) {
+      return [](Component& component) -> TriggerListener* { return static_cast<T*>(&component); };
+    } else {
+      return nullptr;
+    }
+  }
 
   const void* key_;
   FrameRole role_;
+  ListenerCast asListener_;
   bool updates_;
   bool fixedSteps_;
   mutable std::vector<Answer> answers_;
@@ -113,6 +135,9 @@ class Component : public Living {
   bool Is() const {
     return kind_ ? kind_->Is<T>(*this) : dynamic_cast<const T*>(this) != nullptr;
   }
+
+  /// The component as a TriggerListener, or nullptr when its type is none.
+  TriggerListener* AsTriggerListener() { return kind_ ? kind_->AsTriggerListener(*this) : nullptr; }
 
   /// Takes over the routine and runs it up to its first wait. A destroyed component starts
   /// nothing.

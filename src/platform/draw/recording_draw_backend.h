@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/draw/draw_backend.h"
+#include "platform/draw/drawn_item.h"
 
 namespace platform {
 
@@ -13,7 +13,7 @@ namespace platform {
 /// Supports: images, texts, polylines, clips (all as data; nothing is rasterised).
 class RecordingDrawBackend : public DrawBackend {
  public:
-  using Item = std::variant<ImageDraw, TextDraw, PolylineDraw>;
+  using Item = DrawnItem;
 
   void BeginFrame(Vec2 screenSize) override;
   void DrawImage(const ImageDraw& image) override { items_.emplace_back(image); }

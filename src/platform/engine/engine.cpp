@@ -8,6 +8,7 @@
 #include "platform/core/screen_object.h"
 #include "platform/log/debug_log.h"
 #include "platform/physics/trigger_world.h"
+#include "platform/prefs/progress_saves.h"
 #include "platform/ui/ui_renderer.h"
 
 namespace platform {
@@ -75,6 +76,7 @@ void Engine::ForEachComponent(Walk walk, Step step) {
 }
 
 void Engine::RunFrame(float frameStep) {
+  const SaveAsOne frameSaves;  // every write of the frame reaches storage at its end, as one
   clock().BeginFrame(frameStep);
   scenes().PerformPendingLoad();
   if (treeCounters().waitingForStart > 0) {

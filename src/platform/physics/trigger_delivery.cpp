@@ -34,12 +34,15 @@ void CallGuarded(TriggerListener& listener, TriggerChange change, TriggerCollide
 }  // namespace
 
 void TellTriggerListeners(ScreenObject& object, TriggerChange change, TriggerCollider& other) {
-  // A snapshot: a listener may add components to the object while it is told.
-  std::vector<Ref<Component>> components;
-  for (const auto& component : object.components()) components.emplace_back(component.get());
-  for (const Ref<Component>& component : components) {
-    auto* listener = dynamic_cast<TriggerListener*>(component.get());
-    if (listener && component->IsActiveAndEnabled()) CallGuarded(*listener, change, other);
+  // A snapshot of the listeners: one may add components to the object while it is told.
+  std::vector<Ref<Component>> listeners;
+  for (const auto& component : object.components()) {
+    if (component->AsTriggerListener()) listeners.emplace_back(component.get());
+  }
+  for (const Ref<Component>& component : listeners) {
+    if (component && component->IsActiveAndEnabled()) {
+      CallGuarded(*component->AsTriggerListener(), change, other);
+    }
   }
 }
 

@@ -67,14 +67,29 @@ Status OpenConnection(const std::string& name, int flags, std::chrono::milliseco
   return Status::Ok();
 }
 
+// Whether the file holds nothing yet: a new game's, just created.
+bool HoldsNothing(sqlite3* db) {
+  SqliteStatement pages = PrepareSql(db, "PRAGMA page_count");
+  return pages && sqlite3_step(pages.get()) == SQLITE_ROW &&
+         sqlite3_column_int(pages.get(), 0) == 0;
+}
+
 // WAL with full sync makes every committed save durable, so a killed game loses nothing. The
 // table is made sure of under the write lock, so a file whose lock another process holds
-// longer than the busy timeout is found in use now rather than at every save.
+// longer than the busy timeout is found in use now rather than at every save. A new file is
+// set up without syncing the disk: until the first save it holds no progress that a power cut
+// could lose, and a file left damaged by one is moved aside at the next start.
 Status PrepareForSaves(sqlite3* db) {
+  const bool fresh = HoldsNothing(db);
+  if (fresh) ExecuteSql(db, "PRAGMA synchronous = OFF");
   if (Status journal = ExecuteSql(db, "PRAGMA journal_mode = WAL"); !journal) return journal;
-  if (Status sync = ExecuteSql(db, "PRAGMA synchronous = FULL"); !sync) return sync;
   if (sqlite3_db_readonly(db, "main") == 1) return Status::Error("the file cannot be written");
-  return RunInWriteTransaction(db, [db] { return CreatePreferenceTable(db); });
+  // A failure keeps its error on the connection, which tells why (StateAfterError).
+  if (Status table = RunInWriteTransaction(db, [db] { return CreatePreferenceTable(db); });
+      !table) {
+    return table;
+  }
+  return ExecuteSql(db, "PRAGMA synchronous = FULL");
 }
 
 // A WAL-mode file in a folder that cannot be written, or on a full disk, opens only read-only,

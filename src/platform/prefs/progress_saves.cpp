@@ -9,7 +9,11 @@
 namespace platform {
 
 void ProgressSaves::Save() {
-  if (openScopes_ > 0) return;
+  if (openScopes_ > 0) {
+    saveWaiting_ = true;
+    return;
+  }
+  saveWaiting_ = false;
   Report(store_.Save());
 }
 
@@ -38,7 +42,7 @@ SaveAsOne::SaveAsOne() : saves_(GameRun::Current().saves()) {
 
 SaveAsOne::~SaveAsOne() {
   --saves_.openScopes_;
-  saves_.Save();
+  if (saves_.saveWaiting_) saves_.Save();
 }
 
 }  // namespace platform

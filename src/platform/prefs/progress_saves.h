@@ -37,8 +37,10 @@ class ProgressSaves {
   void Report(const Status& saved);
 
   PreferenceStore& store_;
-  // Open SaveAsOne scopes; saves wait while there is one.
+  // Open SaveAsOne scopes; saves wait while there is one, and the end of the outermost saves
+  // when one was asked for meanwhile.
   int openScopes_ = 0;
+  bool saveWaiting_ = false;
   // Whether the latest save failed. A failure is logged once rather than at every write while
   // the store stays locked or full; the first save that works again says so.
   bool failing_ = false;
@@ -53,9 +55,10 @@ void SaveProgress();
 Status LatestSave();
 
 /// While one lives, the saves StoredValue writes ask for wait; the end of the outermost one
-/// saves the store once, so everything one player action changes reaches storage in one
-/// transaction or not at all. Scopes nest; they belong to one call (on the stack), never kept
-/// across frames, and to the running game's saves.
+/// saves the store once if any was asked for, so everything one player action changes reaches
+/// storage in one transaction or not at all. Scopes nest; they belong to one call (on the
+/// stack), never kept across frames. The engine holds one over each frame, so the writes of a
+/// frame reach storage together at its end.
 class SaveAsOne {
  public:
   SaveAsOne();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/log/debug_log.h"
+#include "platform/prefs/closing_checkpoint.h"
 #include "platform/prefs/database_files.h"
 
 namespace platform {
@@ -115,6 +116,10 @@ SqlitePreferenceStore::SqlitePreferenceStore(fs::path path, PreferenceFile file)
   // Saves never wait for a lock: one that finds the file locked fails at once, and its changes
   // go with the next save, so a lock held elsewhere never stalls a frame.
   if (db_) sqlite3_busy_timeout(db_.get(), 0);
+}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+  CloseAfterCheckpoint(std::move(db_));
 }
 
 Status SqlitePreferenceStore::Save() {

@@ -35,6 +35,10 @@ class SqlitePreferenceStore : public ChangeTrackingStore {
   /// busyTimeout for a lock held by another process, at open only.
   static SqlitePreferenceStore Open(const std::filesystem::path& path,
                                     std::chrono::milliseconds busyTimeout = kBusyTimeout);
+  SqlitePreferenceStore(SqlitePreferenceStore&&) = default;
+  SqlitePreferenceStore& operator=(SqlitePreferenceStore&&) = delete;
+  /// Copies the WAL into the main file and removes it, with one sync of the disk.
+  ~SqlitePreferenceStore() override;
 
   /// Writable, ReadOnly, InUse or Unusable (memory only); never Damaged.
   PreferenceFileState fileState() const { return fileState_; }

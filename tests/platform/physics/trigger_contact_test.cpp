@@ -126,4 +126,34 @@ TEST_F(TriggerTest, ListenersMayDeactivateDisableOrDestroyWhatTheyHear) {
                    At("stay D", first + 3), At("stay D", first + 4)}));
 }
 
+/// A listener through its base class, as a family of components may share one.
+class ListeningBase : public platform::Component, public platform::TriggerListener {
+ public:
+  int entered = 0;
+
+ protected:
+  void OnContactEntered(platform::TriggerCollider&) override { ++entered; }
+};
+class ListeningHeir : public platform::ComponentOf<ListeningHeir, ListeningBase> {};
+
+TEST_F(TriggerTest, EachComponentKindKnowsWhetherItListensAndHeirsOfAListenerHear) {
+  platform::Scene& scene = LoadScene("Door", [](platform::Scene& s) {
+    ScreenObject& door = s.CreateRoot("Door");
+    door.Add<platform::BoxTrigger>().size = {2, 2};
+    door.Add<ListeningHeir>();
+    door.Add<ContactRecorder>();
+    ScreenObject& guest = s.CreateRoot("Guest");
+    guest.Add<platform::CircleTrigger>();
+    guest.Add<platform::TriggerBody>();
+  });
+  ScreenObject* door = scene.FindRoot("Door");
+  for (const auto& component : door->components()) {
+    EXPECT_EQ(component->AsTriggerListener(),
+              dynamic_cast<platform::TriggerListener*>(component.get()));
+  }
+  RunFor(0.1);
+  EXPECT_EQ(door->Find<ListeningHeir>()->entered, 1);
+  EXPECT_EQ(TakeHeard(door).size(), 5u);
+}
+
 }  // namespace
