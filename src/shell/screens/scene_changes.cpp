@@ -44,12 +44,14 @@ platform::Routine SceneChanges::TransitionLoad(std::string sceneName, Interstiti
   const std::shared_ptr<const std::string> underWay = BeginTransitionLoad(sceneName);
   if (!underWay) co_return;
   ShowTransition();
-  if (interstitial == Interstitial::Shown) {
-    co_await platform::WaitSeconds(MenuManager::kTimeBeforeInterstitial);
+  // One wait on either path, then the ad's: the web build's compiler crashes splitting this
+  // routine when each branch of an if waits.
+  const bool withAd = interstitial == Interstitial::Shown;
+  co_await platform::WaitSeconds(withAd ? MenuManager::kTimeBeforeInterstitial
+                                        : MenuManager::kTransitionTime);
+  if (withAd) {
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowPrimaryInterstitial();
     co_await platform::WaitSeconds(MenuManager::kTimeAfterInterstitial);
-  } else {
-    co_await platform::WaitSeconds(MenuManager::kTransitionTime);
   }
   // A load that happens replaces this scene, and so ends the routine with the manager.
   const auto progress = Scenes().LoadSceneAsync(sceneName);
