@@ -8,6 +8,7 @@
 #include "platform/device/device_clock.h"
 #include "platform/prefs/folder_copy_place.h"
 #include "platform/prefs/progress_copy.h"
+#include "platform/run/game_run.h"
 
 namespace bistro {
 namespace {
@@ -24,7 +25,8 @@ platform::RunStatic<std::optional<platform::OpenedCopy>> answer{};
 
 platform::Status WebCopyPlace::Keep(platform::CopyPurpose purpose, std::string_view text,
                                     std::string& where) {
-  const std::string name = platform::CopyFileStem(purpose, platform::DeviceClock::Now()) + ".json";
+  const std::string name =
+      platform::CopyFileStem(purpose, platform::GameRun::Current().deviceClock().Now()) + ".json";
   if (!DownloadCopy(name.c_str(), text.data(), static_cast<int>(text.size()))) {
     return platform::Status::Error("the browser did not download " + name);
   }
