@@ -85,15 +85,15 @@ class PhaseEndTest : public minigame_testing::MiniGameTest,
                      public testing::WithParamInterface<Game> {
  public:
   enum class Phases { FollowedByNext, Last };
-  enum class Run { Cooking, Practice };
+  enum class Playing { Cooking, Practice };
 
-  void Open(Phases phases, Run run = Run::Cooking) {
+  void Open(Phases phases, Playing playing = Playing::Cooking) {
     phase = minigame_testing::CatalogueDish(game().dish).creationPhases.at(game().phase);
     bistro::DishCreationPhase next;
     next.sceneName = "Next";
     dish.creationPhases = {phase};
     if (phases == Phases::FollowedByNext) dish.creationPhases.push_back(next);
-    if (run == Run::Practice) {
+    if (playing == Playing::Practice) {
       bistro::practice_run::Begin(dish, 0);
     } else {
       GlobalVariables::dishInCreation = &dish;
@@ -343,7 +343,7 @@ void ExpectPanelAfter(PhaseEndTest& test, double after, const std::string& grade
 }
 
 TEST_P(PhaseEndTest, APracticePassRecordsNothingAndEndsOnThePracticePanel) {
-  Open(Phases::FollowedByNext, Run::Practice);
+  Open(Phases::FollowedByNext, Playing::Practice);
   EndScreenManager::failed = true;  // left from an earlier cooking
   Decide(game().pass);
   const std::string grade = ToastGrade();
@@ -354,7 +354,7 @@ TEST_P(PhaseEndTest, APracticePassRecordsNothingAndEndsOnThePracticePanel) {
 }
 
 TEST_P(PhaseEndTest, APracticeFailureRecordsNothingAndEndsOnThePracticePanel) {
-  Open(Phases::Last, Run::Practice);
+  Open(Phases::Last, Playing::Practice);
   Decide(game().fail);
   EXPECT_TRUE(ToastShows("Failed"));
   EXPECT_FALSE(EndScreenManager::failed);
@@ -363,7 +363,7 @@ TEST_P(PhaseEndTest, APracticeFailureRecordsNothingAndEndsOnThePracticePanel) {
 }
 
 TEST_P(PhaseEndTest, AgainPlaysThePractisedPhaseOnceMore) {
-  Open(Phases::FollowedByNext, Run::Practice);
+  Open(Phases::FollowedByNext, Playing::Practice);
   Decide(game().fail);
   RunUntil(decidedAt + game().failLoadAfter + 0.5);  // the panel is open, its buttons shown
   Tap(kPanel + "/" + bistro::minigame_paths::kPracticeAgain);
@@ -377,7 +377,7 @@ TEST_P(PhaseEndTest, AgainPlaysThePractisedPhaseOnceMore) {
 }
 
 TEST_P(TimeOutTest, APracticeTimeOutRecordsNothingAndEndsOnThePracticePanel) {
-  Open(Phases::FollowedByNext, Run::Practice);
+  Open(Phases::FollowedByNext, Playing::Practice);
   Decide([](PhaseEndTest& test) {
     test.StepUntil([&] { return test.ToastShows("Failed"); }, test.phase.timeLimit + 2);
   });
