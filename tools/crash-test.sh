@@ -11,6 +11,7 @@
 #   free_groceries   the free-groceries video on a dish's screen
 #   cooking_take     Fried Eggs made, cooked through its two phases, its reward taken
 #   cooking_doubled  the same, its reward doubled by a video
+#   practice         Fried Eggs' first phase practised through its tutorial, again, and back
 #   daily_gift       the next day's gift offered and taken
 #   tutorial_gift    the restaurant tutorial's gift claimed
 # Prints one summary line; exits 1 when any check failed. The game is $BISTRO (default
@@ -25,7 +26,7 @@ cp "$bistro" "$work/bistro"  # a rebuild while this runs does not change the gam
 game=("$work/bistro" --headless --content content)
 db="$work/progress.db"
 actions=(settings shop_groceries shop_appliances dish_purchases free_groceries cooking_take
-  cooking_doubled daily_gift tutorial_gift)
+  cooking_doubled practice daily_gift tutorial_gift)
 
 # --- The scripts -----------------------------------------------------------------------------
 # Every action's progress file is made by its seed script over an empty file; its runs play its
@@ -168,6 +169,37 @@ cooking_doubled_play() {
   echo "wait 0.1"
 }
 
+# Fried Eggs' eggs practised from its dish screen: the list, the first phase through its
+# first-visit tutorial, both eggs cracked at the goal, the panel's "Again", the phase once more,
+# and back to the dish.
+practice_seed() { cooking_seed; }
+practice_play() {
+  local panel=Canvas/PopUps/PopUpPractice/AnimationHolder/Body/ButtonsHolder
+  echo "wait 0.2"
+  open_dish 1
+  echo "tap $dish/DishHolder/PracticeBtn"
+  echo "wait 0.5"
+  echo "tap Canvas/PopUps/PracticePhases/AnimationHolder/Body/Phases/#0/PracticeButton"
+  echo "wait 1.9"
+  echo "tap Canvas/PopUpTutorialTapAtTheRightTime/AnimationHolder/Body/ButtonExit"
+  for run in 1 2; do
+    echo "frames 83"
+    echo "tap Canvas/TapZone"
+    echo "wait 3.8"
+    echo "frames 83"
+    echo "tap Canvas/TapZone"
+    echo "wait 4.3"
+    echo "expect active $panel"
+    if [ "$run" = 1 ]; then
+      echo "tap $panel/ButtonAgain"
+      echo "wait 1.3"
+    fi
+  done
+  echo "tap $panel/ButtonBack"
+  echo "wait 1.4"
+  echo "expect scene GroceriesAndRestaurant"
+}
+
 # The first day's gift taken at the moment; the runs come 30 hours later, the next day, whose
 # gift is 30 coins.
 daily_gift_seed() { home_seed; }
@@ -306,6 +338,20 @@ cooking_rule() {
 cooking_take_rule() { cooking_rule 1; }
 cooking_doubled_rule() { cooking_rule 2; }
 
+# A practice stores nothing but its tutorial, seen once closed, and the menu the picker showed.
+practice_rule() {
+  local key old new
+  for key in $(printf '%s\n' "${!before[@]}" "${!after[@]}" | sort -u); do
+    old="${before[$key]:-}" new="${after[$key]:-}"
+    [ "$new" = "$old" ] && continue
+    case "$key" in
+      TutorialTapAtTheRightTime) [ "$new" = "string CA" ] ;;
+      Breakfast) [ "$new" = "string y" ] ;;
+      *) false ;;
+    esac || fail "$key was '$old', is '$new'"
+  done
+}
+
 # The day and the time it was offered change together; its 30 coins only with them.
 daily_gift_rule() {
   local day coins
@@ -336,6 +382,7 @@ done_check() {
     free_groceries) [ "$(int_of after BreadStock 0)" -eq 2 ] ;;
     cooking_take) [ "$coins" -eq 45 ] && ! has after RewardNotTaken ;;
     cooking_doubled) [ "$coins" -eq 90 ] && ! has after RewardNotTaken ;;
+    practice) has after TutorialTapAtTheRightTime ;;
     daily_gift) [ "$coins" -eq 30 ] ;;
     tutorial_gift) [ "$coins" -eq 200 ] ;;
   esac && ! has after CookingDish && "${1}_rule"

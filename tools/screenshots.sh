@@ -32,6 +32,7 @@ shot end_screen_continue "finished_end_screen_" --scene EndGameScreen --dish "Fr
   --grades 5,5,4
 shot end_screen_row_reason "finished_end_screen_" --scene TapAtTheRightTime --dish "Fried Eggs"
 shot restaurant_tutorial "restaurant_" --scene GroceriesAndRestaurant
+shot practice "" --scene GroceriesAndRestaurant
 shot end_screen "failed_" --scene EndGameScreen --dish "Cheese Pizza" --grades failed:5,3,1
 shot mini_game "tap_at_the_right_time_" --scene TapAtTheRightTime --dish "Fried Eggs"
 shot mini_game "slice_" --scene SliceFood --dish "Buttered Toast"

@@ -12,6 +12,10 @@ namespace {
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
+// Room for the draws of the busiest frame, with plenty to spare (the restaurant's dish screen
+// with a popup over it draws over a thousand): the recording's memory is the random player's
+// own, and a screen that draws more than any before it must not read as the game's heap growing.
+constexpr std::size_t kDrawsReserved = 4096;
 
 std::string ReplayCommand(const RunOptions& options) {
   std::string command = "bistro --headless --monkey " + std::to_string(*options.monkeySeed) +
@@ -35,6 +39,7 @@ int RunMonkey(const RunOptions& options) {
   session.engine().screen().SetSize(kWidth, kHeight);
   // Every frame is drawn, as data, so the drawing code is played too.
   platform::RecordingDrawBackend drawing;
+  drawing.Reserve(kDrawsReserved);
   session.engine().AttachDrawBackend(drawing);
   RandomPlayer player(session, *options.monkeySeed, options.frames);
   const std::string problem = player.Play();

@@ -39,8 +39,7 @@ inline constexpr std::string_view kRowName = "NameOfPhase";
 inline constexpr std::string_view kRowReason = "Reason";
 inline constexpr std::string_view kRowGrades = "QualityTextHolder";
 
-// The scene the rewards lead back to, and the object of its manager.
+// The scene the rewards lead back to.
 inline constexpr std::string_view kRestaurantScene = "GroceriesAndRestaurant";
-inline constexpr std::string_view kRestaurantManager = "GroceriesAndRestaurantManager";
 
 }  // namespace bistro::end_screen_contract

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace bistro {
 
 // The names under which the mini-games record their grades, one per game: the end screen
@@ -12,5 +14,24 @@ inline constexpr const char* kMixFoodPhase = "Mix food";
 inline constexpr const char* kDragTheIngredientsPhase = "Drag the ingredients";
 inline constexpr const char* kKneadingPhase = "Kneading the dough";
 inline constexpr const char* kDressTheBasePhase = "Dress the base";
+
+/// The name of the records of the mini-game that plays in the scene `sceneName` ("SliceFood"
+/// gives "Slice along the line"); empty for a scene that is no mini-game's.
+constexpr std::string_view PhaseNameOfScene(std::string_view sceneName) {
+  constexpr std::string_view kScenes[][2] = {
+      {"TapAtTheRightTime", kTapAtTheRightTimePhase},
+      {"SliceFood", kSlicePhase},
+      {"TapWhenItsDone", kTapWhenItsDonePhase},
+      {"TouchAndHold", kTouchAndHoldPhase},
+      {"MixFood", kMixFoodPhase},
+      {"DragTheIngredients", kDragTheIngredientsPhase},
+      {"Kneading", kKneadingPhase},
+      {"DressTheBase", kDressTheBasePhase},
+  };
+  for (const auto& [scene, name] : kScenes) {
+    if (scene == sceneName) return name;
+  }
+  return {};
+}
 
 }  // namespace bistro

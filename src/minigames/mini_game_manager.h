@@ -18,7 +18,8 @@ namespace bistro {
 /// builds the phase's copies, plays the phase's sounds, and grades, passes and fails the phase
 /// by its game's row of the table (phase_table.h). A manager adds only its own game's
 /// mechanics. The pauses are delayed calls of the manager, so a scene replaced before a pause
-/// ends runs nothing more of it. Managers derive through MiniGameOf.
+/// ends runs nothing more of it. A practice run (practice_run) plays the same steps, recording
+/// nothing, and ends on its practice panel. Managers derive through MiniGameOf.
 class MiniGameManager : public platform::Component {
  public:
   /// The scene's root "Canvas", found when the game starts.
@@ -73,7 +74,9 @@ class MiniGameManager : public platform::Component {
   void LoadNextPhase();
   void MoveOn() const;
   void LogDishDone(DishDoneLog at) const;
-  void Load(const std::string& sceneName) const;
+  /// Hands the cooking on from the phase, which ended with `grade`: `sceneName` loads, or, in a
+  /// practice run, the practice panel opens with the grade.
+  void HandOn(const std::string& sceneName, const ExplainedGrade& grade) const;
   /// Runs `step` after `seconds` on this manager, or at once for no pause.
   void After(float seconds, std::function<void()> step);
 

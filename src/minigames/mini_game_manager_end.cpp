@@ -3,9 +3,10 @@
 #include <utility>
 
 #include "common/timer.h"
-#include "cooking/end_screen_manager.h"
+#include "cooking/practice_run.h"
 #include "minigames/mini_game_manager.h"
 #include "minigames/phase_flow.h"
+#include "minigames/practice_panel.h"
 #include "minigames/toast.h"
 #include "platform/log/debug_log.h"
 
@@ -27,7 +28,7 @@ void MiniGameManager::PassPhase() {
 void MiniGameManager::ClosePhase() {
   if (rules().effectSound) StopEffect();
   Toast::Stay();
-  if (rules().clearsFailed) EndScreenManager::failed = false;
+  if (rules().clearsFailed) SetCookingFailed(false);
   if (rules().closesTapZone) SetTapZoneActive(false);
   if (rules().indexMoves == IndexMoves::AtClose) MoveOn();
   if (rules().showsGradeAgain && !DishDone()) ShowOnToast(lastGrade_);
@@ -37,7 +38,7 @@ void MiniGameManager::ClosePhase() {
 void MiniGameManager::LoadNextPhase() {
   if (rules().indexMoves == IndexMoves::AtLoad) MoveOn();
   LogDishDone(DishDoneLog::BeforeLoad);
-  Load(SceneOfCurrentPhase());
+  HandOn(SceneOfCurrentPhase(), lastGrade_);
   LogDishDone(DishDoneLog::AfterLoad);
 }
 
@@ -59,10 +60,10 @@ void MiniGameManager::FailPhase(const ExplainedGrade& failure) {
   if (rules().failureShows) ShowOnToast(failure);
   if (rules().failedToastStays) Toast::Stay();
   const bool flagAtLoad = rules().failedFlag == FailedFlag::AtLoad;
-  if (!flagAtLoad) EndScreenManager::failed = true;
-  After(rules().failPause, [this, flagAtLoad] {
-    if (flagAtLoad) EndScreenManager::failed = true;
-    Load(kEndGameScene);
+  if (!flagAtLoad) SetCookingFailed(true);
+  After(rules().failPause, [this, flagAtLoad, failure] {
+    if (flagAtLoad) SetCookingFailed(true);
+    HandOn(kEndGameScene, failure);
   });
 }
 
@@ -83,7 +84,11 @@ void MiniGameManager::TimeOutPhase() {
   FailPhase(failure);
 }
 
-void MiniGameManager::Load(const std::string& sceneName) const {
+void MiniGameManager::HandOn(const std::string& sceneName, const ExplainedGrade& grade) const {
+  if (practice_run::Active()) {
+    if (canvas) OpenPracticePanel(*canvas, grade);
+    return;
+  }
   LoadWithTransition(canvas.get(), sceneName, rules().game);
 }
 

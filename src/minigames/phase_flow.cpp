@@ -1,7 +1,9 @@
 #include "minigames/phase_flow.h"
 
+#include "cooking/end_screen_manager.h"
 #include "cooking/global_variables.h"
 #include "cooking/kept_cooking.h"
+#include "cooking/practice_run.h"
 #include "cooking/quality_manager.h"
 #include "data/dish.h"
 #include "platform/engine/engine.h"
@@ -26,12 +28,18 @@ const DishCreationPhase* CurrentPhase(std::string_view game) {
 }
 
 void RecordGrade(const ExplainedGrade& graded, const char* phaseName) {
+  if (practice_run::Active()) return;
   QualityManager::qualities->push_back({graded.quality, phaseName, graded.reason});
 }
 
 void MoveToNextPhase() {
+  if (practice_run::Active()) return;
   GlobalVariables::creationPhaseIndex = GlobalVariables::creationPhaseIndex + 1;
   kept_cooking::Update();
+}
+
+void SetCookingFailed(bool failed) {
+  if (!practice_run::Active()) EndScreenManager::failed = failed;
 }
 
 bool DishDone() {

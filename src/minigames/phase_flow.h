@@ -20,11 +20,15 @@ platform::ScreenObject* SceneCanvas();
 /// The phase being played: the one at GlobalVariables::creationPhaseIndex of the dish in
 /// creation, or nullptr, with an error naming the game, when no dish phase is being cooked.
 const DishCreationPhase* CurrentPhase(std::string_view game);
-/// Appends the grade and its reason to the cooking's records, under `phaseName`.
+/// Appends the grade and its reason to the cooking's records, under `phaseName`; a practice run
+/// (practice_run) records nothing.
 void RecordGrade(const ExplainedGrade& graded, const char* phaseName);
 /// Moves the cooking past the phase just passed: GlobalVariables::creationPhaseIndex up by one,
-/// stored with the records so far when the cooking is kept in progress (kept_cooking).
+/// stored with the records so far when the cooking is kept in progress (kept_cooking). A
+/// practice run stays on its phase, so it can play it again.
 void MoveToNextPhase();
+/// Sets the cooking's failure flag (EndScreenManager::failed); a practice run leaves it.
+void SetCookingFailed(bool failed);
 /// True once the phase index is past the last phase of the dish in creation (or outside its
 /// phases, which only broken content gives).
 bool DishDone();

@@ -13,4 +13,11 @@ inline constexpr const char* kProgressBar = "ProgressBar";
 /// The area the player taps or holds.
 inline constexpr const char* kTapZone = "TapZone";
 
+/// The panel that ends a practice run, and below it the card that shows the grade (a toast's
+/// "ToastBg": the five grade pictures, then "Reason") and its two buttons.
+inline constexpr const char* kPracticePanel = "PopUps/PopUpPractice";
+inline constexpr const char* kPracticeGrade = "AnimationHolder/Body/Grade/ToastBg";
+inline constexpr const char* kPracticeAgain = "AnimationHolder/Body/ButtonsHolder/ButtonAgain";
+inline constexpr const char* kPracticeBack = "AnimationHolder/Body/ButtonsHolder/ButtonBack";
+
 }  // namespace bistro::minigame_paths

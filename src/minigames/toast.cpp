@@ -29,17 +29,21 @@ void Toast::Show(int index) {
   Show(index, kShowSeconds);
 }
 
+void ShowGradePicture(platform::ScreenObject& background, int index) {
+  for (std::size_t i = 0; i < std::min<std::size_t>(kGrades, background.childCount()); ++i) {
+    background.child(i).SetActiveFlag(false);
+  }
+  background.SetActiveFlag(true);
+  const auto picture = static_cast<std::size_t>(std::clamp(index, 1, kGrades) - 1);
+  // The grade's controller starts over, so the grade pops in each time it shows.
+  if (picture < background.childCount()) ShowWithFlourish(background.child(picture));
+}
+
 void Toast::Show(int index, float time) {
   platform::ScreenObject* background = Background();
   if (!background) return;
-  for (std::size_t i = 0; i < std::min<std::size_t>(kGrades, background->childCount()); ++i) {
-    background->child(i).SetActiveFlag(false);
-  }
   if (SoundManager* sound = SoundManager::Instance()) sound->Play_ActionCompleted();
-  background->SetActiveFlag(true);
-  const auto picture = static_cast<std::size_t>(std::clamp(index, 1, kGrades) - 1);
-  // The grade's controller starts over, so the grade pops in each time it shows.
-  if (picture < background->childCount()) ShowWithFlourish(background->child(picture));
+  ShowGradePicture(*background, index);
   const platform::Ref<platform::ScreenObject> shown(background);
   const int show = ++shows_;
   Timer::Schedule(this, time, [this, shown, show] {

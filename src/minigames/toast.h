@@ -9,6 +9,11 @@
 
 namespace bistro {
 
+/// Shows grade `index` (1..5; outside, the nearest) on a toast's card `background` ("ToastBg",
+/// whose first five children are the grade pictures in grade order): the card and that picture
+/// alone, its AnimationController, if it has one, played from its start (its arrival flourish).
+void ShowGradePicture(platform::ScreenObject& background, int index);
+
 /// The popup that shows the grade of a phase. Its object has a child "ToastBg" whose first five
 /// children are the grade pictures in grade order: child 0 Failed up to child 4 Perfect; its
 /// text "ToastBg/Reason" says under the grade what the grade came from ("0.12 s early").

@@ -3,6 +3,7 @@
 #include "common/screen_writes.h"
 #include "cooking/global_variables.h"
 #include "cooking/kept_cooking.h"
+#include "cooking/practice_run.h"
 #include "cooking/quality_manager.h"
 #include "platform/log/debug_log.h"
 #include "platform/prefs/progress_saves.h"
@@ -39,6 +40,7 @@ void CookingStart::Make(Dish& dish) {
     return;
   }
   cookingStarted_ = true;
+  practice_run::End();  // a practice whose scene did not load is left behind
   platform::DebugLog::Info("KRENI DA PRAVIS " + dish.name);
   GlobalVariables::creationPhaseIndex = 0;
   GlobalVariables::dishInCreation = &dish;

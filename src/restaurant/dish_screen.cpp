@@ -44,6 +44,7 @@ void DishScreen::Open(Dish& dish) {
   ShowMissingHint(*screen, dish);
   cookingStart_.ShowMakeButton(*screen, dish);
   freeGroceries_.Show(*screen, dish);
+  practice_.ShowPracticeButton(*screen, dish);
   screen->SetActiveFlag(true);
   scene_.ShowBackButton();
   scene_.SetBackAction([this] { Back(); });

@@ -10,6 +10,7 @@
 #include "restaurant/cooking_start.h"
 #include "restaurant/dish_entry.h"
 #include "restaurant/free_groceries.h"
+#include "restaurant/practice_start.h"
 #include "restaurant/restaurant_scene.h"
 #include "shell/screens/pending_hides.h"
 
@@ -17,7 +18,8 @@ namespace bistro {
 
 /// The dish information screen: the dish with its price, profit and best stars, a row for its
 /// appliance and one per ingredient line where what is missing is bought for coins, the
-/// free-groceries offer, and the make button that starts the cooking.
+/// free-groceries offer, the make button that starts the cooking, and the practice of the
+/// dish's phases.
 class DishScreen {
  public:
   /// From the back press until the screen is hidden.
@@ -52,6 +54,7 @@ class DishScreen {
   std::function<void()> backToMenus_;
   CookingStart cookingStart_{scene_};
   FreeGroceriesOffer freeGroceries_{scene_, *this};
+  PracticeStart practice_{scene_};
   PendingHides pendingHides_;
 };
 

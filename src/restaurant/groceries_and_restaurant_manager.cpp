@@ -5,6 +5,7 @@
 
 #include "ads/ads_manager.h"
 #include "cooking/end_screen_manager.h"
+#include "cooking/practice_run.h"
 #include "cooking/quality_manager.h"
 #include "data/data.h"
 #include "platform/content/component_type.h"
@@ -61,12 +62,14 @@ void GroceriesAndRestaurantManager::OnCreate() {
   reveal_.Listen();
 }
 
-// A new visit starts with no grades and no failure left from an earlier cooking, and with
-// the video readiness current for the free-groceries offer; a new player gets the tutorial.
+// A new visit starts with no grades and no failure left from an earlier cooking, no practice
+// under way, and with the video readiness current for the free-groceries offer; a new player
+// gets the tutorial.
 void GroceriesAndRestaurantManager::OnStart() {
   if (AdsManager* ads = AdsManager::Instance()) ads->IsVideoRewardAvailable();
   QualityManager::qualities->clear();
   EndScreenManager::failed = false;
+  practice_run::End();
   tutorial_.Start();
 }
 

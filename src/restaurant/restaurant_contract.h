@@ -56,6 +56,16 @@ inline constexpr std::string_view kDishRows = "DishHolder/Content";
 inline constexpr std::string_view kDishHint = "DishHolder/Hint";
 inline constexpr std::string_view kMakeButton = "MakeBtn";
 inline constexpr std::string_view kFreeGroceries = "FreeGroceriesVideo";
+inline constexpr std::string_view kPracticeButton = "DishHolder/PracticeBtn";
+
+// The practice list the dish information screen opens, a popup, and the list of its entries, one
+// per phase of the dish; the three paths after them are below an entry.
+inline constexpr std::string_view kPracticeList = "PopUps/PracticePhases";
+inline constexpr std::string_view kPracticePhases =
+    "PopUps/PracticePhases/AnimationHolder/Body/Phases";
+inline constexpr std::string_view kPhaseIcon = "Icon";
+inline constexpr std::string_view kPhaseName = "Name";
+inline constexpr std::string_view kPhasePractice = "PracticeButton";
 
 // Below a row of the dish information screen.
 inline constexpr std::string_view kRowIcon = "Icon";

@@ -10,6 +10,7 @@
 
 #include "cooking/end_screen_manager.h"
 #include "cooking/global_variables.h"
+#include "cooking/practice_run.h"
 #include "cooking/quality_manager.h"
 #include "data/dish.h"
 #include "mini_game_test.h"
@@ -18,10 +19,13 @@
 #include "minigames/goal_circle.h"
 #include "minigames/goal_progress_bar.h"
 #include "minigames/mini_game_timer.h"
+#include "minigames/scene_paths.h"
 #include "object_at.h"
+#include "platform/animation/animation_controller.h"
 #include "platform/input/pointer_input.h"
 #include "platform/input/tap_point.h"
 #include "platform/log/debug_log.h"
+#include "platform/ui/text.h"
 #include "shell/screens/menu_manager.h"
 
 namespace {
@@ -75,25 +79,32 @@ void PrintTo(const Game& game, std::ostream* out) {
 }
 
 // A mini-game's real scene over the real content, on a later visit, cooking a copy of a
-// catalogue phase: followed by the empty scene "Next", or as the dish's last phase.
+// catalogue phase, or practising it: followed by the empty scene "Next", or as the dish's last
+// phase.
 class PhaseEndTest : public minigame_testing::MiniGameTest,
                      public testing::WithParamInterface<Game> {
  public:
   enum class Phases { FollowedByNext, Last };
+  enum class Playing { Cooking, Practice };
 
-  void Open(Phases phases) {
+  void Open(Phases phases, Playing playing = Playing::Cooking) {
     phase = minigame_testing::CatalogueDish(game().dish).creationPhases.at(game().phase);
     bistro::DishCreationPhase next;
     next.sceneName = "Next";
     dish.creationPhases = {phase};
     if (phases == Phases::FollowedByNext) dish.creationPhases.push_back(next);
-    GlobalVariables::dishInCreation = &dish;
-    GlobalVariables::creationPhaseIndex = 0;
+    if (playing == Playing::Practice) {
+      bistro::practice_run::Begin(dish, 0);
+    } else {
+      GlobalVariables::dishInCreation = &dish;
+      GlobalVariables::creationPhaseIndex = 0;
+    }
     OpenMiniGame(game().scene, game().tutorialKey, false, 2);
   }
 
   /// Runs `play`, noting the time of the frame whose grade or time-out decided the phase: the
-  /// last frame that added a record or changed the failure flag.
+  /// last frame that added a record or changed the failure flag, or, in a practice, which
+  /// records nothing, the last frame that showed a grade on the toast.
   void Decide(Play play) {
     deciding = true;
     play(*this);
@@ -102,11 +113,17 @@ class PhaseEndTest : public minigame_testing::MiniGameTest,
   }
 
   void Step() {
+    if (!deciding) {
+      Frames(1);
+      return;
+    }
     const auto before = std::pair(Records().size(), EndScreenManager::failed.get());
     Frames(1);
-    if (deciding && std::pair(Records().size(), EndScreenManager::failed.get()) != before) {
-      decidedAt = Now();
-    }
+    const bool decided =
+        bistro::practice_run::Active()
+            ? ToastJustShowed()
+            : std::pair(Records().size(), EndScreenManager::failed.get()) != before;
+    if (decided) decidedAt = Now();
   }
   void Run(double seconds) { RunUntil(Now() + seconds); }
   void RunUntil(double time) {
@@ -166,6 +183,14 @@ class PhaseEndTest : public minigame_testing::MiniGameTest,
     platform::ScreenObject& background = At("Toast/ToastBg");
     return background.activeFlag() && (grade.empty() || background.FindChild(grade)->activeFlag());
   }
+  /// The grade the toast shows, or "" while it is hidden.
+  std::string ToastGrade() { return ShownGrade("Toast/ToastBg"); }
+  std::string ToastReason() { return ReasonAt("Toast/ToastBg"); }
+  /// The grade the practice panel shows, or "" while it is closed.
+  std::string PanelGrade() {
+    return At(kPanel).activeFlag() ? ShownGrade(kPanel + "/" + kPanelGrade) : "";
+  }
+  std::string PanelReason() { return ReasonAt(kPanel + "/" + kPanelGrade); }
   /// The times of the lines with exactly that text.
   std::vector<double> LogTimes(const char* text) const {
     std::vector<double> times;
@@ -177,10 +202,35 @@ class PhaseEndTest : public minigame_testing::MiniGameTest,
 
   static const Game& game() { return GetParam(); }
 
+  static inline const std::string kPanel = bistro::minigame_paths::kPracticePanel;
+  static inline const std::string kPanelGrade = bistro::minigame_paths::kPracticeGrade;
+
   bistro::DishCreationPhase phase;
   double decidedAt = -1;
 
  private:
+  /// The latest frame showed a grade on the toast: its picture has just begun its arrival.
+  bool ToastJustShowed() {
+    const std::string grade = ToastGrade();
+    if (grade.empty()) return false;
+    const auto* arrival = At("Toast/ToastBg/" + grade).Find<platform::AnimationController>();
+    const platform::ClipDefinition* clip = arrival ? arrival->currentClip() : nullptr;
+    return clip && arrival->stateName() == "Arriving" &&
+           arrival->normalizedTime() * clip->length < 1.5f * kFrame;
+  }
+  /// The name of the grade shown on the card at `path` (a toast's "ToastBg"), or "".
+  std::string ShownGrade(const std::string& path) {
+    platform::ScreenObject& card = At(path);
+    if (!card.activeFlag()) return "";
+    for (const char* grade : {"Failed", "OK", "Good", "Great", "Perfect"}) {
+      if (card.FindChild(grade)->activeFlag()) return grade;
+    }
+    return "";
+  }
+  std::string ReasonAt(const std::string& card) {
+    return At(card + "/Reason").Find<platform::Text>()->text;
+  }
+
   bistro::Dish dish;
   bool deciding = false;
   platform::ScopedLogCapture log;
@@ -276,6 +326,66 @@ TEST_P(TimeOutTest, RunningOutOfTimeEndsTheDishOnTheEndScreen) {
   EXPECT_EQ(GlobalVariables::creationPhaseIndex, 0);
 }
 
+// A practice ends where the cooking would go on, on its panel with the phase's last grade and
+// reason, and stays in the game's scene; it records nothing, stays on its phase and leaves the
+// failure flag. Each expectation is at the time the cooking's load would begin.
+void ExpectPanelAfter(PhaseEndTest& test, double after, const std::string& grade,
+                      const std::string& reason) {
+  test.RunUntil(test.decidedAt + after - kTolerance);
+  EXPECT_EQ(test.PanelGrade(), "");
+  test.RunUntil(test.decidedAt + after + kTolerance);
+  EXPECT_EQ(test.PanelGrade(), grade);
+  EXPECT_EQ(test.PanelReason(), reason);
+  test.RunUntil(test.decidedAt + after + kTransition + 0.5);
+  EXPECT_EQ(test.Scene(), test.game().scene);
+  EXPECT_TRUE(test.Records().empty());
+  EXPECT_EQ(GlobalVariables::creationPhaseIndex, 0);
+}
+
+TEST_P(PhaseEndTest, APracticePassRecordsNothingAndEndsOnThePracticePanel) {
+  Open(Phases::FollowedByNext, Playing::Practice);
+  EndScreenManager::failed = true;  // left from an earlier cooking
+  Decide(game().pass);
+  const std::string grade = ToastGrade();
+  ASSERT_NE(grade, "");
+  EXPECT_NE(grade, "Failed");
+  ExpectPanelAfter(*this, game().loadAfter, grade, ToastReason());
+  EXPECT_TRUE(EndScreenManager::failed);
+}
+
+TEST_P(PhaseEndTest, APracticeFailureRecordsNothingAndEndsOnThePracticePanel) {
+  Open(Phases::Last, Playing::Practice);
+  Decide(game().fail);
+  EXPECT_TRUE(ToastShows("Failed"));
+  EXPECT_FALSE(EndScreenManager::failed);
+  ExpectPanelAfter(*this, game().failLoadAfter, "Failed", ToastReason());
+  EXPECT_FALSE(EndScreenManager::failed);
+}
+
+TEST_P(PhaseEndTest, AgainPlaysThePractisedPhaseOnceMore) {
+  Open(Phases::FollowedByNext, Playing::Practice);
+  Decide(game().fail);
+  RunUntil(decidedAt + game().failLoadAfter + 0.5);  // the panel is open, its buttons shown
+  Tap(kPanel + "/" + bistro::minigame_paths::kPracticeAgain);
+  Run(kTransition + 0.1);
+  EXPECT_EQ(Scene(), game().scene);
+  EXPECT_EQ(PanelGrade(), "");
+  EXPECT_FALSE(ToastShows());
+  decidedAt = -1;
+  Decide(game().pass);
+  ExpectPanelAfter(*this, game().loadAfter, ToastGrade(), ToastReason());
+}
+
+TEST_P(TimeOutTest, APracticeTimeOutRecordsNothingAndEndsOnThePracticePanel) {
+  Open(Phases::FollowedByNext, Playing::Practice);
+  Decide([](PhaseEndTest& test) {
+    test.StepUntil([&] { return test.ToastShows("Failed"); }, test.phase.timeLimit + 2);
+  });
+  EXPECT_FALSE(EndScreenManager::failed);
+  ExpectPanelAfter(*this, game().failLoadAfter, "Failed", ToastReason());
+  EXPECT_FALSE(EndScreenManager::failed);
+}
+
 // The players of each game.
 
 void TapAtTheRightTime(PhaseEndTest& test, float fraction) {
@@ -283,7 +393,7 @@ void TapAtTheRightTime(PhaseEndTest& test, float fraction) {
     if (turn > 0) test.StepUntil([&] { return test.At("TapZone").activeFlag(); }, 4);
     test.RunUntilArrowAt(fraction);
     test.Tap("TapZone");
-    if (test.Records().back().quality == Quality::Failed) return;
+    if (test.ToastShows("Failed")) return;
   }
 }
 
@@ -335,12 +445,12 @@ void DragTheIngredients(PhaseEndTest& test) {
   }
 }
 
-// Holds a finger on the dough, the rolling pin under it, until it is kneaded through.
+// Holds a finger on the dough, the rolling pin under it, until it is kneaded through and its
+// grade shows.
 void Knead(PhaseEndTest& test) {
   const Vec2 dough = platform::ScreenCenterOf(test.At("Dough"));
-  const std::size_t before = test.Records().size();
   test.Press(dough);
-  test.StepUntil([&] { return test.Records().size() > before; }, 3);
+  test.StepUntil([&] { return test.ToastShows(); }, 3);
   test.Release(dough);
 }
 

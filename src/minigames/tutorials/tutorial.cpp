@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/timer.h"
+#include "cooking/practice_run.h"
 #include "minigames/mini_game_timer.h"
 #include "minigames/phase_flow.h"
 #include "platform/animation/animation_controller.h"
@@ -25,6 +26,10 @@ constexpr const char* kShownValue = "CA";
 constexpr std::string_view kExitButton = "AnimationHolder/Body/ButtonExit";
 
 constexpr std::string_view kStandInFood = "Picture/Food";
+
+platform::StoredText ShownKey(const TutorialDescription& tutorial) {
+  return platform::StoredText{std::string(tutorial.key)};
+}
 
 void Remove(platform::Component& component) {
   component.SetEnabled(false);  // it never starts
@@ -61,7 +66,7 @@ void StripActions(platform::ScreenObject& object) {
 
 void Tutorial::OnCreate() {
   BecomeInstance();
-  const platform::StoredText shown{std::string(description().key)};
+  const platform::StoredText shown = ShownKey(description());
   if (shown.Stored()) {
     MarkDone();
     object().SetActiveFlag(false);
@@ -69,7 +74,8 @@ void Tutorial::OnCreate() {
   }
   canvas = SceneCanvas();
   StartTut();
-  shown.Write(kShownValue);
+  // A practice run counts the tutorial as seen only once the player has closed it.
+  if (!practice_run::Active()) shown.Write(kShownValue);
 }
 
 void Tutorial::StartTut() {
@@ -117,6 +123,7 @@ void Tutorial::OpenPopUp() {
 void Tutorial::ExitPressed() {
   if (stage != Stage::Open) return;
   stage = Stage::Closed;
+  if (practice_run::Active()) ShownKey(description()).Write(kShownValue);
   GiveTimeBack();
   ClosedEvent().Invoke();
 }

@@ -30,10 +30,12 @@ struct TutorialDescription {
 };
 
 /// The first-visit tutorial of a mini-game: on the scene's first visit ever it saves its key at
-/// once and opens its popup after a short delay; later visits deactivate its object. A tutorial
-/// that holds the phase timer stops it just after the scene starts and, when the popup's exit
-/// button is first pressed, counts again with one second given back, but only if nobody
-/// touched the timer meanwhile. Concrete tutorials derive through TutorialOf.
+/// once and opens its popup after a short delay; later visits deactivate its object. In a
+/// practice run (practice_run) it saves its key only when the popup's exit button is pressed,
+/// so a practice left before that shows it again next time. A tutorial that holds the phase
+/// timer stops it just after the scene starts and, when the popup's exit button is first
+/// pressed, counts again with one second given back, but only if nobody touched the timer
+/// meanwhile. Concrete tutorials derive through TutorialOf.
 class Tutorial : public platform::Component {
  public:
   /// The seconds a held timer is given back when the popup closes.

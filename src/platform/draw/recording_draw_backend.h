@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,6 +16,9 @@ class RecordingDrawBackend : public DrawBackend {
  public:
   using Item = DrawnItem;
 
+  /// Makes room for `count` items a frame up front, so a frame that draws more than any before
+  /// it up to that count takes no more memory.
+  void Reserve(std::size_t count) { items_.reserve(count); }
   void BeginFrame(Vec2 screenSize) override;
   void DrawImage(const ImageDraw& image) override { items_.emplace_back(image); }
   void DrawText(const TextDraw& text) override { items_.emplace_back(text); }
