@@ -7,6 +7,7 @@
 #include "minigames/phase_flow.h"
 #include "minigames/toast.h"
 #include "platform/log/debug_log.h"
+#include "settings/play_settings.h"
 #include "shell/timer.h"
 
 namespace bistro {
@@ -76,6 +77,7 @@ void MiniGameManager::TimeOutPhase() {
     return;
   }
   const ExplainedGrade failure{Quality::Failed, kRanOutOfTime};
+  play_settings::Pulse(platform::FeelMoment::Grade);
   if (rules().timeOut == TimeOut::RecordsFailed && !rules().failureRecords) {
     RecordGrade(failure, rules().phaseName);
   }
