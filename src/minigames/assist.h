@@ -14,9 +14,9 @@ struct AssistFactors {
   /// The length of the countdown bars, the time the time-graded games allow and grade by.
   float countdown = 1;
 
-  /// Seconds of an arrow's pass or the knob's turn that take `seconds` unassisted.
+  /// How long an arrow's pass or the knob's turn of `seconds` unassisted takes.
   float PassSeconds(float seconds) const { return seconds / speed; }
-  /// Seconds a countdown allows that allows `seconds` unassisted.
+  /// How long a countdown of `seconds` unassisted runs.
   float CountdownSeconds(float seconds) const { return seconds * countdown; }
 };
 

@@ -22,10 +22,8 @@ void MirrorHorizontally(platform::ScreenObject& object) {
   rect->SetAnchoredPosition(position);
 }
 
-void LeftHandedLayout::Follow() {
-  const bool leftHanded = play_settings::IsOn(PlaySetting::LeftHanded);
-  if (leftHanded == mirrored_) return;
-  mirrored_ = leftHanded;
+void LeftHandedLayout::OnStart() {
+  if (!play_settings::IsOn(PlaySetting::LeftHanded)) return;
   for (const auto& control : controls) {
     if (control) MirrorHorizontally(*control);
   }

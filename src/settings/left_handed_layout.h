@@ -18,17 +18,8 @@ class LeftHandedLayout : public platform::ComponentOf<LeftHandedLayout> {
  public:
   std::vector<platform::Ref<platform::ScreenObject>> controls;
 
-  /// Whether the controls stand mirrored now.
-  bool mirrored() const { return mirrored_; }
-
  protected:
-  void OnStart() override { Follow(); }
-
- private:
-  /// Mirrors the controls, or puts them back, to match the setting.
-  void Follow();
-
-  bool mirrored_ = false;
+  void OnStart() override;
 };
 
 /// Flips a rectangle's place in its parent left for right: applying it twice gives the place

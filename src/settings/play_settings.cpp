@@ -45,7 +45,6 @@ bool Available(PlaySetting setting) {
 void Set(PlaySetting setting, bool on) {
   Stored(setting).Write(on ? 1 : 0);
   Apply(setting);
-  changed->Invoke();
 }
 
 void ApplyStored() {

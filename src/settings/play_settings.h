@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/core/game_event.h"
-#include "platform/core/run_static.h"
 #include "platform/device/feel.h"
 
 namespace bistro {
@@ -29,15 +27,12 @@ inline constexpr float kLargerTextScale = 1.25f;
 bool IsOn(PlaySetting setting);
 /// Whether the device can do what the setting asks: every setting but vibration always can.
 bool Available(PlaySetting setting);
-/// Switches the setting, stores it (saved at once), applies it and raises `changed`.
+/// Switches the setting, stores it (saved at once) and applies what holds for the whole run.
 void Set(PlaySetting setting, bool on);
 /// Applies what is stored and holds for the whole run (the text size); at the start of a run.
 void ApplyStored();
 /// A short pulse of the device for the moment, when vibration is on and the device has it.
 void Pulse(platform::FeelMoment moment);
-
-/// Raised after any setting changed; its listeners stay across scenes.
-inline platform::RunStatic<platform::GameEvent> changed{};
 
 }  // namespace play_settings
 }  // namespace bistro

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/content/component_type.h"
 #include "platform/core/screen_object.h"
@@ -33,11 +34,12 @@ void SetActiveAt(platform::ScreenObject& row, std::string_view path, bool active
   if (platform::ScreenObject* object = row.Find(path)) object->SetActiveFlag(active);
 }
 
-}  // namespace
-
-std::string_view PlaySettingRow(PlaySetting setting) {
+// The row of the setting below the panel's object.
+std::string_view RowOf(PlaySetting setting) {
   return kRows[static_cast<std::size_t>(setting)];
 }
+
+}  // namespace
 
 void PlaySettingsPanel::ShowSettings() {
   for (PlaySetting setting : kSettings) ShowRow(setting);
@@ -50,7 +52,7 @@ void PlaySettingsPanel::Switch(PlaySetting setting) {
 }
 
 void PlaySettingsPanel::ShowRow(PlaySetting setting) const {
-  platform::ScreenObject* row = object().Find(PlaySettingRow(setting));
+  platform::ScreenObject* row = object().Find(RowOf(setting));
   if (!row) return;
   const bool available = play_settings::Available(setting);
   const bool on = available && play_settings::IsOn(setting);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "platform/core/component.h"
 #include "settings/play_settings.h"
 
@@ -30,8 +28,5 @@ class PlaySettingsPanel : public platform::ComponentOf<PlaySettingsPanel> {
   void Switch(PlaySetting setting);
   void ShowRow(PlaySetting setting) const;
 };
-
-/// The row of the setting below the panel's object ("Assist" …).
-std::string_view PlaySettingRow(PlaySetting setting);
 
 }  // namespace bistro

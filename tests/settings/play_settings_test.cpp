@@ -71,14 +71,10 @@ TEST_F(PlaySettingsTest, APulseReachesTheDeviceOnlyWhileVibrationIsOn) {
 }
 
 TEST_F(PlaySettingsTest, LargerTextDrawsEveryTextAQuarterLargerAtOnce) {
-  int changes = 0;
-  play_settings::changed->AddCallback([&] { ++changes; });
   play_settings::Set(PlaySetting::LargerText, true);
   EXPECT_FLOAT_EQ(platform::Text::Scale(), 1.25f);
-  EXPECT_EQ(changes, 1);
   play_settings::Set(PlaySetting::LargerText, false);
   EXPECT_FLOAT_EQ(platform::Text::Scale(), 1);
-  EXPECT_EQ(changes, 2);
 }
 
 // The run starts at the authored size; the loader, which lives on the first scene's objects
