@@ -14,6 +14,7 @@
 #include "platform/view/screen.h"
 #include "script/script_file.h"
 #include "web_audio_output.h"
+#include "web_feel.h"
 #include "web_preference_store.h"
 #include "web_script_host.h"
 #include "web_url_opener.h"
@@ -63,6 +64,7 @@ struct PageGame {
   WebAudioOutput audio;  // outlives the session's engine, whose sounds it plays
   CanvasPainter painter;
   WebUrlOpener urlOpener;
+  WebFeel feel;
   StoredSession stored;
   GameSession& session = stored.session();
   double lastFrame = 0;
@@ -109,6 +111,7 @@ void RunInPage(const RunOptions& options) {
   }
   FitCanvas();
   platform::AudioService::Current().SetOutput(&page->audio);
+  platform::Feel::SetCurrent(&page->feel);  // after the session: a new run resets it
   page->session.engine().AttachDrawBackend(page->painter);
   if (options.scriptFile.empty()) {
     // A script checks addresses and logs them, as a headless run does.
