@@ -14,12 +14,23 @@ rm -rf "$gallery" && mkdir -p "$gallery"
 shot() {
   local script="$1" prefix="$2"
   shift 2
-  rm -rf "$work/run" && mkdir -p "$work/run"
+  if [ -z "${keep:-}" ]; then rm -rf "$work/run" && mkdir -p "$work/run"; fi
   (cd "$work/run" && "$game" --headless --prefs "$work/run/progress.db" "$@" \
     --script "$scripts/$script.script" >/dev/null)
   for picture in "$work"/run/*.png; do
     mv "$picture" "$gallery/$prefix$(basename "$picture")"
   done
+}
+
+# shot_after SEED SCRIPT PREFIX [GAME ARGUMENTS...]: as shot, over a progress file the script
+# SEED stored first, before the game opens its scene (a setting switched on).
+shot_after() {
+  local seed="$1"
+  shift
+  rm -rf "$work/run" && mkdir -p "$work/run"
+  (cd "$work/run" && "$game" --headless --prefs "$work/run/progress.db" \
+    --script "$scripts/$seed.script" >/dev/null)
+  keep=1 shot "$@"
 }
 
 shot home ""
@@ -53,6 +64,24 @@ shot drag_the_ingredients_toast "drag_the_ingredients_" --scene DragTheIngredien
   --dish "Buttered Toast"
 shot kneading_toast "kneading_" --scene Kneading --dish "Cheese Pizza"
 shot dress_the_base_toast "dress_the_base_" --scene DressTheBase --dish "Cheese Pizza"
+# Each mini-game left-handed, its main control on the side a left thumb reaches.
+shot_after left_handed_on left_handed "tap_at_the_right_time_" --scene TapAtTheRightTime \
+  --dish "Fried Eggs"
+shot_after left_handed_on left_handed "slice_" --scene SliceFood --dish "Buttered Toast"
+shot_after left_handed_on left_handed "tap_when_its_done_" --scene TapWhenItsDone \
+  --dish "Fried Eggs"
+shot_after left_handed_on left_handed "touch_and_hold_" --scene TouchAndHold \
+  --dish "Fish and Chips"
+shot_after left_handed_on left_handed "mix_food_" --scene MixFood --dish Pancakes
+shot_after left_handed_on left_handed "drag_the_ingredients_" --scene DragTheIngredients \
+  --dish "Buttered Toast"
+shot_after left_handed_on left_handed "kneading_" --scene Kneading --dish "Cheese Pizza"
+shot_after left_handed_on left_handed "dress_the_base_" --scene DressTheBase --dish "Cheese Pizza"
+# Larger text: the home screen, its settings panel and a dish screen.
+shot_after larger_text_on home_settings "larger_text_"
+shot_after larger_text_on restaurant_dish "larger_text_" --scene GroceriesAndRestaurant
+# Fried Eggs cooked with assist: the wider zone, and the end screen's badge.
+shot_after assist_on assisted_fried_eggs "assisted_" --scene TapAtTheRightTime --dish "Fried Eggs"
 # A phone taller than 9:16 (1080 × 2400 in canvas units), drawn at half its size.
 shot tall_home "tall_" --size 540x1200
 shot tall_restaurant "tall_" --scene GroceriesAndRestaurant --size 540x1200

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/draw/recording_draw_backend.h"
 #include "platform/ui/ui_renderer.h"
 #include "script/script_file.h"
 
@@ -39,6 +40,14 @@ bool FrameHost::Screenshot(const std::string& file, std::string& error) {
   // so taking a picture changes nothing the next frame sees.
   if (drawing_ == Drawing::ForScreenshots) platform::UiRenderer::DrawFrame(painter_);
   return painter_.SavePng(file, error);
+}
+
+// Laid out as the latest frame left it, as a picture is.
+std::optional<std::vector<std::string>> FrameHost::OverflowingTexts() {
+  if (!textFit_) return std::nullopt;
+  platform::RecordingDrawBackend frame;
+  platform::UiRenderer::DrawFrame(frame);
+  return textFit_->Overflowing(frame.items(), frame.screenSize().x);
 }
 
 int PlayRun(const RunOptions& options, FrameHost& host) {

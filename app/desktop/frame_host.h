@@ -4,6 +4,7 @@
 #include <string>
 
 #include "desktop/sdl_painter.h"
+#include "desktop/text_fit.h"
 #include "platform/draw/partial_redraw.h"
 #include "runner/game_session.h"
 #include "script/script_host.h"
@@ -38,6 +39,9 @@ class FrameHost : public ScriptHost {
   float frameStep() const override { return frameStep_; }
   /// Writes a PNG of the game as the latest frame left it.
   bool Screenshot(const std::string& file, std::string& error) override;
+  /// Measures the texts of the latest frame with `fit`, which outlives the host.
+  void MeasureTextsWith(TextFit& fit) { textFit_ = &fit; }
+  std::optional<std::vector<std::string>> OverflowingTexts() override;
   /// False once the window was closed.
   bool open() const { return open_; }
 
@@ -48,6 +52,7 @@ class FrameHost : public ScriptHost {
   float frameStep_;
   Drawing drawing_;
   std::function<bool()> afterFrame_;
+  TextFit* textFit_ = nullptr;
   bool open_ = true;
 };
 

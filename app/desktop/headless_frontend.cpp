@@ -32,6 +32,8 @@ int RunHeadless(const RunOptions& options) {
   SdlPainter painter(target.renderer(), *fonts);
   painter.SetViewport({0, 0, width, height});
   FrameHost host(session, painter, kHeadlessFrame, Drawing::ForScreenshots);
+  TextFit textFit(*fonts);
+  host.MeasureTextsWith(textFit);
   return PlayRun(options, host);
 }
 

@@ -37,6 +37,7 @@ struct ScriptCommand {
     ExpectPref,
     ExpectNoPref,
     ExpectLog,
+    ExpectTextsFit,
     Screenshot,
     ClockSet,
     ClockAdvance,

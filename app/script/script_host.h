@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/math.h"
 
@@ -24,6 +26,9 @@ class ScriptHost {
   /// browser's page hidden behind another tab): returns true once the game was told by the
   /// device. False when the frontend has no such way; the runner then tells the engine itself.
   virtual bool PauseOnDevice(bool /*paused*/) { return false; }
+  /// The texts the latest frame shows that do not fit their boxes, one line each (empty when
+  /// all fit); nullopt when the frontend cannot set texts to measure them.
+  virtual std::optional<std::vector<std::string>> OverflowingTexts() { return std::nullopt; }
 };
 
 }  // namespace bistro

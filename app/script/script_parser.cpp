@@ -136,6 +136,7 @@ const std::map<std::string, Shape>& Shapes() {
       {"expect pref", {Kind::ExpectPref, 2, "expect pref KEY VALUE"}},
       {"expect nopref", {Kind::ExpectNoPref, 1, "expect nopref KEY"}},
       {"expect log", {Kind::ExpectLog, 1, "expect log \"TEXT\""}},
+      {"expect texts-fit", {Kind::ExpectTextsFit, 0, "expect texts-fit"}},
       {"screenshot", {Kind::Screenshot, 1, "screenshot FILE"}},
       {"clock set", {Kind::ClockSet, 1, "clock set YYYY-MM-DDTHH:MM:SS"}},
       {"clock advance", {Kind::ClockAdvance, 1, "clock advance HOURS"}},

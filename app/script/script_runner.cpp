@@ -165,6 +165,8 @@ std::string ScriptRunner::Expect(const ScriptCommand& command) {
       return ExpectNoPref(w[0]);
     case Kind::ExpectLog:
       return ExpectLog(w[0]);
+    case Kind::ExpectTextsFit:
+      return ExpectTextsFit();
     default:
       return "not an expectation";
   }
@@ -178,6 +180,15 @@ std::string ScriptRunner::ExpectLog(const std::string& text) {
     return "";
   }
   return Mismatch("a log line with " + Quoted(text), "none since the last expect log");
+}
+
+std::string ScriptRunner::ExpectTextsFit() {
+  const std::optional<std::vector<std::string>> overflowing = host_.OverflowingTexts();
+  if (!overflowing) return "this frontend cannot measure texts (expect texts-fit)";
+  if (overflowing->empty()) return "";
+  std::string found;
+  for (const std::string& text : *overflowing) found += (found.empty() ? "" : "; ") + text;
+  return Mismatch("every text inside its box", found);
 }
 
 std::string ScriptRunner::Device(const ScriptCommand& command) {

@@ -30,6 +30,7 @@ class ScriptRunner {
   std::string Pointer(const ScriptCommand& command);
   std::string Expect(const ScriptCommand& command);
   std::string ExpectLog(const std::string& text);
+  std::string ExpectTextsFit();
   std::string Device(const ScriptCommand& command);
   void Frames(long count);
   void Seconds(double seconds);

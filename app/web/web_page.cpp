@@ -16,6 +16,7 @@
 #include "script/script_file.h"
 #include "web_audio_output.h"
 #include "web_copy_place.h"
+#include "web_feel.h"
 #include "web_preference_store.h"
 #include "web_script_host.h"
 #include "web_url_opener.h"
@@ -71,6 +72,7 @@ struct PageGame {
   CanvasPainter painter;
   platform::PartialRedraw redraw{painter};  // each frame redraws only what changed
   WebUrlOpener urlOpener;
+  WebFeel feel;
   StoredSession stored;
   GameSession& session = stored.session();
   double lastFrame = 0;
@@ -119,6 +121,7 @@ void RunInPage(const RunOptions& options) {
   }
   FitCanvas();
   platform::AudioService::Current().SetOutput(&page->audio);
+  platform::Feel::SetCurrent(&page->feel);  // after the session: a new run resets it
   page->session.engine().AttachDrawBackend(page->redraw);
   if (options.scriptFile.empty()) {
     // A script checks addresses and logs them, as a headless run does.

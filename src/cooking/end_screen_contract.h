@@ -13,6 +13,9 @@ inline constexpr std::string_view kFinishedRows =
     "DishFinished/DishHolder/Scroll View/Viewport/Content";
 inline constexpr std::string_view kFinishedTitle = "DishFinished/DishHolder/TitleHolder/Title";
 inline constexpr std::string_view kDishIcon = "DishFinished/DishHolder/DishIconHolder/Icon";
+// The small "Assist" badge of a dish cooked with assist, on either screen; hidden otherwise.
+inline constexpr std::string_view kFinishedAssistBadge = "DishFinished/DishHolder/AssistBadge";
+inline constexpr std::string_view kFailedAssistBadge = "DishFailed/DishHolder/AssistBadge";
 inline constexpr std::string_view kPercentText = "DishFinished/Score/PercentText";
 inline constexpr std::string_view kProgressBar = "DishFinished/Score/ProgressBarHolder/ProgressBar";
 inline constexpr std::string_view kStarMarkers[] = {

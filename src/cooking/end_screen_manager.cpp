@@ -37,9 +37,10 @@ const platform::ComponentType<EndScreenManager> kEndScreenManagerType(
       for (std::string_view path :
            {contract::kDishFailed, contract::kFailedRows, contract::kFailedTitle,
             contract::kFinishedRows, contract::kFinishedTitle, contract::kDishIcon,
-            contract::kPercentText, contract::kProgressBar, contract::kCoinsText,
-            contract::kDoubleRewardButton, contract::kTakeRewardButton, contract::kContinueButton,
-            contract::kButtonOK, contract::kBackButton}) {
+            contract::kFinishedAssistBadge, contract::kFailedAssistBadge, contract::kPercentText,
+            contract::kProgressBar, contract::kCoinsText, contract::kDoubleRewardButton,
+            contract::kTakeRewardButton, contract::kContinueButton, contract::kButtonOK,
+            contract::kBackButton}) {
         type.RequiresPath(std::string(path));
       }
       for (std::string_view marker : contract::kStarMarkers) {
@@ -116,9 +117,11 @@ void EndScreenManager::FillRows(std::string_view listPath) {
   platform::Destroy(rowTemplate);
 }
 
-void EndScreenManager::ShowDishTitle(std::string_view titlePath) {
+void EndScreenManager::ShowDishTitle(std::string_view titlePath, std::string_view badgePath) {
+  if (!canvas) return;
+  SetActiveAt(*canvas, badgePath, GlobalVariables::assisted);
   const Dish* dish = GlobalVariables::dishInCreation;
-  if (canvas && dish) WriteTextAt(*canvas, titlePath, dish->name);
+  if (dish) WriteTextAt(*canvas, titlePath, dish->name);
 }
 
 void EndScreenManager::ShowQualitiesFailedDish() {
@@ -126,7 +129,7 @@ void EndScreenManager::ShowQualitiesFailedDish() {
   SetActiveAt(*canvas, contract::kButtonOK, true);
   QualityManager::NormalizeQualities();
   FillRows(contract::kFailedRows);
-  ShowDishTitle(contract::kFailedTitle);
+  ShowDishTitle(contract::kFailedTitle, contract::kFailedAssistBadge);
 }
 
 void EndScreenManager::ShowQualitiesFinishedDish() {
@@ -136,7 +139,7 @@ void EndScreenManager::ShowQualitiesFinishedDish() {
   const float finalQuality = QualityManager::FinalQuality();
   QualityManager::NormalizeQualities();
   FillRows(contract::kFinishedRows);
-  ShowDishTitle(contract::kFinishedTitle);
+  ShowDishTitle(contract::kFinishedTitle, contract::kFinishedAssistBadge);
   Dish* dish = GlobalVariables::dishInCreation;
   if (!dish) {
     platform::DebugLog::Info("No dish in creation: the end screen shows the grades only");

@@ -57,7 +57,8 @@ class EndScreenManager : public platform::ComponentOf<EndScreenManager> {
  private:
   platform::ScreenObject* Below(std::string_view path) const;
   void FillRows(std::string_view listPath);
-  void ShowDishTitle(std::string_view titlePath);
+  /// The dish's name at `titlePath`, and the badge at `badgePath` shown for an assisted one.
+  void ShowDishTitle(std::string_view titlePath, std::string_view badgePath);
   /// Owes the reward in progress and wires the two buttons that pay it.
   void OfferReward();
   void TakeReward();

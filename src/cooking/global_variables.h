@@ -14,6 +14,8 @@ class GlobalVariables : public platform::ComponentOf<GlobalVariables> {
   static inline platform::RunStatic<Dish*> dishInCreation{nullptr};
   /// The phase being played; after the last phase it equals the number of phases.
   static inline platform::RunStatic<int> creationPhaseIndex{0};
+  /// Some phase of the cooking was played with assist on: the end screen marks the dish so.
+  static inline platform::RunStatic<bool> assisted{false};
   /// The restaurant tutorial has been completed during this run.
   static inline platform::RunStatic<bool> tutorialDone{false};
 };

@@ -8,9 +8,10 @@
 
 namespace bistro {
 
-ExplainedGrade GradeArrival(float offset, float passSeconds, const ArrivalWords& words) {
+ExplainedGrade GradeArrival(float offset, float passSeconds, const ArrivalWords& words,
+                            float zoneWidth) {
   const float distance = std::fabs(offset);
-  const Quality quality = GradeByTolerance(distance);
+  const Quality quality = GradeByTolerance(distance / zoneWidth);
   if (quality == Quality::Perfect) return {quality, kRightOnTime};
   const std::string seconds = SecondsText(distance * passSeconds, 2);
   return {quality, fmt::format(fmt::runtime(offset < 0 ? words.early : words.late), seconds)};

@@ -32,10 +32,12 @@ inline constexpr const char* kPouredTooMuch = "poured too much";
 
 /// Grades an arrival by tolerance (GradeByTolerance of its distance). `offset` is how far past
 /// the goal the arrow or knob was when the player acted, as a fraction of one pass (negative:
-/// not there yet); one pass takes `passSeconds`. The reason gives that distance in seconds,
-/// early or late, to the hundredth; within the Perfect tolerance, the band the grade itself
-/// calls Perfect, it is "right on time".
-ExplainedGrade GradeArrival(float offset, float passSeconds, const ArrivalWords& words);
+/// not there yet); one pass takes `passSeconds`. The goal zone is `zoneWidth` times its usual
+/// width, and the tolerances with it: the distance graded is the offset divided by it. The
+/// reason gives the offset in seconds, early or late, to the hundredth; within the Perfect
+/// tolerance, the band the grade itself calls Perfect, it is "right on time".
+ExplainedGrade GradeArrival(float offset, float passSeconds, const ArrivalWords& words,
+                            float zoneWidth = 1);
 
 /// Grades by the time left (GradeByTime). The reason is `deed` with the seconds left, to the
 /// tenth ("cut" gives "cut with 4.2 s left"), or "ran out of time" with no time left.

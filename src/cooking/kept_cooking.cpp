@@ -18,6 +18,7 @@ namespace {
 const platform::StoredText kDish("CookingDish");
 const platform::StoredInt kPhase("CookingPhase");
 const platform::StoredText kRecords("CookingRecords");
+const platform::StoredInt kAssisted("CookingAssisted");
 constexpr char kRecordSeparator = ';';
 constexpr char kReasonSeparator = '|';
 
@@ -76,6 +77,11 @@ void Store() {
   kDish.Write(GlobalVariables::dishInCreation.get()->name);
   kPhase.Write(GlobalVariables::creationPhaseIndex);
   kRecords.Write(RecordsText(QualityManager::qualities.get()));
+  if (GlobalVariables::assisted) {
+    kAssisted.Write(1);
+  } else {
+    kAssisted.Remove();
+  }
 }
 
 void Forget() {
@@ -83,10 +89,11 @@ void Forget() {
   kDish.Remove();
   kPhase.Remove();
   kRecords.Remove();
+  kAssisted.Remove();
 }
 
 std::optional<LeftCooking> ReadLeft() {
-  LeftCooking cooking{DishNamed(kDish.Read()), kPhase.Read(), {}};
+  LeftCooking cooking{DishNamed(kDish.Read()), kPhase.Read(), {}, kAssisted.Read() == 1};
   const std::optional<std::vector<QualityOfPhase>> records = ReadRecords(kRecords.Read());
   const bool phaseFits = cooking.dish && cooking.phase >= 0 &&
                          cooking.phase <= static_cast<int>(cooking.dish->creationPhases.size());
@@ -129,6 +136,7 @@ void GoOn(const LeftCooking& cooking) {
   GlobalVariables::dishInCreation = cooking.dish;
   GlobalVariables::creationPhaseIndex = cooking.phase;
   QualityManager::qualities = cooking.records;
+  GlobalVariables::assisted = cooking.assisted;
   EndScreenManager::failed = false;
   kept = true;
 }

@@ -13,7 +13,9 @@ class Dish;
 /// next start: the dish ("CookingDish", its name), the phase being played ("CookingPhase"; the
 /// number of phases once the last one has passed, when the end screen is next) and the records
 /// of the phases before it ("CookingRecords": "grade name|reason" per record, the reason left
-/// out with its bar when there is none, joined by ";"). Only a
+/// out with its bar when there is none, joined by ";"), and whether one of those phases was
+/// played with assist on ("CookingAssisted" 1, absent otherwise), so the end screen still marks
+/// the dish assisted after the game closed on it. Only a
 /// cooking started by the make button, or one gone on with, is kept; a mini-game opened on its
 /// own (--scene) cooks without touching it.
 namespace kept_cooking {
@@ -23,6 +25,7 @@ struct LeftCooking {
   Dish* dish = nullptr;
   int phase = 0;
   std::vector<QualityOfPhase> records;
+  bool assisted = false;
 };
 
 /// Keeps the cooking of GlobalVariables and QualityManager as this run's: a make press does so

@@ -3,15 +3,19 @@
 #include <cmath>
 #include <string>
 
+#include "minigames/assist.h"
 #include "platform/content/component_type.h"
 #include "platform/device/random_source.h"
 #include "platform/log/debug_log.h"
 #include "platform/run/game_run.h"
+#include "platform/ui/image.h"
 
 namespace bistro {
 
 const platform::ComponentType<GoalCircle> kGoalCircleType("GoalCircle", [](auto& type) {
-  type.Field("zone", &GoalCircle::zone).Field("knob", &GoalCircle::knob);
+  type.Field("zone", &GoalCircle::zone)
+      .Field("knob", &GoalCircle::knob)
+      .Field("wideZone", &GoalCircle::wideZone);
 });
 
 namespace {
@@ -48,8 +52,15 @@ float GoalCircle::Wrapped(float degrees) {
 }
 
 void GoalCircle::OnStart() {
-  StartMoving(kStartTurnSeconds, 0);
+  const AssistFactors& assist = CurrentAssist();
+  StartMoving(assist.PassSeconds(kStartTurnSeconds), 0);
   SetZoneAtRandomPos();
+  if (assist.zoneWidth != kUnassisted.zoneWidth) ShowWideZone();
+}
+
+void GoalCircle::ShowWideZone() const {
+  platform::Image* picture = zone ? zone->Find<platform::Image>() : nullptr;
+  if (picture && !wideZone.empty()) picture->sprite = wideZone.path;
 }
 
 void GoalCircle::OnUpdate() {

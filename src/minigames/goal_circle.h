@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/asset_refs.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
@@ -10,12 +11,16 @@ namespace bistro {
 
 /// A knob that turns around a circle with a goal zone. The run state is static, so a manager
 /// drives it without a reference; the component turns its knob and measures how far the knob
-/// is from the zone. It starts itself: one turn every 2 s, the angle decreasing.
+/// is from the zone. It starts itself: one turn every 2 s, the angle decreasing; with assist
+/// on the turn is slower and the zone shows `wideZone`, its bands as much wider as assist
+/// widens the zones (assist.h).
 class GoalCircle : public platform::ComponentOf<GoalCircle> {
  public:
   /// The goal zone and the knob, both turned about the screen's z axis.
   platform::Ref<platform::ScreenObject> zone;
   platform::Ref<platform::ScreenObject> knob;
+  /// The zone's picture with the wider bands of assisted play.
+  platform::SpriteRef wideZone;
   /// The z angles of knob and zone the latest frame measured, in 0..360.
   float knobdegrees = 0;
   float zonedefrees = 0;
@@ -53,6 +58,7 @@ class GoalCircle : public platform::ComponentOf<GoalCircle> {
 
  private:
   void Measure();
+  void ShowWideZone() const;
 };
 
 }  // namespace bistro

@@ -52,6 +52,19 @@ void GoalProgressBar::SetGoalValue(float goal) {
   rect->SetAnchoredPosition(position);
 }
 
+// A band stretched across the zone widens with it; one of its own width widens by itself.
+void GoalProgressBar::WidenZone(float factor) {
+  if (!zone) return;
+  const auto widen = [factor](platform::ScreenObject& object) {
+    platform::LayoutRect* rect = platform::LayoutRect::Of(object);
+    if (!rect || rect->lowerLeftAnchor().x != rect->upperRightAnchor().x) return;
+    const platform::Vec2 size = rect->sizeBeyondAnchors();
+    rect->SetSizeBeyondAnchors({size.x * factor, size.y});
+  };
+  widen(*zone);
+  for (std::size_t i = 0; i < zone->childCount(); ++i) widen(zone->child(i));
+}
+
 void GoalProgressBar::OnUpdate() {
   if (!started) return;
   const float step = platform::GameRun::Current().clock().frameStep();

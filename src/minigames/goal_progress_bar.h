@@ -45,6 +45,8 @@ class GoalProgressBar : public platform::ComponentOf<GoalProgressBar> {
   static float PastGoal(float fraction, float goal);
   /// Places the goal zone at that fraction of the bar.
   void SetGoalValue(float goal);
+  /// Makes the goal zone and each of its bands (its children) `factor` times as wide.
+  void WidenZone(float factor);
 
  protected:
   void OnUpdate() override;

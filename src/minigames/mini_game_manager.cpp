@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "cooking/global_variables.h"
 #include "cooking/quality.h"
 #include "minigames/goal_progress_bar.h"
 #include "minigames/mini_game_timer.h"
@@ -9,6 +10,7 @@
 #include "minigames/scene_paths.h"
 #include "minigames/toast.h"
 #include "platform/log/debug_log.h"
+#include "settings/play_settings.h"
 #include "sound/sound_manager.h"
 
 namespace bistro {
@@ -21,7 +23,15 @@ bool MiniGameManager::FindScene() {
     return false;
   }
   phase_ = CurrentPhase(rules().game);
-  return phase_ != nullptr;
+  if (!phase_) return false;
+  assist_ = CurrentAssist();
+  if (assist_.zoneWidth != kUnassisted.zoneWidth) GlobalVariables::assisted = true;
+  return true;
+}
+
+ExplainedGrade MiniGameManager::GradeOnZone(float offset, float passSeconds,
+                                            const ArrivalWords& words) const {
+  return GradeArrival(offset, passSeconds, words, assist_.zoneWidth);
 }
 
 platform::ScreenObject* MiniGameManager::BuildCopy(const platform::TemplateRef& prefab,
@@ -35,6 +45,7 @@ void MiniGameManager::PlaceGoal() const {
   platform::ScreenObject* bar = canvas ? canvas->Find(minigame_paths::kProgressBar) : nullptr;
   if (GoalProgressBar* goalBar = bar ? bar->Find<GoalProgressBar>() : nullptr) {
     goalBar->SetGoalValue(phase_->barPerfectGoal);
+    goalBar->WidenZone(assist_.zoneWidth);
   }
 }
 
@@ -45,7 +56,7 @@ void MiniGameManager::SetTapZoneActive(bool active) const {
 }
 
 void MiniGameManager::StartPhaseTimer(std::function<void()> onTimeOut) {
-  MiniGameTimer::StartTimer(phase_->timeLimit);
+  MiniGameTimer::StartTimer(CountdownSeconds());
   MiniGameTimer::timeOut->RemoveAllCallbacks();
   MiniGameTimer::timeOut->AddCallback(std::move(onTimeOut),
                                       platform::Ref<platform::Component>(this));
@@ -68,12 +79,13 @@ void MiniGameManager::StopEffect() {
 ExplainedGrade MiniGameManager::GradeByTimeLeft() const {
   Toast::Stay();
   const float timeLeft = MiniGameTimer::StopTimer();
-  return GradeTimeLeft(timeLeft, phase_->timeLimit, rules().deed);
+  return GradeTimeLeft(timeLeft, CountdownSeconds(), rules().deed);
 }
 
 void MiniGameManager::RecordAndShow(const ExplainedGrade& graded) {
   lastGrade_ = graded;
   RecordGrade(graded, rules().phaseName);
+  play_settings::Pulse(platform::FeelMoment::Grade);
   if (rules().deed) {
     platform::DebugLog::Info("KVALITET " + std::string(QualityName(graded.quality)));
   }

@@ -6,6 +6,7 @@
 
 #include "cooking/grade_reason.h"
 #include "data/dish_records.h"
+#include "minigames/assist.h"
 #include "minigames/phase_rules.h"
 #include "platform/content/asset_refs.h"
 #include "platform/core/component.h"
@@ -32,17 +33,26 @@ class MiniGameManager : public platform::Component {
   const DishCreationPhase* phase() const { return phase_; }
 
   /// Hides the toast and finds "Canvas" and the phase being played; false, with an error
-  /// naming the game, when either is missing.
+  /// naming the game, when either is missing. The phase takes the assist as it stands then,
+  /// and with assist on the cooking counts as assisted.
   bool FindScene();
+  /// The assist the phase plays with.
+  const AssistFactors& assist() const { return assist_; }
+  /// Seconds of one pass of the phase's arrow: its time limit, longer with assist.
+  float PassSeconds() const { return assist_.PassSeconds(phase_->timeLimit); }
+  /// The phase's countdown: its time limit, longer with assist.
+  float CountdownSeconds() const { return assist_.CountdownSeconds(phase_->timeLimit); }
+  /// Grades an arrival (GradeArrival) on the phase's goal zone, as wide as the assist makes it.
+  ExplainedGrade GradeOnZone(float offset, float passSeconds, const ArrivalWords& words) const;
   /// A copy of `prefab` under the holder at `holderPath` below "Canvas"; nullptr without the
   /// holder or the template.
   platform::ScreenObject* BuildCopy(const platform::TemplateRef& prefab,
                                     std::string_view holderPath) const;
-  /// Places the goal zone of "ProgressBar" at the phase's goal.
+  /// Places the goal zone of "ProgressBar" at the phase's goal, as wide as the assist makes it.
   void PlaceGoal() const;
   void SetTapZoneActive(bool active) const;
-  /// Starts the phase timer with the phase's limit; `onTimeOut` runs when it runs out, while
-  /// this manager lives.
+  /// Starts the phase timer with the phase's countdown; `onTimeOut` runs when it runs out,
+  /// while this manager lives.
   void StartPhaseTimer(std::function<void()> onTimeOut);
 
   void PlayActionSound() const;
@@ -50,7 +60,7 @@ class MiniGameManager : public platform::Component {
   void StartEffect() const;
   static void StopEffect();
 
-  /// Keeps the toast, stops the phase timer and grades the time it had left.
+  /// Keeps the toast, stops the phase timer and grades the time it had left of the countdown.
   ExplainedGrade GradeByTimeLeft() const;
   /// Records the grade under the game's phase name, logs it where the game logs its grades,
   /// and shows it on the toast.
@@ -81,6 +91,7 @@ class MiniGameManager : public platform::Component {
   void After(float seconds, std::function<void()> step);
 
   const DishCreationPhase* phase_ = nullptr;
+  AssistFactors assist_;
   /// The grade RecordAndShow recorded last.
   ExplainedGrade lastGrade_;
 };

@@ -9,6 +9,7 @@
 #include "minigames/practice_panel.h"
 #include "minigames/toast.h"
 #include "platform/log/debug_log.h"
+#include "settings/play_settings.h"
 
 namespace bistro {
 
@@ -77,6 +78,7 @@ void MiniGameManager::TimeOutPhase() {
     return;
   }
   const ExplainedGrade failure{Quality::Failed, kRanOutOfTime};
+  play_settings::Pulse(platform::FeelMoment::Grade);
   if (rules().timeOut == TimeOut::RecordsFailed && !rules().failureRecords) {
     RecordGrade(failure, rules().phaseName);
   }

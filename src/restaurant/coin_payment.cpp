@@ -4,6 +4,7 @@
 
 #include "data/game_balance.h"
 #include "platform/prefs/progress_saves.h"
+#include "settings/play_settings.h"
 #include "shell/screens/menu_manager.h"
 #include "sound/sound_manager.h"
 
@@ -17,6 +18,7 @@ bool BuyWithCoins(int cost, MenuManager* menus, const std::function<void()>& del
     return false;
   }
   if (SoundManager* sound = SoundManager::Instance()) sound->Play_BuySound();
+  play_settings::Pulse(platform::FeelMoment::Purchase);
   deliver();
   return true;
 }

@@ -45,6 +45,7 @@ void CookingStart::Make(Dish& dish) {
   GlobalVariables::creationPhaseIndex = 0;
   GlobalVariables::dishInCreation = &dish;
   QualityManager::qualities->clear();
+  GlobalVariables::assisted = false;
   {
     // The groceries leave stock in the save that keeps the cooking, so a game closed on the
     // way to its end can go on with it or have them back.

@@ -27,10 +27,11 @@ app pause
 frames 3
 move 300,400 0.8
 pref set "Fried EggsStars" 3
-call GroceriesAndRestaurantManager GroceriesAndRestaurantManager OpenChooseMenuScreen)");
+call GroceriesAndRestaurantManager GroceriesAndRestaurantManager OpenChooseMenuScreen
+expect texts-fit)");
   ASSERT_TRUE(std::holds_alternative<Script>(parsed));
   const auto& commands = std::get<Script>(parsed).commands;
-  ASSERT_EQ(commands.size(), 14u);
+  ASSERT_EQ(commands.size(), 15u);
   EXPECT_EQ(commands[0].kind, Kind::Wait);
   EXPECT_EQ(commands[0].number, 2.5);
   EXPECT_EQ(commands[0].line, 2);
@@ -53,6 +54,7 @@ call GroceriesAndRestaurantManager GroceriesAndRestaurantManager OpenChooseMenuS
   EXPECT_EQ(commands[12].words[0], "Fried EggsStars");
   EXPECT_EQ(commands[13].kind, Kind::Call);
   EXPECT_EQ(commands[13].words[2], "OpenChooseMenuScreen");
+  EXPECT_EQ(commands[14].kind, Kind::ExpectTextsFit);
 }
 
 struct BadLine {
@@ -87,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"expect text Canvas/T \"open", 1, "no closing quote"},
                       BadLine{"ads video maybe", 1, "ready or notready"},
                       BadLine{"expect wonders", 1, "unknown command"},
+                      BadLine{"expect texts-fit now", 1, "expected: expect texts-fit"},
                       BadLine{"wait 1\nwait inf", 2, "finite number of seconds, found \"inf\""},
                       BadLine{"wait nan", 1, "finite number of seconds"},
                       BadLine{"hold Canvas/Pan inf", 1, "finite number of seconds"},

@@ -44,6 +44,31 @@ INSTANTIATE_TEST_SUITE_P(
         ArrivalCase{0.1f, &bistro::kHoldWords, Quality::Great, "held 0.2 s too long"},
         ArrivalCase{-0.2f, &bistro::kHoldWords, Quality::OK, "let go 0.4 s too soon"}));
 
+struct WideZoneCase {
+  float offset;  // past the goal, in fractions of a 2 s pass
+  Quality grade;
+  const char* reason;
+};
+
+class GradeArrivalOnAWideZoneTest : public testing_support::EngineTest,
+                                    public ::testing::WithParamInterface<WideZoneCase> {};
+
+// On a zone half as wide again its bands are too: the distance graded is divided by the
+// widening, and the reason still gives the seconds the player was off by.
+TEST_P(GradeArrivalOnAWideZoneTest, TheBandsWidenWithTheZone) {
+  const ExplainedGrade graded = bistro::GradeArrival(GetParam().offset, 2, bistro::kTapWords, 1.5f);
+  EXPECT_EQ(graded.quality, GetParam().grade) << GetParam().offset;
+  EXPECT_EQ(graded.quality, bistro::GradeByTolerance(std::fabs(GetParam().offset) / 1.5f));
+  EXPECT_EQ(graded.reason, GetParam().reason) << GetParam().offset;
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, GradeArrivalOnAWideZoneTest,
+                         ::testing::Values(WideZoneCase{0.075f, Quality::Perfect, "right on time"},
+                                           WideZoneCase{-0.09f, Quality::Great, "0.18 s early"},
+                                           WideZoneCase{0.15f, Quality::Great, "0.3 s late"},
+                                           WideZoneCase{0.27f, Quality::Good, "0.54 s late"},
+                                           WideZoneCase{0.37f, Quality::Failed, "0.74 s late"}));
+
 struct TimeLeftCase {
   float timeLeft;  // of 10 s
   Quality grade;

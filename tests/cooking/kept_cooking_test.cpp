@@ -60,12 +60,14 @@ class UnreadableKeptCooking : public KeptCookingTest,
 
 TEST_P(UnreadableKeptCooking, IsDroppedWithAWarning) {
   StoreCooking(GetParam().dish, GetParam().phase, GetParam().records);
+  store().SetInt("CookingAssisted", 1);
   platform::ScopedLogCapture log;
   EXPECT_FALSE(kept_cooking::Left());
   EXPECT_TRUE(log.Contains("cannot go on in this game; dropped", platform::LogLevel::Warning));
   EXPECT_FALSE(store().HasKey("CookingDish"));
   EXPECT_FALSE(store().HasKey("CookingPhase"));
   EXPECT_FALSE(store().HasKey("CookingRecords"));
+  EXPECT_FALSE(store().HasKey("CookingAssisted"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,6 +107,36 @@ TEST_F(KeptCookingTest, AKeptCookingStoresEachPhasePassedAndLeavesWithItsEnd) {
   EXPECT_FALSE(kept_cooking::Left());  // this run's own cooking is not offered
   kept_cooking::End();
   EXPECT_FALSE(store().HasKey("CookingDish"));
+}
+
+// Whether a phase was played with assist goes with the kept cooking, so the end screen still
+// marks the dish after the game closed on it; going on brings it back, the end forgets it.
+TEST_F(KeptCookingTest, AnAssistedCookingIsKeptAssisted) {
+  bistro::GlobalVariables::dishInCreation = &FriedEggs();
+  bistro::GlobalVariables::creationPhaseIndex = 0;
+  bistro::GlobalVariables::assisted = false;
+  kept_cooking::Start();
+  EXPECT_FALSE(store().HasKey("CookingAssisted"));
+  bistro::GlobalVariables::assisted = true;
+  bistro::MoveToNextPhase();
+  EXPECT_EQ(store().GetInt("CookingAssisted"), 1);
+  kept_cooking::End();
+  EXPECT_FALSE(store().HasKey("CookingAssisted"));
+}
+
+TEST_F(KeptCookingTest, GoingOnWithACookingLeftBringsBackWhetherItWasAssisted) {
+  for (const bool assisted : {true, false}) {
+    SCOPED_TRACE(assisted);
+    StoreCooking("Fried Eggs", 1, "5 Tap at the right time");
+    if (assisted) store().SetInt("CookingAssisted", 1);
+    bistro::GlobalVariables::assisted = !assisted;
+    const auto left = kept_cooking::Left();
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->assisted, assisted);
+    kept_cooking::GoOn(*left);
+    EXPECT_EQ(bistro::GlobalVariables::assisted.get(), assisted);
+    kept_cooking::End();
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "recorded_grades.h"
+#include "recording_feel.h"
 #include "shell/screens/menu_manager.h"
 
 namespace {
@@ -130,6 +131,19 @@ TEST_F(DragTheIngredientsTest, EachItemSettlesOnItsSpotAndTheLastLandingEndsTheP
   EXPECT_EQ(GlobalVariables::creationPhaseIndex, 1);
   EXPECT_EQ(engine.scenes().activeSceneName(), "Next");
   EXPECT_FALSE(EndScreenManager::failed);
+}
+
+// On a device that vibrates, each landing is felt, and the grade after the last; a drop that
+// does not land is not.
+TEST_F(DragTheIngredientsTest, EachLandingAndTheGradeArePulsesTheHandFeels) {
+  testing_support::RecordingFeel device;
+  Start();
+  DragTo(*Item("Butter"), platform::ScreenCenterOf(Spot("Strawberry")));
+  EXPECT_TRUE(device.pulses.empty());
+  PlaceAll();
+  using platform::FeelMoment;
+  EXPECT_EQ(device.pulses, (std::vector{FeelMoment::Landing, FeelMoment::Landing,
+                                        FeelMoment::Landing, FeelMoment::Grade}));
 }
 
 // A drop away from the item's own spot, on the table or on another item's spot, puts it back.

@@ -26,6 +26,7 @@
 #include "platform/view/camera.h"
 #include "platform/view/screen.h"
 #include "recorded_grades.h"
+#include "recording_feel.h"
 
 namespace {
 
@@ -228,6 +229,16 @@ TEST_F(SliceGameTest, EachCutMovesThePiecesUpToItsLineAndOffersTheNext) {
   }
   EXPECT_TRUE(manager->gameDone);
   EXPECT_EQ(Grades().size(), 1u);
+}
+
+// On a device that vibrates, each cut is felt, and the grade after the last.
+TEST_F(SliceGameTest, EachCutAndTheGradeArePulsesTheHandFeels) {
+  testing_support::RecordingFeel device;
+  Start();
+  for (int line = 0; line < 3; ++line) Cut(line);
+  using platform::FeelMoment;
+  EXPECT_EQ(device.pulses,
+            (std::vector{FeelMoment::Cut, FeelMoment::Cut, FeelMoment::Cut, FeelMoment::Grade}));
 }
 
 TEST_F(SliceGameTest, TheTrailRunsFromWhereTheDragBeganToTheFingerUntilItLifts) {

@@ -10,6 +10,7 @@
 #include "platform/input/tap_point.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "recording_feel.h"
 #include "restaurant/groceries_and_restaurant_manager.h"
 #include "restaurant/shop_screen.h"
 #include "restaurant_scene_fixture.h"
@@ -82,6 +83,19 @@ TEST_F(ShopTest, AnApplianceIsBoughtWithoutASoundManager) {
   EXPECT_EQ(bistro::GameBalance::CurrentAmount(), 60);
   EXPECT_TRUE(Row(kApplianceList, 0).Find("AlreadyHave")->activeFlag());
   EXPECT_FALSE(Row(kApplianceList, 0).Find("BuyBtn")->activeFlag());
+}
+
+// On a device that vibrates a purchase is felt; a press without the coins buys nothing and is
+// not.
+TEST_F(ShopTest, APurchaseIsAPulseTheHandFeels) {
+  testing_support::RecordingFeel device;
+  manager->OpenGroceriesOrAppliancesShop();
+  Frames(1);
+  Press(Row(kGroceryList, 2), "BuyBtn");
+  EXPECT_TRUE(device.pulses.empty());
+  bistro::GameBalance::Add(100);
+  Press(Row(kGroceryList, 2), "BuyBtn");
+  EXPECT_EQ(device.pulses, std::vector{platform::FeelMoment::Purchase});
 }
 
 // The groceries tab's look comes a moment after its page; the appliances tab chosen in that

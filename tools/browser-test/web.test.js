@@ -1,9 +1,9 @@
 // The web build on a phone in Chromium: the loading screen, the home screen, a whole dish
-// cooked with touches, progress kept over a reload, a cooking offered again after a reload, a
-// storage with no room, a copy of the progress downloaded and opened back, the first frame's
-// time, the app's install criteria, offline play, a new build taken at the next start, the page
-// on a phone turned sideways and on tablets, a new pixel density, the console without the
-// game's info lines unless asked for, and the download's size.
+// cooked with touches, each grade felt as a buzz, progress kept over a reload, a cooking offered
+// again after a reload, a storage with no room, a copy of the progress downloaded and opened
+// back, the first frame's time, the app's install criteria, offline play, a new build taken at
+// the next start, the page on a phone turned sideways and on tablets, a new pixel density, the
+// console without the game's info lines unless asked for, and the download's size.
 const assert = require("node:assert/strict");
 const {execFileSync} = require("node:child_process");
 const fs = require("node:fs");
@@ -148,6 +148,38 @@ test("a script cooks Fried Eggs to the end screen with touches", async () => {
   const tab = await playScript(
       context, "script=cook_fried_eggs&scene=TapAtTheRightTime&dish=Fried%20Eggs");
   assert.ok(tab.taps() >= 4, `${tab.taps()} taps`);
+  await context.close();
+});
+
+// A recording stand-in for the phone's vibration: every call's duration, kept by the page.
+function recordVibrations() {
+  window.vibrations = [];
+  navigator.vibrate = (pattern) => {
+    window.vibrations.push(pattern);
+    return true;
+  };
+}
+
+// Fried Eggs' cooking (two eggs and the pan: three grades), its buzzes as the page made them.
+async function buzzesOfFriedEggs(context) {
+  const cooked = await playScript(
+      context, "script=cook_fried_eggs&scene=TapAtTheRightTime&dish=Fried%20Eggs",
+      {beforeLoad: recordVibrations});
+  const buzzes = await cooked.page.evaluate(() => window.vibrations);
+  await cooked.page.close();
+  return buzzes;
+}
+
+test("each grade buzzes the phone, until vibration is switched off, which a reload keeps", async () => {
+  const fresh = await browser.createBrowserContext();
+  assert.deepEqual(await buzzesOfFriedEggs(fresh), [30, 30, 30]);
+  await fresh.close();
+  const context = await browser.createBrowserContext();
+  await (await playScript(context, "script=vibration_switched_off",
+                          {beforeLoad: recordVibrations})).page.close();
+  await (await playScript(context, "script=vibration_off_after_reload",
+                          {beforeLoad: recordVibrations})).page.close();
+  assert.deepEqual(await buzzesOfFriedEggs(context), []);
   await context.close();
 });
 

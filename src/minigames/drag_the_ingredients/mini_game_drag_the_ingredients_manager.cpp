@@ -7,6 +7,7 @@
 #include "minigames/tutorials/tutorials.h"
 #include "platform/content/component_type.h"
 #include "platform/log/debug_log.h"
+#include "settings/play_settings.h"
 
 namespace bistro {
 
@@ -50,6 +51,7 @@ void MiniGameDragTheIngredientsManager::TimeOut() {
 
 void MiniGameDragTheIngredientsManager::IngredientDragged() {
   PlayActionSound();
+  play_settings::Pulse(platform::FeelMoment::Landing);
   --ingredientsToDrag;
   if (ingredientsToDrag > 0 || completed_ || !phase()) return;
   completed_ = true;

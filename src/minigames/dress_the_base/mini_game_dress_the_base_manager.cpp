@@ -3,6 +3,7 @@
 #include "cooking/grade_reason.h"
 #include "minigames/mini_game_timer.h"
 #include "platform/content/component_type.h"
+#include "settings/play_settings.h"
 #include "sound/sound_manager.h"
 
 namespace bistro {
@@ -23,6 +24,7 @@ void MiniGameDressTheBaseManager::StepDone() {
   if (!Playing()) return;
   ++stepsDone;
   PlayActionSound();
+  play_settings::Pulse(platform::FeelMoment::Landing);
   if (stepsDone < steps) return;
   decided_ = true;
   DecidePhase(GradeSteps());

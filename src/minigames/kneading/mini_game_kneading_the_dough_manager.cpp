@@ -40,7 +40,7 @@ void MiniGameKneadingTheDoughManager::RecordLateKneading() {
   outcome_ = Outcome::LateRecorded;
   Toast::Stay();
   const float timeLeft = std::min(MiniGameTimer::StopTimer(), 0.0f);
-  RecordAndShow(GradeTimeLeft(timeLeft, phase()->timeLimit, rules().deed));
+  RecordAndShow(GradeTimeLeft(timeLeft, CountdownSeconds(), rules().deed));
 }
 
 void MiniGameKneadingTheDoughManager::TimerExpired() {

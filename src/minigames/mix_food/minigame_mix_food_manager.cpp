@@ -60,11 +60,12 @@ void MinigameMixFoodManager::Clicked() {
   if (!failed && clickCount >= timesToClick) MiniGameDone();
 }
 
-// The distance is a share of the knob's turn, which takes the circle's limit time.
+// The distance is a share of the knob's turn, which takes the circle's limit time (longer with
+// assist: the circle reads the assist as it starts, as the phase does).
 ExplainedGrade MinigameMixFoodManager::MeasureTap(bool lastTap) {
   const float distance = lastTap ? GoalCircle::StopMoving() : GoalCircle::ChangeDirection();
   const float turn = distance / kFullTurn;
-  return GradeArrival(GoalCircle::knobPastZone ? turn : -turn, GoalCircle::limitTime, kTapWords);
+  return GradeOnZone(GoalCircle::knobPastZone ? turn : -turn, GoalCircle::limitTime, kTapWords);
 }
 
 void MinigameMixFoodManager::MiniGameDone() {

@@ -13,6 +13,7 @@
 #include "platform/log/debug_log.h"
 #include "platform/run/game_run.h"
 #include "platform/view/camera.h"
+#include "settings/play_settings.h"
 
 namespace bistro {
 
@@ -112,6 +113,7 @@ float MiniGameSliceManager::MeasureSwipe(bool rotated) const {
 void MiniGameSliceManager::Cut(bool rotated) {
   platform::DebugLog::Info("ISECENO");
   PlayActionSound();
+  play_settings::Pulse(platform::FeelMoment::Cut);
   const auto cut = static_cast<std::size_t>(activeSliceLine->childIndex());
   MovePieces(cut, rotated);
   activeSliceLine->SetActiveFlag(false);

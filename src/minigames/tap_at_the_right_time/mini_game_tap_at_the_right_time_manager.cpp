@@ -60,7 +60,7 @@ void MiniGameTapAtTheRightTimeManager::OnStart() {
 
 void MiniGameTapAtTheRightTimeManager::StartMiniGame() {
   SetTapZoneActive(true);
-  GoalProgressBar::StartArrowBarMoving(phase()->timeLimit);
+  GoalProgressBar::StartArrowBarMoving(PassSeconds());
   if (Toast* toast = Toast::Instance()) toast->Reset();
   if (prefabHolder) {
     for (std::size_t i = prefabHolder->childCount(); i > 0; --i) {
@@ -83,8 +83,8 @@ void MiniGameTapAtTheRightTimeManager::Tapped() {
   if (ingredient) ingredient->FireTrigger("Start");
   PlayActionSound();
   platform::DebugLog::Info("Valjanost " + std::to_string(r));
-  const ExplainedGrade graded = GradeArrival(GoalProgressBar::PastGoal(r, phase()->barPerfectGoal),
-                                             phase()->timeLimit, kTapWords);
+  const ExplainedGrade graded =
+      GradeOnZone(GoalProgressBar::PastGoal(r, phase()->barPerfectGoal), PassSeconds(), kTapWords);
   if (graded.quality == Quality::Failed || amountToDo <= 0) {
     stage = Stage::Decided;
     DecidePhase(graded);
@@ -105,7 +105,7 @@ void MiniGameTapAtTheRightTimeManager::AfterPassedTurn(
 }
 
 void MiniGameTapAtTheRightTimeManager::RestartTurnAfterTutorial() {
-  if (stage == Stage::WaitingForTap) GoalProgressBar::StartArrowBarMoving(phase()->timeLimit);
+  if (stage == Stage::WaitingForTap) GoalProgressBar::StartArrowBarMoving(PassSeconds());
 }
 
 MenuManager* MiniGameTapAtTheRightTimeManager::Menus() const {

@@ -52,14 +52,14 @@ void MiniGameTapWhenItsDoneManager::BuildContent() {
 
 void MiniGameTapWhenItsDoneManager::StartCooking() {
   StartEffect();
-  GoalProgressBar::StartArrowBarMoving(phase()->timeLimit);
+  GoalProgressBar::StartArrowBarMoving(PassSeconds());
   arrowStarted_ = true;
   FireApplianceTrigger("Start");
 }
 
 void MiniGameTapWhenItsDoneManager::RestartPass() {
   if (done || !arrowStarted_) return;
-  GoalProgressBar::StartArrowBarMoving(phase()->timeLimit);
+  GoalProgressBar::StartArrowBarMoving(PassSeconds());
 }
 
 bool MiniGameTapWhenItsDoneManager::Accepting() const {
@@ -72,8 +72,8 @@ void MiniGameTapWhenItsDoneManager::Done() {
   StopEffect();
   FireApplianceTrigger("Stop");
   const float reached = GoalProgressBar::Stop();
-  const ExplainedGrade graded = GradeArrival(
-      GoalProgressBar::PastGoal(reached, phase()->barPerfectGoal), phase()->timeLimit, kTapWords);
+  const ExplainedGrade graded = GradeOnZone(
+      GoalProgressBar::PastGoal(reached, phase()->barPerfectGoal), PassSeconds(), kTapWords);
   DecidePhase(graded);
 }
 

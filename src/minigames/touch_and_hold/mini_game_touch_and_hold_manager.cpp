@@ -50,7 +50,7 @@ void MiniGameTouchAndHoldManager::Touch() {
   if (!phase() || holding_ || decided_ || TutorialTouchAndHold::Showing()) return;
   holding_ = true;
   FireIngredientTrigger("Start");
-  GoalProgressBar::StartArrowBarMoving(phase()->timeLimit);
+  GoalProgressBar::StartArrowBarMoving(PassSeconds());
   if (tapZone) tapZone->catchesTouches = false;
   StartApplianceAnimation();
   StartEffect();
@@ -63,8 +63,8 @@ void MiniGameTouchAndHoldManager::TouchEnded() {
   StopEffect();
   const float reached = GoalProgressBar::Stop();
   FireIngredientTrigger("Stop");
-  const ExplainedGrade graded = GradeArrival(
-      GoalProgressBar::PastGoal(reached, phase()->barPerfectGoal), phase()->timeLimit, kHoldWords);
+  const ExplainedGrade graded = GradeOnZone(
+      GoalProgressBar::PastGoal(reached, phase()->barPerfectGoal), PassSeconds(), kHoldWords);
   DecidePhase(graded);
 }
 

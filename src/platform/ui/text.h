@@ -23,6 +23,11 @@ class Text : public ComponentOf<Text, Graphic> {
   /// Break lines at the rectangle's width.
   bool wrap = true;
 
+  /// Every text is drawn at its size times this factor (the game's larger-text setting; 1
+  /// until set, and again in a new run). The layout stays as authored. Main thread only.
+  static void SetScale(float scale);
+  static float Scale();
+
  protected:
   void Draw(DrawBackend& backend, const std::optional<Rect>& clip) const override;
 };

@@ -68,16 +68,22 @@ TEST_F(PopUpTest, ReopeningOnePopUpLeavesTheHideOfAnotherWaiting) {
   EXPECT_TRUE(Active(kDialog));
 }
 
-// Open over the home screen, a popup covers the title banner whole with its ribbon and leaves
-// the play button whole below its panel: nothing shows cut in half under the dimmed backdrop.
+// Open over the home screen, a popup covers the title banner whole with its ribbon, and each
+// of the screen's buttons lies whole beside its panel or whole under it (the tall settings
+// panel covers the buttons below it): nothing shows cut in half under the dimmed backdrop.
 class PopUpLayoutTest : public HomeScreenTest, public ::testing::WithParamInterface<std::string> {};
 
-TEST_P(PopUpLayoutTest, CoversTheTitleWholeAndLeavesPlayWhole) {
+TEST_P(PopUpLayoutTest, CoversTheTitleWholeAndCutsNoButton) {
   manager().ShowPopUpMenu(&At(GetParam()));
   RunFor(0.5);
   const std::string body = GetParam() + "/AnimationHolder/Body";
   EXPECT_TRUE(Inside(WorldBox(At("TitleBanner")), WorldBox(At(body + "/HeaderHolder"))));
-  EXPECT_TRUE(Apart(WorldBox(At("PlayButton")), WorldBox(At(body))));
+  const auto panel = WorldBox(At(body));
+  for (const char* button : {"PlayButton", "SettingsButton", "PrivacyPolicyButton",
+                             "HomeScreen/RateButtonHolder", "HomeScene/RateUs"}) {
+    const auto box = WorldBox(At(button));
+    EXPECT_TRUE(Apart(box, panel) || Inside(box, panel)) << button;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -25,8 +25,8 @@ class SettingsPopUpTest : public HomeScreenTest {
     RunFor(0.5);
   }
   void TapClose() { Tap(kClose); }
-  // A tap on the dimmed screen where the play button lies below it.
-  void TapOutside() { Tap("PlayButton"); }
+  // A tap on the dimmed screen where the coins-video button lies above it.
+  void TapOutside() { Tap(kCoinsVideoButton); }
 };
 
 float Scale(const ScreenObject& object) {
