@@ -17,28 +17,9 @@ namespace {
 
 constexpr std::string_view kFailedPrefix = "failed:";
 
-struct ScenePhase {
-  std::string_view sceneName;
-  const char* phaseName;
-};
-
-// The name each mini-game scene records its grades under.
-constexpr ScenePhase kScenePhases[] = {
-    {"TapAtTheRightTime", kTapAtTheRightTimePhase},
-    {"SliceFood", kSlicePhase},
-    {"TapWhenItsDone", kTapWhenItsDonePhase},
-    {"TouchAndHold", kTouchAndHoldPhase},
-    {"MixFood", kMixFoodPhase},
-    {"DragTheIngredients", kDragTheIngredientsPhase},
-    {"Kneading", kKneadingPhase},
-    {"DressTheBase", kDressTheBasePhase},
-};
-
 std::string PhaseNameOf(const std::string& sceneName) {
-  for (const ScenePhase& phase : kScenePhases) {
-    if (phase.sceneName == sceneName) return phase.phaseName;
-  }
-  return sceneName;
+  const std::string_view phaseName = PhaseNameOfScene(sceneName);
+  return phaseName.empty() ? sceneName : std::string(phaseName);
 }
 
 std::string DishNames() {
